@@ -1,0 +1,58 @@
+// The operating system underneath the device link.
+//
+// The reader shows up as a removable drive holding three files. Everything the
+// device link needs from the system is in this interface, so that the POSIX and
+// Windows layers can be swapped, and tests can put an in-process emulated reader
+// behind the real device link.
+//
+// Thread use: the device link calls it from worker threads, one run at a time
+// (the device lock is held around every run). install() is for start-up and tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pantograb::platform {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Drive roots to examine, in a stable order (mount points here, "D:\" ... "Z:\" on Windows).
+    virtual std::vector<std::string> candidateDrives() = 0;
+
+    // Only removable drives can be the reader.
+    virtual bool isRemovable(const std::string &root) = 0;
+
+    // The file system's label, or a fallback the layer chooses; never fails.
+    virtual std::string volumeLabel(const std::string &root) = 0;
+
+    // Path of a file in the root of a drive.
+    virtual std::string filePath(const std::string &root, const std::string &name) = 0;
+
+    // Reads `length` bytes at `offset` with the system cache bypassed. `offset` is a
+    // multiple of 1024 and `length` a multiple of 512; `destination` is aligned to
+    // kBufferAlignment. Returns the bytes read (fewer at the end of the file), or -1.
+    virtual long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
+                                   std::size_t length) = 0;
+
+    // Creates or truncates the file and writes all bytes so that they reach the device
+    // before the call returns. Returns the bytes written, or -1.
+    virtual long long writeWholeFile(const std::string &path, const void *data, std::size_t length) = 0;
+};
+
+// Alignment of every buffer that an uncached read may go straight into.
+constexpr std::size_t kBufferAlignment = 4096;
+
+// The layer in use; the system's own unless a test installed another.
+Platform &current();
+
+// Replaces the layer in use (nullptr restores the system's own). Not owned.
+void install(Platform *platform);
+
+// The system's own layer for this build (POSIX or Windows).
+Platform &systemPlatform();
+
+} // namespace pantograb::platform
