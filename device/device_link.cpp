@@ -1,0 +1,178 @@
+#include "device_link.h"
+
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace pantograb {
+
+namespace {
+
+constexpr std::size_t kBounceLength = 2048;
+constexpr unsigned kSectorRound = 1024;
+
+struct State {
+    std::string remembered;
+    std::string label;
+    char info[kDeviceInfoLength + 1] = {};
+    std::string explicitRoot;
+    bool explicitFromEnv = false;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+// The environment variable is read once, so a test may still override it.
+const std::string &explicit_root()
+{
+    State &s = state();
+    if (!s.explicitFromEnv) {
+        s.explicitFromEnv = true;
+        if (const char *env = std::getenv("PANTOGRAB_DEVICE"))
+            s.explicitRoot = env;
+    }
+    return s.explicitRoot;
+}
+
+} // namespace
+
+AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round)
+{
+    if (round == 0)
+        round = 1;
+    const std::size_t rounded = (size + round - 1) / round * round;
+    const std::size_t allocation =
+        (std::max<std::size_t>(rounded, 1) + platform::kBufferAlignment - 1) / platform::kBufferAlignment *
+        platform::kBufferAlignment;
+    void *p = std::aligned_alloc(platform::kBufferAlignment, allocation);
+    if (!p)
+        return;
+    std::memset(p, 0, allocation);
+    bytes_.reset(static_cast<std::uint8_t *>(p));
+    size_ = rounded;
+}
+
+void AlignedBuffer::Free::operator()(std::uint8_t *p) const { std::free(p); }
+
+std::mutex &device_lock()
+{
+    static std::mutex m;
+    return m;
+}
+
+void set_device_root(const std::string &root)
+{
+    explicit_root();
+    state().explicitRoot = root;
+    reset_device_state();
+}
+
+void reset_device_state()
+{
+    State &s = state();
+    s.remembered.clear();
+    s.label.clear();
+    std::memset(s.info, 0, sizeof s.info);
+}
+
+std::string device_root() { return state().remembered; }
+std::string volume_label() { return state().label; }
+std::string device_info() { return std::string(state().info); }
+
+std::string device_file(const char *name)
+{
+    const std::string &root = state().remembered;
+    if (root.empty())
+        return std::string();
+    return platform::current().filePath(root, name);
+}
+
+int probe_drive(const std::string &root)
+{
+    State &s = state();
+    // The file paths of the next steps are built from the remembered drive.
+    s.remembered = root;
+    platform::Platform &os = platform::current();
+    if (root != explicit_root() && !os.isRemovable(root))
+        return 0;
+    s.label = os.volumeLabel(root);
+    std::uint8_t block[kDeviceInfoLength] = {};
+    const int got = read_device_info(kDeviceInfoOffset, block, kDeviceInfoLength);
+    if (got <= 0)
+        return 0;
+    std::memset(s.info, 0, sizeof s.info);
+    std::memcpy(s.info, block, static_cast<std::size_t>(got));
+    return 1;
+}
+
+int find_device(const std::string &remembered)
+{
+    if (!remembered.empty())
+        return probe_drive(remembered);
+    const std::string root = explicit_root();
+    if (!root.empty())
+        return probe_drive(root);
+    for (const std::string &candidate : platform::current().candidateDrives()) {
+        if (probe_drive(candidate))
+            return 1;
+    }
+    return 0;
+}
+
+int read_device_info(int offset, std::uint8_t *destination, int length)
+{
+    const std::string path = device_file("D-DRIVER.DMP");
+    if (path.empty() || length <= 0)
+        return 0;
+    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
+}
+
+int read_window(int offset, std::uint8_t *destination, int length)
+{
+    const std::string path = device_file("DUMP.ROM");
+    if (path.empty() || length <= 0)
+        return 0;
+    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
+}
+
+int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset)
+{
+    if (!destination || offset < 0 || length == 0)
+        return 0;
+    platform::Platform &os = platform::current();
+    const std::uint64_t start = static_cast<std::uint64_t>(offset);
+    const bool aligned = reinterpret_cast<std::uintptr_t>(destination) % platform::kBufferAlignment == 0;
+    if (length >= kSectorRound && start % kSectorRound == 0 && length % 512 == 0 && aligned) {
+        const long long got = os.readUncached(path, start, destination, length);
+        return got > 0 ? static_cast<int>(got) : 0;
+    }
+    // Short or unaligned reads go through an aligned bounce buffer covering whole sectors.
+    const std::uint64_t base = start / kSectorRound * kSectorRound;
+    const std::size_t skip = static_cast<std::size_t>(start - base);
+    const std::size_t span = std::max(kBounceLength, (skip + length + kSectorRound - 1) / kSectorRound * kSectorRound);
+    AlignedBuffer bounce(span);
+    if (!bounce)
+        return 0;
+    const long long got = os.readUncached(path, base, bounce.data(), span);
+    if (got <= static_cast<long long>(skip))
+        return 0;
+    const std::size_t delivered = std::min<std::size_t>(length, static_cast<std::size_t>(got) - skip);
+    std::memcpy(destination, bounce.data() + skip, delivered);
+    return static_cast<int>(delivered);
+}
+
+int write_whole_file(const std::string &path, const std::uint8_t *data, int length)
+{
+    if (path.empty() || !data || length < 0)
+        return 0;
+    const long long written = platform::current().writeWholeFile(path, data, static_cast<std::size_t>(length));
+    return written > 0 ? static_cast<int>(written) : 0;
+}
+
+} // namespace pantograb

@@ -1,0 +1,243 @@
+// The POSIX layer: mount points stand for drive letters.
+//
+// Candidates are the mounts of removable media, taken from the mount table: the
+// block device (or the disk it is a partition of) is removable or sits on USB,
+// or the mount lies under /media/ or /run/media/.
+#include "platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace pantograb::platform {
+
+namespace {
+
+// The mount table escapes blanks and a few other characters as \ooo.
+std::string unescape_mount_field(const std::string &field)
+{
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string octal = field.substr(i + 1, 3);
+            if (std::all_of(octal.begin(), octal.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                out += static_cast<char>(std::strtol(octal.c_str(), nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+struct Mount {
+    std::string device;
+    std::string point;
+};
+
+std::vector<Mount> mounts()
+{
+    std::vector<Mount> result;
+    std::ifstream table("/proc/self/mounts");
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string device, point;
+        if (fields >> device >> point)
+            result.push_back({unescape_mount_field(device), unescape_mount_field(point)});
+    }
+    return result;
+}
+
+std::string read_first_line(const std::string &path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// The sysfs directory of a block device node, or "" when it is not one.
+std::string sysfs_block_dir(const std::string &device)
+{
+    struct stat st {};
+    if (device.rfind("/dev/", 0) != 0 || stat(device.c_str(), &st) != 0 || !S_ISBLK(st.st_mode))
+        return std::string();
+    char link[64];
+    std::snprintf(link, sizeof link, "/sys/dev/block/%u:%u", major(st.st_rdev), minor(st.st_rdev));
+    char resolved[PATH_MAX];
+    if (!realpath(link, resolved))
+        return std::string();
+    return resolved;
+}
+
+bool removable_block_device(const std::string &device)
+{
+    const std::string dir = sysfs_block_dir(device);
+    if (dir.empty())
+        return false;
+    if (dir.find("/usb") != std::string::npos)
+        return true;
+    // A partition's own directory has no "removable"; its disk's has.
+    if (read_first_line(dir + "/removable") == "1")
+        return true;
+    const std::string parent = dir.substr(0, dir.find_last_of('/'));
+    return read_first_line(parent + "/removable") == "1";
+}
+
+std::vector<std::string> list_dir(const std::string &path)
+{
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(path.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// udev escapes characters of a label as \xNN in the link name.
+std::string unescape_label(const std::string &name)
+{
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
+            out += static_cast<char>(std::strtol(name.substr(i + 2, 2).c_str(), nullptr, 16));
+            i += 3;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+bool under_media(const std::string &point)
+{
+    return point.rfind("/media/", 0) == 0 || point.rfind("/run/media/", 0) == 0;
+}
+
+class PosixPlatform final : public Platform {
+public:
+    std::vector<std::string> candidateDrives() override
+    {
+        std::vector<std::string> result;
+        for (const Mount &m : mounts()) {
+            if ((under_media(m.point) || removable_block_device(m.device)) &&
+                std::find(result.begin(), result.end(), m.point) == result.end())
+                result.push_back(m.point);
+        }
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+
+    bool isRemovable(const std::string &root) override
+    {
+        for (const Mount &m : mounts()) {
+            if (m.point == root)
+                return under_media(m.point) || removable_block_device(m.device);
+        }
+        return false;
+    }
+
+    std::string volumeLabel(const std::string &root) override
+    {
+        std::string device;
+        for (const Mount &m : mounts()) {
+            if (m.point == root)
+                device = m.device;
+        }
+        char target[PATH_MAX];
+        if (!device.empty() && realpath(device.c_str(), target)) {
+            const std::string byLabel = "/dev/disk/by-label/";
+            for (const std::string &name : list_dir(byLabel)) {
+                char linked[PATH_MAX];
+                if (realpath((byLabel + name).c_str(), linked) && std::strcmp(linked, target) == 0)
+                    return unescape_label(name);
+            }
+        }
+        std::string trimmed = root;
+        while (trimmed.size() > 1 && trimmed.back() == '/')
+            trimmed.pop_back();
+        return trimmed.substr(trimmed.find_last_of('/') + 1);
+    }
+
+    std::string filePath(const std::string &root, const std::string &name) override
+    {
+        if (!root.empty() && root.back() == '/')
+            return root + name;
+        return root + "/" + name;
+    }
+
+    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
+                           std::size_t length) override
+    {
+        int fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+        if (fd < 0 && errno == EINVAL) {
+            // File systems without direct I/O (tmpfs): read normally, then drop the cache.
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0)
+                posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        }
+        if (fd < 0)
+            return -1;
+        std::size_t done = 0;
+        auto *bytes = static_cast<unsigned char *>(destination);
+        while (done < length) {
+            const ssize_t n = ::pread(fd, bytes + done, length - done, static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ::close(fd);
+                return -1;
+            }
+            if (n == 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        return static_cast<long long>(done);
+    }
+
+    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return -1;
+        std::size_t done = 0;
+        const auto *bytes = static_cast<const unsigned char *>(data);
+        while (done < length) {
+            const ssize_t n = ::write(fd, bytes + done, length - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (::close(fd) != 0)
+            return -1;
+        return static_cast<long long>(done);
+    }
+};
+
+} // namespace
+
+Platform &systemPlatform()
+{
+    static PosixPlatform instance;
+    return instance;
+}
+
+} // namespace pantograb::platform

@@ -1,0 +1,179 @@
+// The device link against real files: a directory stands in for the reader's drive.
+#include "commands.h"
+#include "crc32.h"
+#include "device_link.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pantograb;
+
+namespace {
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + (i >> 8)) & 0xFF);
+    return bytes;
+}
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray read_file(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DeviceLinkTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir drive_;
+    QByteArray window_ = pattern(0x20000);
+
+private slots:
+    void init()
+    {
+        QVERIFY(drive_.isValid());
+        QByteArray info(0x8000 + 2048, '\0');
+        info.replace(0x8000, 15, "GEN_PCB02_FW310");
+        write_file(drive_.filePath("D-DRIVER.DMP"), info);
+        write_file(drive_.filePath("DUMP.ROM"), window_);
+        set_device_root(drive_.path().toStdString());
+    }
+
+    void cleanupTestCase() { set_device_root(""); }
+
+    void findsExplicitRootAndReadsInfoBlock()
+    {
+        QCOMPARE(find_device(""), 1);
+        QCOMPARE(QString::fromStdString(device_info()), QString("GEN_PCB02_FW310"));
+        QCOMPARE(QString::fromStdString(device_root()), drive_.path());
+        QVERIFY(!volume_label().empty());
+    }
+
+    void windowReads_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("length");
+        QTest::newRow("short read inside a sector") << 0x8010 << 16;
+        QTest::newRow("bounce buffer, unaligned, 1023 bytes") << 0x1234 << 1023;
+        QTest::newRow("straight read of a 16 KiB unit") << 0x4000 << 0x4000;
+        QTest::newRow("one byte at the last address") << 0x1FFFF << 1;
+        QTest::newRow("unaligned long read") << 0x10 << 0x1000;
+    }
+
+    void windowReads()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, length);
+        QCOMPARE(find_device(""), 1);
+        AlignedBuffer buffer(static_cast<std::size_t>(length));
+        QCOMPARE(read_window(offset, buffer.data(), length), length);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer.data()), length), window_.mid(offset, length));
+    }
+
+    void readPastTheEndDeliversWhatExists()
+    {
+        QCOMPARE(find_device(""), 1);
+        AlignedBuffer buffer(4096);
+        QCOMPARE(read_window(0x1F000, buffer.data(), 4096), 4096);
+        QCOMPARE(read_window(0x1FC00, buffer.data(), 2048), 1024);
+        QCOMPARE(read_window(0x20000, buffer.data(), 16), 0);
+    }
+
+    void vanishedRememberedDriveFailsAtOnce()
+    {
+        QCOMPARE(find_device(""), 1);
+        const std::string remembered = device_root();
+        QVERIFY(QFile::remove(drive_.filePath("D-DRIVER.DMP")));
+        QCOMPARE(find_device(remembered), 0);
+        QCOMPARE(device_root(), remembered);
+        std::uint8_t byte = 0;
+        QCOMPARE(read_device_info(0x8000, &byte, 1), 0);
+    }
+
+    void commandSectorsAreFramedAndWrittenWhole()
+    {
+        QCOMPARE(find_device(""), 1);
+        const QString cmd = drive_.filePath("CMD.CMD");
+        QCOMPARE(md_select(), 512);
+        QByteArray sector = read_file(cmd);
+        QCOMPARE(sector.size(), 512);
+        QCOMPARE(sector.left(3), QByteArray("\x5A\x13\x01", 3));
+        QCOMPARE(sector.mid(3, 507), QByteArray(507, '\0'));
+        QCOMPARE(sector.right(2), QByteArray("\x1A\xB6", 2));
+
+        QCOMPARE(sfc_bus_write(0x7F52, 1), 512);
+        sector = read_file(cmd);
+        QCOMPARE(sector.mid(1, 7), QByteArray("\x0F\x03\x52\x7F\x00\x00\x01", 7));
+        QCOMPARE(gba_set_address(0x8000), 512);
+        sector = read_file(cmd);
+        QCOMPARE(sector.mid(1, 7), QByteArray("\x03\x06\x00\x00\x80\x00\x00", 7));
+        QCOMPARE(gb_bus_write(0x2100, 0x05), 512);
+        QCOMPARE(read_file(cmd).mid(1, 5), QByteArray("\x02\x0D\x00\x21\x05", 5));
+        QCOMPARE(msx_bus_write(0x6000, 0x07), 512);
+        sector = read_file(cmd);
+        QCOMPARE(sector.mid(1, 5), QByteArray("\x14\x03\x00\x00\x60", 5));
+        QCOMPARE(int(quint8(sector[12])), 7);
+        QCOMPARE(sms_bus_write(0xFFFF, 0x02), 512);
+        sector = read_file(cmd);
+        QCOMPARE(sector.mid(1, 8), QByteArray("\x12\x03\x00\xFF\xFF\x00\x00\x01", 8));
+        QCOMPARE(int(quint8(sector[12])), 2);
+
+        // Every sector carries the CRC of its own bytes 0-509.
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(sector.constData());
+        const std::uint16_t crc = crc16_xmodem(bytes, 510);
+        QCOMPARE(int(quint8(sector[510])), crc >> 8);
+        QCOMPARE(int(quint8(sector[511])), crc & 0xFF);
+    }
+
+    void twoSectorsInOneWriteAndBadLengthsRejected()
+    {
+        QCOMPARE(find_device(""), 1);
+        std::uint8_t sectors[1024] = {};
+        sectors[1] = 0x13;
+        sectors[2] = 0x01;
+        sectors[513] = 0x12;
+        sectors[514] = 0x01;
+        QCOMPARE(send_command(sectors, 1024), 1024);
+        const QByteArray written = read_file(drive_.filePath("CMD.CMD"));
+        QCOMPARE(written.size(), 1024);
+        QCOMPARE(int(quint8(written[0])), 0x5A);
+        QCOMPARE(int(quint8(written[512])), 0x5A);
+        QCOMPARE(written.mid(510, 2), QByteArray("\x1A\xB6", 2));
+        QVERIFY(written.mid(1022, 2) != QByteArray("\x1A\xB6", 2));
+
+        for (unsigned bad : {0u, 100u, 513u})
+            QCOMPARE(send_command(sectors, bad), 0);
+        QCOMPARE(read_file(drive_.filePath("CMD.CMD")).size(), 1024);
+    }
+
+    void checkValues()
+    {
+        const auto *digits = reinterpret_cast<const std::uint8_t *>("123456789");
+        QCOMPARE(crc16_xmodem(digits, 9), std::uint16_t(0x31C3));
+        QCOMPARE(crc32(digits, 9), std::uint32_t(0xCBF43926));
+        QCOMPARE(crc32(digits, 0), std::uint32_t(0));
+        QCOMPARE(QString(command_name(0x0603)), QString("gba_set_address"));
+        QVERIFY(!command_name(0x9999));
+    }
+
+    void writeWholeFileIntoMissingDirectoryFails()
+    {
+        const std::uint8_t data[4] = {1, 2, 3, 4};
+        QCOMPARE(write_whole_file(drive_.filePath("missing/x.bin").toStdString(), data, 4), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(DeviceLinkTest)
+#include "test_device_link.moc"

@@ -1,0 +1,18 @@
+#include "settings_host.h"
+
+#include "settings_model.h"
+
+#include <QMetaObject>
+
+namespace pantograb {
+
+void request_selection(SettingsHost *host, SettingsList list, int value)
+{
+    SettingsModel *model = host ? host->settingsModel() : nullptr;
+    if (!model)
+        return;
+    QMetaObject::invokeMethod(
+        model, [model, list, value] { model->selectByValue(list, value); }, Qt::QueuedConnection);
+}
+
+} // namespace pantograb

@@ -1,0 +1,21 @@
+// How an Info worker reaches the settings panel: the Dump tab (or the command-line
+// front end) is the host and hands out the panel's model.
+#pragma once
+
+#include "option_tables.h"
+
+namespace pantograb {
+
+class SettingsModel;
+
+class SettingsHost {
+public:
+    virtual ~SettingsHost() = default;
+    virtual SettingsModel *settingsModel() = 0;
+};
+
+// Asks the panel to select, in the list now shown, the row carrying `value`. Carried out
+// on the model's thread, in the order sent; the worker does not wait.
+void request_selection(SettingsHost *host, SettingsList list, int value);
+
+} // namespace pantograb
