@@ -37,6 +37,14 @@ void Console::appendLine(const QString &text) {
     moveCursor(QTextCursor::End);
 }
 
+void Console::appendOutcome(int err, const QString &success, const QString &failure) {
+    if (err == 1)
+        appendLine(success);
+    else if (err == 0)
+        appendLine(failure);
+    appendLine(separator);
+}
+
 void show_progress(QProgressBar *bar, int ile, int max) {
     bar->setMinimum(0);
     bar->setMaximum(max);

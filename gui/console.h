@@ -17,6 +17,10 @@ public:
     // text read from the device or a cartridge, so everything but the separator is
     // inserted as plain text: a title such as "<b>X" shows as written.
     void appendLine(const QString &text);
+
+    // The lines that end an operation: `success` for err 1, `failure` for err 0, no
+    // outcome line for any other value; then the separator.
+    void appendOutcome(int err, const QString &success, const QString &failure);
 };
 
 // Shows progress as (done, total) on a bar; (0, 1) is the empty bar.

@@ -69,11 +69,7 @@ void TabUpdate::info(QString text) {
 }
 
 void TabUpdate::print_error(int err) {
-    if (err == 1)
-        info(tr(">Success!"));
-    else if (err == 0)
-        info(tr(">Operation failure."));
-    info(Console::separator);
+    logView->appendOutcome(err, tr(">Success!"), tr(">Operation failure."));
     setProgress(0, 1);
     updateButton->setEnabled(true);
 }

@@ -1,6 +1,8 @@
 // Reads a log view back as the lines a user sees.
 #pragma once
 
+#include "console.h"
+
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>

@@ -44,6 +44,16 @@ void verify_idle(const TabGui &tab) {
     QCOMPARE(tab.progressBar->value(), 0);
 }
 
+// Answers the save dialog with `path` (empty: cancelled) and records each request as
+// "parent|caption|start directory|filter".
+void answer_dialog(TabGui &tab, const QString &path, QStringList &asked) {
+    tab.askSaveFileName = [&tab, path, &asked](QWidget *parent, const QString &caption, const QString &dir,
+                                               const QString &filter) {
+        asked << QStringList{parent == &tab ? "tab" : "other", caption, dir, filter}.join('|');
+        return path;
+    };
+}
+
 // The worker fields a console's Dump button writes.
 struct DumpFields {
     QThread *worker;
@@ -159,14 +169,11 @@ private slots:
 
     void dumpDialogCancelled() {
         TabGui tab;
-        int asked = 0;
-        tab.askSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
-            ++asked;
-            return QString();
-        };
+        QStringList asked;
+        answer_dialog(tab, QString(), asked);
         const QStringList before = log_lines(tab.logView);
         QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
-        QCOMPARE(asked, 1);
+        QCOMPARE(asked.size(), 1);
         QCOMPARE(log_lines(tab.logView), before);
         verify_idle(tab);
         QVERIFY(!tab.mdDump->isRunning());
@@ -201,15 +208,11 @@ private slots:
         const QString path = output.filePath(QString("image %1 \u00e9.bin").arg(code));
 
         QStringList dialog;
-        tab.askSaveFileName = [&](QWidget *parent, const QString &caption, const QString &dir,
-                                  const QString &offered) {
-            dialog << (parent == &tab ? "tab" : "other") << caption << dir << offered;
-            return path;
-        };
+        answer_dialog(tab, path, dialog);
         const int before = log_lines(tab.logView).size();
         QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
 
-        QCOMPARE(dialog, QStringList({"tab", "Read ROM to...", ".", filter}));
+        QCOMPARE(dialog, QStringList{"tab|Read ROM to...|.|" + filter});
         for (QPushButton *button : action_buttons(tab))
             QVERIFY(!button->isEnabled());
         QVERIFY(tab.cancelButton->isEnabled());
@@ -255,16 +258,13 @@ private slots:
 
     void inertButtons() {
         TabGui tab;
-        int asked = 0;
-        tab.askSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
-            ++asked;
-            return QString();
-        };
+        QStringList asked;
+        answer_dialog(tab, QString(), asked);
         const QStringList before = log_lines(tab.logView);
         for (QPushButton *button : {tab.flashButton, tab.readSramButton, tab.writeSramButton})
             QTest::mouseClick(button, Qt::LeftButton);
         QTest::qWait(20);
-        QCOMPARE(asked, 0);
+        QVERIFY(asked.isEmpty());
         QCOMPARE(log_lines(tab.logView), before);
         verify_idle(tab);
     }
@@ -273,9 +273,8 @@ private slots:
     void destroyedWhileWorkersRun() {
         auto *tab = new TabGui;
         const QString path = output.filePath("late.bin");
-        tab->askSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
-            return path;
-        };
+        QStringList asked;
+        answer_dialog(*tab, path, asked);
         std::mutex started;
         started.lock();
         // Holds the device for a moment, so that both runs are still going when the tab goes.
