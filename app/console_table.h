@@ -18,6 +18,13 @@ extern const ConsoleEntry kConsoles[kConsoleCount];
 const ConsoleEntry *console_by_code(int code);
 
 // Console codes; nothing computes them.
-enum ConsoleCode : int { kCodeMd = 19, kCodeSms = 18, kCodeMsx = 20, kCodeSfc = 15, kCodeGb = 2, kCodeGba = 3 };
+enum ConsoleCode : int {
+    kCodeMd = 19,
+    kCodeSms = 18,
+    kCodeMsx = 20,
+    kCodeSfc = 15,
+    kCodeGb = 2,
+    kCodeGba = 3
+};
 
 } // namespace pantograb

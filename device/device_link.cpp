@@ -22,15 +22,13 @@ struct State {
     bool explicitFromEnv = false;
 };
 
-State &state()
-{
+State &state() {
     static State s;
     return s;
 }
 
 // The environment variable is read once, so a test may still override it.
-const std::string &explicit_root()
-{
+const std::string &explicit_root() {
     State &s = state();
     if (!s.explicitFromEnv) {
         s.explicitFromEnv = true;
@@ -42,14 +40,12 @@ const std::string &explicit_root()
 
 } // namespace
 
-AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round)
-{
+AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
     if (round == 0)
         round = 1;
     const std::size_t rounded = (size + round - 1) / round * round;
-    const std::size_t allocation =
-        (std::max<std::size_t>(rounded, 1) + platform::kBufferAlignment - 1) / platform::kBufferAlignment *
-        platform::kBufferAlignment;
+    const std::size_t allocation = (std::max<std::size_t>(rounded, 1) + platform::kBufferAlignment - 1) /
+                                   platform::kBufferAlignment * platform::kBufferAlignment;
     void *p = std::aligned_alloc(platform::kBufferAlignment, allocation);
     if (!p)
         return;
@@ -58,43 +54,46 @@ AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round)
     size_ = rounded;
 }
 
-void AlignedBuffer::Free::operator()(std::uint8_t *p) const { std::free(p); }
+void AlignedBuffer::Free::operator()(std::uint8_t *p) const {
+    std::free(p);
+}
 
-std::mutex &device_lock()
-{
+std::mutex &device_lock() {
     static std::mutex m;
     return m;
 }
 
-void set_device_root(const std::string &root)
-{
+void set_device_root(const std::string &root) {
     explicit_root();
     state().explicitRoot = root;
     reset_device_state();
 }
 
-void reset_device_state()
-{
+void reset_device_state() {
     State &s = state();
     s.remembered.clear();
     s.label.clear();
     std::memset(s.info, 0, sizeof s.info);
 }
 
-std::string device_root() { return state().remembered; }
-std::string volume_label() { return state().label; }
-std::string device_info() { return std::string(state().info); }
+std::string device_root() {
+    return state().remembered;
+}
+std::string volume_label() {
+    return state().label;
+}
+std::string device_info() {
+    return std::string(state().info);
+}
 
-std::string device_file(const char *name)
-{
+std::string device_file(const char *name) {
     const std::string &root = state().remembered;
     if (root.empty())
         return std::string();
     return platform::current().filePath(root, name);
 }
 
-int probe_drive(const std::string &root)
-{
+int probe_drive(const std::string &root) {
     State &s = state();
     // The file paths of the next steps are built from the remembered drive.
     s.remembered = root;
@@ -111,8 +110,7 @@ int probe_drive(const std::string &root)
     return 1;
 }
 
-int find_device(const std::string &remembered)
-{
+int find_device(const std::string &remembered) {
     if (!remembered.empty())
         return probe_drive(remembered);
     const std::string root = explicit_root();
@@ -125,24 +123,21 @@ int find_device(const std::string &remembered)
     return 0;
 }
 
-int read_device_info(int offset, std::uint8_t *destination, int length)
-{
+int read_device_info(int offset, std::uint8_t *destination, int length) {
     const std::string path = device_file("D-DRIVER.DMP");
     if (path.empty() || length <= 0)
         return 0;
     return read_uncached(path, destination, static_cast<unsigned>(length), offset);
 }
 
-int read_window(int offset, std::uint8_t *destination, int length)
-{
+int read_window(int offset, std::uint8_t *destination, int length) {
     const std::string path = device_file("DUMP.ROM");
     if (path.empty() || length <= 0)
         return 0;
     return read_uncached(path, destination, static_cast<unsigned>(length), offset);
 }
 
-int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset)
-{
+int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset) {
     if (!destination || offset < 0 || length == 0)
         return 0;
     platform::Platform &os = platform::current();
@@ -155,7 +150,8 @@ int read_uncached(const std::string &path, std::uint8_t *destination, unsigned l
     // Short or unaligned reads go through an aligned bounce buffer covering whole sectors.
     const std::uint64_t base = start / kSectorRound * kSectorRound;
     const std::size_t skip = static_cast<std::size_t>(start - base);
-    const std::size_t span = std::max(kBounceLength, (skip + length + kSectorRound - 1) / kSectorRound * kSectorRound);
+    const std::size_t span =
+        std::max(kBounceLength, (skip + length + kSectorRound - 1) / kSectorRound * kSectorRound);
     AlignedBuffer bounce(span);
     if (!bounce)
         return 0;
@@ -167,11 +163,11 @@ int read_uncached(const std::string &path, std::uint8_t *destination, unsigned l
     return static_cast<int>(delivered);
 }
 
-int write_whole_file(const std::string &path, const std::uint8_t *data, int length)
-{
+int write_whole_file(const std::string &path, const std::uint8_t *data, int length) {
     if (path.empty() || !data || length < 0)
         return 0;
-    const long long written = platform::current().writeWholeFile(path, data, static_cast<std::size_t>(length));
+    const long long written =
+        platform::current().writeWholeFile(path, data, static_cast<std::size_t>(length));
     return written > 0 ? static_cast<int>(written) : 0;
 }
 

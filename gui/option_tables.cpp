@@ -2,8 +2,7 @@
 
 namespace pantograb {
 
-int option_count(const OptionEntry *table)
-{
+int option_count(const OptionEntry *table) {
     int n = 0;
     while (n < kMaxOptionRows && table[n].index != -1)
         ++n;
@@ -13,7 +12,8 @@ int option_count(const OptionEntry *table)
 // Every table ends with this row.
 constexpr OptionEntry END_ROW{-1, 0, "END"};
 
-const OptionEntry mdCartTypes[] = {{0, 0, "Normal"}, {1, 1, "Supter Street Fighter"}, {2, 2, "Homebrew"}, END_ROW};
+const OptionEntry mdCartTypes[] = {
+    {0, 0, "Normal"}, {1, 1, "Supter Street Fighter"}, {2, 2, "Homebrew"}, END_ROW};
 
 const OptionEntry mdRomSizes[] = {
     {0, 131072, "128 Kbytes"},    {1, 262144, "256 Kbytes"},    {2, 393216, "384 Kbytes"},
@@ -29,65 +29,77 @@ const OptionEntry mdRamSizes[] = {
 
 // Not sorted: the first row, and so the default, is 256 Kbytes.
 const OptionEntry smsRomSizes[] = {
-    {0, 262144, "256 Kbytes"}, {1, 131072, "128 Kbytes"}, {2, 1048576, "1024 Kbytes"}, {3, 524288, "512 Kbytes"},
-    {4, 32768, "32 Kbytes"},   {5, 442368, "432 Kbytes"}, {6, 65536, "64 Kbytes"},     {7, 49152, "48 Kbytes"},
-    {8, 819200, "800 Kbytes"}, {9, 8192, "8 Kbytes"},     {10, 16384, "16 Kbytes"},    END_ROW};
+    {0, 262144, "256 Kbytes"}, {1, 131072, "128 Kbytes"}, {2, 1048576, "1024 Kbytes"},
+    {3, 524288, "512 Kbytes"}, {4, 32768, "32 Kbytes"},   {5, 442368, "432 Kbytes"},
+    {6, 65536, "64 Kbytes"},   {7, 49152, "48 Kbytes"},   {8, 819200, "800 Kbytes"},
+    {9, 8192, "8 Kbytes"},     {10, 16384, "16 Kbytes"},  END_ROW};
 
 // The mapper code equals the row index.
-const OptionEntry msxMappers[] = {
-    {0, 0, "standard (no mapper)"},
-    {1, 1, "msx-dos 2"},
-    {2, 2, "konami5 with SCC"},
-    {3, 3, "konami4 without SCC"},
-    {4, 4, "Ascii/8kb"},
-    {5, 5, "Ascii/16kb"},
-    {6, 6, "Game Master 2 with SRAM"},
-    {7, 7, "Ascii/8kb with 8kb SRAM "},
-    {8, 8, "Ascii/16kb with 2kb SRAM"},
-    {9, 9, "R-type"},
-    {10, 10, "Konami mah-jong 2"},
-    {11, 11, "Panasonic fm-pac"},
-    {12, 12, "Super Load Runner"},
-    {13, 13, "Konami Synthesizer"},
-    {14, 14, "Cross Blaim"},
-    {15, 15, "Disk ROM (Philips/Sony)M"},
-    {16, 16, "Korean 80-in-1"},
-    {17, 17, "Korean 126-in-1"},
-    END_ROW};
-
-const OptionEntry msxRomSizes[] = {
-    {0, 8192, "8 Kbytes"},     {1, 16384, "16 Kbytes"},     {2, 32768, "32 Kbytes"},
-    {3, 65536, "64 Kbytes"},   {4, 131072, "128 Kbytes"},   {5, 262144, "256 Kbytes"},
-    {6, 524288, "512 Kbytes"}, {7, 1048576, "1024 Kbytes"}, {8, 2097152, "2048 Kbytes"},
-    END_ROW};
-
-// Both homebrew rows carry 0, so a selection by 0 lands on "HomebrewSimple".
-const OptionEntry sfcMapModes[] = {{0, 1, "LOROM"},   {1, 2, "HIROM"},          {2, 3, "EX-HIROM"},
-                                   {3, 4, "96M ROM"}, {4, 0, "HomebrewSimple"}, {5, 0, "HomebrewMulti"},
-                                   END_ROW};
-
-const OptionEntry sfcRomSizes[] = {
-    {0, 131072, "1 Mbit"},   {1, 262144, "2 Mbit"},   {2, 524288, "4 Mbit"},    {3, 1048576, "8 Mbit"},
-    {4, 1572864, "12 Mbit"}, {5, 2097152, "16 Mbit"}, {6, 2621440, "20 Mbit"},  {7, 3145728, "24 Mbit"},
-    {8, 4194304, "32 Mbit"}, {9, 5242880, "40 Mbit"}, {10, 6291456, "48 Mbit"}, {11, 12582912, "96 Mbit"},
-    END_ROW};
-
-const OptionEntry sfcRamSizes[] = {
-    {0, 0, "NONE"},          {1, 2048, "2 Kbytes"},   {2, 4096, "4 Kbytes"},   {3, 8192, "8 Kbytes"},
-    {4, 16384, "16 Kbytes"}, {5, 32768, "32 Kbytes"}, {6, 65536, "64 Kbytes"}, {7, 131072, "128 Kbytes"},
-    END_ROW};
-
-const OptionEntry gbMbcTypes[] = {{0, 0, "NONE"}, {1, 1, "MBC1"}, {2, 2, "MBC2"}, {3, 3, "MBC3"}, {4, 4, "MBC5"},
+const OptionEntry msxMappers[] = {{0, 0, "standard (no mapper)"},
+                                  {1, 1, "msx-dos 2"},
+                                  {2, 2, "konami5 with SCC"},
+                                  {3, 3, "konami4 without SCC"},
+                                  {4, 4, "Ascii/8kb"},
+                                  {5, 5, "Ascii/16kb"},
+                                  {6, 6, "Game Master 2 with SRAM"},
+                                  {7, 7, "Ascii/8kb with 8kb SRAM "},
+                                  {8, 8, "Ascii/16kb with 2kb SRAM"},
+                                  {9, 9, "R-type"},
+                                  {10, 10, "Konami mah-jong 2"},
+                                  {11, 11, "Panasonic fm-pac"},
+                                  {12, 12, "Super Load Runner"},
+                                  {13, 13, "Konami Synthesizer"},
+                                  {14, 14, "Cross Blaim"},
+                                  {15, 15, "Disk ROM (Philips/Sony)M"},
+                                  {16, 16, "Korean 80-in-1"},
+                                  {17, 17, "Korean 126-in-1"},
                                   END_ROW};
 
-const OptionEntry gbRomSizes[] = {
-    {0, 32768, "32KB"},     {1, 65536, "64KB"},     {2, 131072, "128KB"},
-    {3, 262144, "256KB"},   {4, 524288, "512KB"},   {5, 1048576, "1024KB"},
-    {6, 2097152, "2048KB"}, {7, 4194304, "4096KB"}, {8, 8388608, "8192KB"},
-    END_ROW};
+const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},       {1, 16384, "16 Kbytes"},
+                                   {2, 32768, "32 Kbytes"},     {3, 65536, "64 Kbytes"},
+                                   {4, 131072, "128 Kbytes"},   {5, 262144, "256 Kbytes"},
+                                   {6, 524288, "512 Kbytes"},   {7, 1048576, "1024 Kbytes"},
+                                   {8, 2097152, "2048 Kbytes"}, END_ROW};
 
-const OptionEntry gbRamSizes[] = {{0, 0, "NONE"},           {1, 512, "512 Bytes"},   {2, 8192, "8 Kbytes"},
-                                  {3, 32768, "32 Kbytes"},  {4, 65536, "64 Kbytes"}, {5, 131072, "128 Kbytes"},
+// Both homebrew rows carry 0, so a selection by 0 lands on "HomebrewSimple".
+const OptionEntry sfcMapModes[] = {
+    {0, 1, "LOROM"},         {1, 2, "HIROM"}, {2, 3, "EX-HIROM"}, {3, 4, "96M ROM"}, {4, 0, "HomebrewSimple"},
+    {5, 0, "HomebrewMulti"}, END_ROW};
+
+const OptionEntry sfcRomSizes[] = {{0, 131072, "1 Mbit"},
+                                   {1, 262144, "2 Mbit"},
+                                   {2, 524288, "4 Mbit"},
+                                   {3, 1048576, "8 Mbit"},
+                                   {4, 1572864, "12 Mbit"},
+                                   {5, 2097152, "16 Mbit"},
+                                   {6, 2621440, "20 Mbit"},
+                                   {7, 3145728, "24 Mbit"},
+                                   {8, 4194304, "32 Mbit"},
+                                   {9, 5242880, "40 Mbit"},
+                                   {10, 6291456, "48 Mbit"},
+                                   {11, 12582912, "96 Mbit"},
+                                   END_ROW};
+
+const OptionEntry sfcRamSizes[] = {
+    {0, 0, "NONE"},          {1, 2048, "2 Kbytes"},     {2, 4096, "4 Kbytes"},
+    {3, 8192, "8 Kbytes"},   {4, 16384, "16 Kbytes"},   {5, 32768, "32 Kbytes"},
+    {6, 65536, "64 Kbytes"}, {7, 131072, "128 Kbytes"}, END_ROW};
+
+const OptionEntry gbMbcTypes[] = {{0, 0, "NONE"}, {1, 1, "MBC1"}, {2, 2, "MBC2"},
+                                  {3, 3, "MBC3"}, {4, 4, "MBC5"}, END_ROW};
+
+const OptionEntry gbRomSizes[] = {{0, 32768, "32KB"},     {1, 65536, "64KB"},
+                                  {2, 131072, "128KB"},   {3, 262144, "256KB"},
+                                  {4, 524288, "512KB"},   {5, 1048576, "1024KB"},
+                                  {6, 2097152, "2048KB"}, {7, 4194304, "4096KB"},
+                                  {8, 8388608, "8192KB"}, END_ROW};
+
+const OptionEntry gbRamSizes[] = {{0, 0, "NONE"},
+                                  {1, 512, "512 Bytes"},
+                                  {2, 8192, "8 Kbytes"},
+                                  {3, 32768, "32 Kbytes"},
+                                  {4, 65536, "64 Kbytes"},
+                                  {5, 131072, "128 Kbytes"},
                                   END_ROW};
 
 const OptionEntry gbaRomSizes[] = {
@@ -96,8 +108,12 @@ const OptionEntry gbaRomSizes[] = {
 
 const OptionEntry gbaRamTypes[] = {{0, 0, "NONE"}, {1, 1, "SRAM"}, {2, 2, "FLASH"}, {3, 3, "EEP"}, END_ROW};
 
-const OptionEntry gbaRamSizes[] = {{0, 0, "NONE"},          {1, 512, "512 bytes"},   {2, 8192, "8 Kbytes"},
-                                   {3, 32768, "32 Kbytes"}, {4, 65536, "64 Kbytes"}, {5, 131072, "128 Kbytes"},
+const OptionEntry gbaRamSizes[] = {{0, 0, "NONE"},
+                                   {1, 512, "512 bytes"},
+                                   {2, 8192, "8 Kbytes"},
+                                   {3, 32768, "32 Kbytes"},
+                                   {4, 65536, "64 Kbytes"},
+                                   {5, 131072, "128 Kbytes"},
                                    END_ROW};
 
 const OptionEntry notUsedOptions[] = {{0, 0, "NOT USED"}, END_ROW};
@@ -112,7 +128,10 @@ constexpr const char *kRamSize = "RAM SIZE:";
 constexpr const char *kNotUsed = "Not Used:";
 
 const ConsoleOptions kConsoleOptions[] = {
-    {19, {kMmc, kRom, kRamType, kRamSize}, {true, true, true, true}, {mdCartTypes, mdRomSizes, mdRamTypes, mdRamSizes}},
+    {19,
+     {kMmc, kRom, kRamType, kRamSize},
+     {true, true, true, true},
+     {mdCartTypes, mdRomSizes, mdRamTypes, mdRamSizes}},
     {18,
      {kNotUsed, kRom, kNotUsed, kNotUsed},
      {false, true, false, false},
@@ -137,8 +156,7 @@ const ConsoleOptions kConsoleOptions[] = {
 
 } // namespace
 
-const ConsoleOptions *console_options(int code)
-{
+const ConsoleOptions *console_options(int code) {
     for (const ConsoleOptions &c : kConsoleOptions) {
         if (c.code == code)
             return &c;

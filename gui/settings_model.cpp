@@ -2,14 +2,13 @@
 
 namespace pantograb {
 
-SettingsModel::SettingsModel(QObject *parent) : QObject(parent)
-{
+SettingsModel::SettingsModel(QObject *parent)
+    : QObject(parent) {
     qRegisterMetaType<pantograb::SettingsList>("pantograb::SettingsList");
     setConsole(19);
 }
 
-void SettingsModel::setConsole(int code)
-{
+void SettingsModel::setConsole(int code) {
     if (code == consoleCode_)
         return;
     if (const ConsoleOptions *options = console_options(code)) {
@@ -27,8 +26,7 @@ void SettingsModel::setConsole(int code)
     emit consoleChanged(code);
 }
 
-void SettingsModel::chooseRow(SettingsList list, int row)
-{
+void SettingsModel::chooseRow(SettingsList list, int row) {
     const int i = slot(list);
     if (!tables_[i] || row < 0 || row >= option_count(tables_[i]))
         return;
@@ -36,8 +34,7 @@ void SettingsModel::chooseRow(SettingsList list, int row)
     values_[i] = tables_[i][row].value;
 }
 
-void SettingsModel::selectByValue(SettingsList list, int value)
-{
+void SettingsModel::selectByValue(SettingsList list, int value) {
     const int i = slot(list);
     const OptionEntry *table = tables_[i];
     const int count = table ? option_count(table) : 0;

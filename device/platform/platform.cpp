@@ -8,12 +8,13 @@ namespace {
 std::atomic<Platform *> installed{nullptr};
 }
 
-Platform &current()
-{
+Platform &current() {
     Platform *p = installed.load();
     return p ? *p : systemPlatform();
 }
 
-void install(Platform *platform) { installed.store(platform); }
+void install(Platform *platform) {
+    installed.store(platform);
+}
 
 } // namespace pantograb::platform

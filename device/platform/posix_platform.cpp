@@ -23,8 +23,7 @@ namespace pantograb::platform {
 namespace {
 
 // The mount table escapes blanks and a few other characters as \ooo.
-std::string unescape_mount_field(const std::string &field)
-{
+std::string unescape_mount_field(const std::string &field) {
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && i + 3 < field.size()) {
@@ -45,8 +44,7 @@ struct Mount {
     std::string point;
 };
 
-std::vector<Mount> mounts()
-{
+std::vector<Mount> mounts() {
     std::vector<Mount> result;
     std::ifstream table("/proc/self/mounts");
     std::string line;
@@ -59,8 +57,7 @@ std::vector<Mount> mounts()
     return result;
 }
 
-std::string read_first_line(const std::string &path)
-{
+std::string read_first_line(const std::string &path) {
     std::ifstream in(path);
     std::string line;
     std::getline(in, line);
@@ -68,8 +65,7 @@ std::string read_first_line(const std::string &path)
 }
 
 // The sysfs directory of a block device node, or "" when it is not one.
-std::string sysfs_block_dir(const std::string &device)
-{
+std::string sysfs_block_dir(const std::string &device) {
     struct stat st {};
     if (device.rfind("/dev/", 0) != 0 || stat(device.c_str(), &st) != 0 || !S_ISBLK(st.st_mode))
         return std::string();
@@ -81,8 +77,7 @@ std::string sysfs_block_dir(const std::string &device)
     return resolved;
 }
 
-bool removable_block_device(const std::string &device)
-{
+bool removable_block_device(const std::string &device) {
     const std::string dir = sysfs_block_dir(device);
     if (dir.empty())
         return false;
@@ -95,8 +90,7 @@ bool removable_block_device(const std::string &device)
     return read_first_line(parent + "/removable") == "1";
 }
 
-std::vector<std::string> list_dir(const std::string &path)
-{
+std::vector<std::string> list_dir(const std::string &path) {
     std::vector<std::string> names;
     if (DIR *dir = opendir(path.c_str())) {
         while (dirent *entry = readdir(dir)) {
@@ -110,8 +104,7 @@ std::vector<std::string> list_dir(const std::string &path)
 }
 
 // udev escapes characters of a label as \xNN in the link name.
-std::string unescape_label(const std::string &name)
-{
+std::string unescape_label(const std::string &name) {
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
@@ -124,15 +117,13 @@ std::string unescape_label(const std::string &name)
     return out;
 }
 
-bool under_media(const std::string &point)
-{
+bool under_media(const std::string &point) {
     return point.rfind("/media/", 0) == 0 || point.rfind("/run/media/", 0) == 0;
 }
 
 class PosixPlatform final : public Platform {
 public:
-    std::vector<std::string> candidateDrives() override
-    {
+    std::vector<std::string> candidateDrives() override {
         std::vector<std::string> result;
         for (const Mount &m : mounts()) {
             if ((under_media(m.point) || removable_block_device(m.device)) &&
@@ -143,8 +134,7 @@ public:
         return result;
     }
 
-    bool isRemovable(const std::string &root) override
-    {
+    bool isRemovable(const std::string &root) override {
         for (const Mount &m : mounts()) {
             if (m.point == root)
                 return under_media(m.point) || removable_block_device(m.device);
@@ -152,8 +142,7 @@ public:
         return false;
     }
 
-    std::string volumeLabel(const std::string &root) override
-    {
+    std::string volumeLabel(const std::string &root) override {
         std::string device;
         for (const Mount &m : mounts()) {
             if (m.point == root)
@@ -174,16 +163,14 @@ public:
         return trimmed.substr(trimmed.find_last_of('/') + 1);
     }
 
-    std::string filePath(const std::string &root, const std::string &name) override
-    {
+    std::string filePath(const std::string &root, const std::string &name) override {
         if (!root.empty() && root.back() == '/')
             return root + name;
         return root + "/" + name;
     }
 
     long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override
-    {
+                           std::size_t length) override {
         int fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
         if (fd < 0 && errno == EINVAL) {
             // File systems without direct I/O (tmpfs): read normally, then drop the cache.
@@ -211,8 +198,7 @@ public:
         return static_cast<long long>(done);
     }
 
-    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override
-    {
+    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
         if (fd < 0)
             return -1;
@@ -234,8 +220,7 @@ public:
 
 } // namespace
 
-Platform &systemPlatform()
-{
+Platform &systemPlatform() {
     static PosixPlatform instance;
     return instance;
 }

@@ -10,8 +10,7 @@ namespace {
 
 class WindowsPlatform final : public Platform {
 public:
-    std::vector<std::string> candidateDrives() override
-    {
+    std::vector<std::string> candidateDrives() override {
         std::vector<std::string> result;
         const DWORD mask = GetLogicalDrives();
         for (char letter = 'D'; letter <= 'Z'; ++letter) {
@@ -21,26 +20,23 @@ public:
         return result;
     }
 
-    bool isRemovable(const std::string &root) override
-    {
+    bool isRemovable(const std::string &root) override {
         return GetDriveTypeA((root + "\\").c_str()) == DRIVE_REMOVABLE;
     }
 
-    std::string volumeLabel(const std::string &root) override
-    {
+    std::string volumeLabel(const std::string &root) override {
         char label[256] = {};
-        GetVolumeInformationA((root + "\\").c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0);
+        GetVolumeInformationA((root + "\\").c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr,
+                              0);
         return label;
     }
 
-    std::string filePath(const std::string &root, const std::string &name) override
-    {
+    std::string filePath(const std::string &root, const std::string &name) override {
         return root + "\\" + name;
     }
 
     long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override
-    {
+                           std::size_t length) override {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
         if (file == INVALID_HANDLE_VALUE)
@@ -53,8 +49,7 @@ public:
         return ok ? static_cast<long long>(got) : -1;
     }
 
-    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override
-    {
+    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
         if (file == INVALID_HANDLE_VALUE)
@@ -68,8 +63,7 @@ public:
 
 } // namespace
 
-Platform &systemPlatform()
-{
+Platform &systemPlatform() {
     static WindowsPlatform instance;
     return instance;
 }

@@ -11,23 +11,20 @@ using namespace pantograb;
 
 namespace {
 
-QByteArray pattern(int size)
-{
+QByteArray pattern(int size) {
     QByteArray bytes(size, '\0');
     for (int i = 0; i < size; ++i)
         bytes[i] = static_cast<char>((i * 7 + (i >> 8)) & 0xFF);
     return bytes;
 }
 
-void write_file(const QString &path, const QByteArray &bytes)
-{
+void write_file(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
-QByteArray read_file(const QString &path)
-{
+QByteArray read_file(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -41,8 +38,7 @@ class DeviceLinkTest : public QObject {
     QByteArray window_ = pattern(0x20000);
 
 private slots:
-    void init()
-    {
+    void init() {
         QVERIFY(drive_.isValid());
         QByteArray info(0x8000 + 2048, '\0');
         info.replace(0x8000, 15, "GEN_PCB02_FW310");
@@ -53,16 +49,14 @@ private slots:
 
     void cleanupTestCase() { set_device_root(""); }
 
-    void findsExplicitRootAndReadsInfoBlock()
-    {
+    void findsExplicitRootAndReadsInfoBlock() {
         QCOMPARE(find_device(""), 1);
         QCOMPARE(QString::fromStdString(device_info()), QString("GEN_PCB02_FW310"));
         QCOMPARE(QString::fromStdString(device_root()), drive_.path());
         QVERIFY(!volume_label().empty());
     }
 
-    void windowReads_data()
-    {
+    void windowReads_data() {
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("length");
         QTest::newRow("short read inside a sector") << 0x8010 << 16;
@@ -72,18 +66,17 @@ private slots:
         QTest::newRow("unaligned long read") << 0x10 << 0x1000;
     }
 
-    void windowReads()
-    {
+    void windowReads() {
         QFETCH(int, offset);
         QFETCH(int, length);
         QCOMPARE(find_device(""), 1);
         AlignedBuffer buffer(static_cast<std::size_t>(length));
         QCOMPARE(read_window(offset, buffer.data(), length), length);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer.data()), length), window_.mid(offset, length));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer.data()), length),
+                 window_.mid(offset, length));
     }
 
-    void readPastTheEndDeliversWhatExists()
-    {
+    void readPastTheEndDeliversWhatExists() {
         QCOMPARE(find_device(""), 1);
         AlignedBuffer buffer(4096);
         QCOMPARE(read_window(0x1F000, buffer.data(), 4096), 4096);
@@ -91,8 +84,7 @@ private slots:
         QCOMPARE(read_window(0x20000, buffer.data(), 16), 0);
     }
 
-    void vanishedRememberedDriveFailsAtOnce()
-    {
+    void vanishedRememberedDriveFailsAtOnce() {
         QCOMPARE(find_device(""), 1);
         const std::string remembered = device_root();
         QVERIFY(QFile::remove(drive_.filePath("D-DRIVER.DMP")));
@@ -102,8 +94,7 @@ private slots:
         QCOMPARE(read_device_info(0x8000, &byte, 1), 0);
     }
 
-    void commandSectorsAreFramedAndWrittenWhole()
-    {
+    void commandSectorsAreFramedAndWrittenWhole() {
         QCOMPARE(find_device(""), 1);
         const QString cmd = drive_.filePath("CMD.CMD");
         QCOMPARE(md_select(), 512);
@@ -137,8 +128,7 @@ private slots:
         QCOMPARE(int(quint8(sector[511])), crc & 0xFF);
     }
 
-    void twoSectorsInOneWriteAndBadLengthsRejected()
-    {
+    void twoSectorsInOneWriteAndBadLengthsRejected() {
         QCOMPARE(find_device(""), 1);
         std::uint8_t sectors[1024] = {};
         sectors[1] = 0x13;
@@ -158,8 +148,7 @@ private slots:
         QCOMPARE(read_file(drive_.filePath("CMD.CMD")).size(), 1024);
     }
 
-    void checkValues()
-    {
+    void checkValues() {
         const auto *digits = reinterpret_cast<const std::uint8_t *>("123456789");
         QCOMPARE(crc16_xmodem(digits, 9), std::uint16_t(0x31C3));
         QCOMPARE(crc32(digits, 9), std::uint32_t(0xCBF43926));
@@ -168,8 +157,7 @@ private slots:
         QVERIFY(!command_name(0x9999));
     }
 
-    void writeWholeFileIntoMissingDirectoryFails()
-    {
+    void writeWholeFileIntoMissingDirectoryFails() {
         const std::uint8_t data[4] = {1, 2, 3, 4};
         QCOMPARE(write_whole_file(drive_.filePath("missing/x.bin").toStdString(), data, 4), 0);
     }

@@ -5,8 +5,7 @@
 
 namespace pantograb {
 
-bool CartridgeLink::send(int written)
-{
+bool CartridgeLink::send(int written) {
     if (written == static_cast<int>(kSectorSize))
         return true;
     if (failure_.isEmpty())
@@ -14,8 +13,7 @@ bool CartridgeLink::send(int written)
     return false;
 }
 
-bool CartridgeLink::read(std::uint32_t offset, std::uint8_t *destination, std::uint32_t length)
-{
+bool CartridgeLink::read(std::uint32_t offset, std::uint8_t *destination, std::uint32_t length) {
     const int got = read_window(static_cast<int>(offset), destination, static_cast<int>(length));
     if (got == static_cast<int>(length))
         return true;
@@ -27,10 +25,12 @@ bool CartridgeLink::read(std::uint32_t offset, std::uint8_t *destination, std::u
     return false;
 }
 
-DeviceRun::DeviceRun(std::atomic<int> &cancelFlag) : hold_(device_lock()) { cancelFlag.store(0); }
+DeviceRun::DeviceRun(std::atomic<int> &cancelFlag)
+    : hold_(device_lock()) {
+    cancelFlag.store(0);
+}
 
-bool open_info(const WorkerIo &io)
-{
+bool open_info(const WorkerIo &io) {
     if (!find_device(device_root())) {
         io.say("Can not open dump device.");
         return false;
@@ -42,8 +42,7 @@ bool open_info(const WorkerIo &io)
     return true;
 }
 
-bool open_dump(const WorkerIo &io)
-{
+bool open_dump(const WorkerIo &io) {
     if (find_device(device_root()))
         return true;
     io.say("Can not open dump device.");
@@ -51,8 +50,7 @@ bool open_dump(const WorkerIo &io)
     return false;
 }
 
-void fail_dump(const WorkerIo &io)
-{
+void fail_dump(const WorkerIo &io) {
     io.progress(1, 1);
     io.outcome(0);
 }

@@ -15,7 +15,8 @@ namespace pantograb {
 
 class CartridgeLink {
 public:
-    explicit CartridgeLink(const WorkerIo &io) : io_(io) {}
+    explicit CartridgeLink(const WorkerIo &io)
+        : io_(io) {}
 
     // Takes the result of a command builder; false when the sector was not written whole.
     bool send(int written);

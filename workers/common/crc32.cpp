@@ -4,8 +4,7 @@
 
 namespace pantograb {
 
-std::uint32_t crc32(const std::uint8_t *data, std::size_t length)
-{
+std::uint32_t crc32(const std::uint8_t *data, std::size_t length) {
     uLong crc = ::crc32(0L, Z_NULL, 0);
     // zlib takes at most a uInt per call.
     while (length > 0) {

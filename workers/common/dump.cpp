@@ -9,8 +9,7 @@
 
 namespace pantograb {
 
-bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t length)
-{
+bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t length) {
     if (fileName.isEmpty())
         return false;
     QSaveFile file(fileName);
@@ -18,7 +17,8 @@ bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t l
         return false;
     std::size_t done = 0;
     while (done < length) {
-        const qint64 n = file.write(reinterpret_cast<const char *>(data + done), static_cast<qint64>(length - done));
+        const qint64 n =
+            file.write(reinterpret_cast<const char *>(data + done), static_cast<qint64>(length - done));
         if (n <= 0) {
             file.cancelWriting();
             return false;
@@ -28,8 +28,7 @@ bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t l
     return file.commit();
 }
 
-void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan)
-{
+void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan) {
     if (!open_dump(io))
         return;
     if (romSize <= 0 || plan.unit == 0) {

@@ -29,7 +29,8 @@ struct DumpPlan {
     // `unit`. False when a command or read failed (the link holds the reason). Empty
     // when the chosen cartridge type has no read routine: the run then logs
     // `unknownType` and fails.
-    std::function<bool(CartridgeLink &, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length)>
+    std::function<bool(CartridgeLink &, std::uint8_t *destination, std::uint32_t offset,
+                       std::uint32_t length)>
         readUnit;
 
     // Logged when readUnit is empty (for example "Unknow mapper.").

@@ -6,8 +6,7 @@
 
 namespace pantograb {
 
-void request_selection(SettingsHost *host, SettingsList list, int value)
-{
+void request_selection(SettingsHost *host, SettingsList list, int value) {
     SettingsModel *model = host ? host->settingsModel() : nullptr;
     if (!model)
         return;

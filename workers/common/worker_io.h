@@ -26,9 +26,7 @@ struct WorkerIo {
 };
 
 // Binds a worker class (log, set_progress and error signals, cancelRequested field).
-template <class Worker>
-WorkerIo bind_worker(Worker *worker)
-{
+template <class Worker> WorkerIo bind_worker(Worker *worker) {
     WorkerIo io;
     io.context = Worker::staticMetaObject.className();
     io.log = [worker](const QString &text) { emit worker->log(text); };

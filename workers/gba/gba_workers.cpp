@@ -5,8 +5,7 @@
 
 using namespace pantograb;
 
-void gbaThreadInfo::run()
-{
+void gbaThreadInfo::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     if (!open_info(io))
@@ -14,8 +13,7 @@ void gbaThreadInfo::run()
     io.say("Identifying this console's cartridges is not available in this build.");
 }
 
-void gbaThreadDump::run()
-{
+void gbaThreadDump::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     DumpPlan plan;

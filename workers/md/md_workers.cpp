@@ -5,8 +5,7 @@
 
 using namespace pantograb;
 
-void mdThreadInfo::run()
-{
+void mdThreadInfo::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     if (!open_info(io))
@@ -14,8 +13,7 @@ void mdThreadInfo::run()
     io.say("Identifying this console's cartridges is not available in this build.");
 }
 
-void mdThreadDump::run()
-{
+void mdThreadDump::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     DumpPlan plan;

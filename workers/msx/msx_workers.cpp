@@ -5,8 +5,7 @@
 
 using namespace pantograb;
 
-void msxThreadInfo::run()
-{
+void msxThreadInfo::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     if (!open_info(io))
@@ -14,8 +13,7 @@ void msxThreadInfo::run()
     io.say("Identifying this console's cartridges is not available in this build.");
 }
 
-void msxThreadDump::run()
-{
+void msxThreadDump::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     DumpPlan plan;

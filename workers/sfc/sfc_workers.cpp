@@ -5,8 +5,7 @@
 
 using namespace pantograb;
 
-void sfcThreadInfo::run()
-{
+void sfcThreadInfo::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     if (!open_info(io))
@@ -14,8 +13,7 @@ void sfcThreadInfo::run()
     io.say("Identifying this console's cartridges is not available in this build.");
 }
 
-void sfcThreadDump::run()
-{
+void sfcThreadDump::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     DumpPlan plan;

@@ -5,8 +5,7 @@
 
 using namespace pantograb;
 
-void smsThreadInfo::run()
-{
+void smsThreadInfo::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     if (!open_info(io))
@@ -14,8 +13,7 @@ void smsThreadInfo::run()
     io.say("Identifying this console's cartridges is not available in this build.");
 }
 
-void smsThreadDump::run()
-{
+void smsThreadDump::run() {
     const WorkerIo io = bind_worker(this);
     DeviceRun device(cancelRequested);
     DumpPlan plan;

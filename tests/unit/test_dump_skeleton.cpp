@@ -1,0 +1,168 @@
+// The dump skeleton that every Dump worker runs, against a directory that stands in
+// for the reader's drive: outcomes, the file it leaves, and the signals it sends.
+#include "commands.h"
+#include "crc32.h"
+#include "device_link.h"
+#include "dump.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace pantograb;
+
+namespace {
+
+struct Recorder {
+    QStringList lines;
+    QList<QPair<int, int>> progress;
+    QList<int> outcomes;
+    std::atomic<int> cancel{0};
+
+    WorkerIo io() {
+        WorkerIo io;
+        io.context = "mdThreadDump";
+        io.log = [this](const QString &text) { lines << text; };
+        io.progress = [this](int ile, int max) { progress << qMakePair(ile, max); };
+        io.outcome = [this](int err) { outcomes << err; };
+        io.cancel = &cancel;
+        return io;
+    }
+};
+
+// A linear cartridge: image offset = window offset.
+DumpPlan linear_plan(std::uint32_t unit) {
+    DumpPlan plan;
+    plan.unit = unit;
+    plan.select = [](CartridgeLink &link) { return link.send(md_select()); };
+    plan.readUnit = [](CartridgeLink &link, std::uint8_t *dst, std::uint32_t offset, std::uint32_t length) {
+        return link.read(offset, dst, length);
+    };
+    return plan;
+}
+
+QByteArray file_bytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put_file(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class DumpSkeletonTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir drive_;
+    QTemporaryDir out_;
+    QByteArray window_;
+
+private slots:
+    void init() {
+        window_ = QByteArray(0x40000, '\0');
+        for (int i = 0; i < window_.size(); ++i)
+            window_[i] = static_cast<char>((i >> 10) ^ i);
+        QByteArray info(0x8000 + 2048, '\0');
+        info.replace(0x8000, 15, "GEN_PCB02_FW310");
+        put_file(drive_.filePath("D-DRIVER.DMP"), info);
+        put_file(drive_.filePath("DUMP.ROM"), window_);
+        set_device_root(drive_.path().toStdString());
+    }
+
+    void cleanupTestCase() { set_device_root(""); }
+
+    void savesTheImageAndItsCrc() {
+        Recorder r;
+        const QString target = out_.filePath("whole.md");
+        run_dump(r.io(), target, 0x40000, linear_plan(0x20000));
+        QCOMPARE(file_bytes(target), window_);
+        QCOMPARE(r.outcomes, QList<int>{1});
+        QCOMPARE(r.lines.at(0), "Save file success." + target);
+        const auto crc = crc32(reinterpret_cast<const std::uint8_t *>(window_.constData()), window_.size());
+        QCOMPARE(r.lines.at(1), "File CRC: 0x" + QString::number(crc, 16));
+        QCOMPARE(r.progress.first(), qMakePair(1, 0x40000));
+        QCOMPARE(r.progress.last(), qMakePair(1, 1));
+        QCOMPARE(file_bytes(drive_.filePath("CMD.CMD")).left(3), QByteArray("\x5A\x13\x01", 3));
+    }
+
+    void noDeviceWritesNothing() {
+        QTemporaryDir empty;
+        set_device_root(empty.path().toStdString());
+        Recorder r;
+        const QString target = out_.filePath("none.md");
+        run_dump(r.io(), target, 0x20000, linear_plan(0x20000));
+        QCOMPARE(r.lines, QStringList{"Can not open dump device."});
+        QCOMPARE(r.progress, (QList<QPair<int, int>>{{1, 1}}));
+        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // A bad contact or a pulled drive must never be saved as a good dump, and must not
+    // cost the collector the file they already had.
+    void failuresKeepAnExistingFile_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("window shorter than the image") << "short window";
+        QTest::newRow("command file cannot be written") << "no command file";
+        QTest::newRow("cancel after the first unit") << "cancel";
+        QTest::newRow("save into a missing directory") << "missing directory";
+    }
+
+    void failuresKeepAnExistingFile() {
+        QFETCH(QString, failure);
+        QString target = out_.filePath("kept.md");
+        put_file(target, "an earlier dump");
+        Recorder r;
+        DumpPlan plan = linear_plan(0x20000);
+        if (failure == "short window") {
+            put_file(drive_.filePath("DUMP.ROM"), window_.left(0x30000));
+        } else if (failure == "no command file") {
+            QFile::remove(drive_.filePath("CMD.CMD"));
+            QVERIFY(QDir(drive_.path()).mkdir("CMD.CMD"));
+        } else if (failure == "cancel") {
+            auto read = plan.readUnit;
+            plan.readUnit = [read, &r](CartridgeLink &link, std::uint8_t *dst, std::uint32_t offset,
+                                       std::uint32_t length) {
+                r.cancel = 1;
+                return read(link, dst, offset, length);
+            };
+        } else {
+            target = out_.filePath("missing/kept.md");
+        }
+        run_dump(r.io(), target, 0x40000, plan);
+        QDir(drive_.path()).rmdir("CMD.CMD");
+
+        QCOMPARE(r.outcomes, QList<int>{0});
+        QCOMPARE(r.progress.last(), qMakePair(1, 1));
+        QVERIFY(!r.lines.join('\n').contains("File CRC"));
+        if (failure == "missing directory") {
+            QCOMPARE(r.lines.last(), "Save file error." + target);
+        } else {
+            QCOMPARE(file_bytes(target), QByteArray("an earlier dump"));
+            QVERIFY(!r.lines.isEmpty());
+        }
+        if (failure == "short window")
+            QVERIFY2(r.lines.first().contains("0x20000"), qPrintable(r.lines.first()));
+        // No temporary file is left beside the target.
+        QCOMPARE(QDir(out_.path()).entryList({"kept.md*"}, QDir::Files), QStringList{"kept.md"});
+    }
+
+    void unknownCartridgeTypeFails() {
+        Recorder r;
+        DumpPlan plan;
+        plan.unit = 0x4000;
+        plan.unknownType = "Unknow mapper.";
+        run_dump(r.io(), out_.filePath("x.rom"), 0x8000, plan);
+        QCOMPARE(r.lines, QStringList{"Unknow mapper."});
+        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!QFile::exists(out_.filePath("x.rom")));
+    }
+};
+
+QTEST_GUILESS_MAIN(DumpSkeletonTest)
+#include "test_dump_skeleton.moc"
