@@ -1,0 +1,19 @@
+// A compiled, read-only table generated from a source in data/: its rows in source
+// order and their count. Code takes the count from here, never from a constant.
+#pragma once
+
+#include <cstddef>
+
+namespace pantograb {
+
+template <class Row> struct DataTable {
+    const Row *rows;
+    std::size_t count;
+
+    const Row *begin() const { return rows; }
+    const Row *end() const { return rows + count; }
+    std::size_t size() const { return count; }
+    const Row &operator[](std::size_t index) const { return rows[index]; }
+};
+
+} // namespace pantograb

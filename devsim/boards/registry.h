@@ -1,0 +1,33 @@
+// The boards the emulator knows, and the choice of a board for an image.
+#pragma once
+
+#include "../cartridge.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace devsim {
+
+struct BoardInfo {
+    Console console;
+    const char *name;
+    const char *description;
+    std::unique_ptr<Cartridge> (*make)(Rom rom);
+};
+
+const std::vector<BoardInfo> &boards();
+
+const BoardInfo *findBoard(Console console, const std::string &name);
+
+// The board of an image when none is named: the one the Game Boy header's cartridge type
+// names, else the console's first board. nullptr when the header names a controller that is
+// not modelled.
+const BoardInfo *defaultBoard(Console console, const Rom &rom);
+
+// Builds the cartridge; an empty `board` picks defaultBoard(). On failure returns nullptr and
+// says why in `error`.
+std::unique_ptr<Cartridge> makeCartridge(Console console, Rom rom, const std::string &board,
+                                         std::string *error = nullptr);
+
+} // namespace devsim

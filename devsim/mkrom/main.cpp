@@ -1,0 +1,173 @@
+// pantograb-mkrom: writes a synthetic cartridge image, or prints the CRC-32 of a file.
+#include "builder.h"
+#include "checksums.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char kUsage[] =
+    "usage: pantograb-mkrom --console md|sms|msx|sfc|gb|gba --output FILE [options]\n"
+    "       pantograb-mkrom --crc FILE\n"
+    "  --size N              bytes; K and M suffixes (default per console)\n"
+    "  --title TEXT          header title\n"
+    "  --seed N              fill pattern\n"
+    "  --gb-type N           GB cartridge type byte (0x00 for 32 KiB, else 0x19)\n"
+    "  --gb-ram-code N       GB RAM size code\n"
+    "  --cgb N               GB colour flag at 0x0143 (0x80 or 0xC0)\n"
+    "  --game-code XXXX      GBA game code\n"
+    "  --sfc-map lorom|hirom|exhirom\n"
+    "  --sfc-map-mode N      SNES map-mode byte (default from the map)\n"
+    "  --sfc-type N          SNES cartridge type byte\n"
+    "  --sfc-ram N           SNES RAM size exponent\n"
+    "  --msx-page N          0x4000 or 0x8000: where the MSX start address points\n"
+    "  --block-crc OFF=CRC   give the 8 KiB block at OFF this CRC-32 (patch at OFF+0x1000)\n"
+    "  --image-crc CRC       give the whole image this CRC-32 (patch at size-0x1000)\n"
+    "Sum checksums in headers are computed before any CRC patch.\n";
+
+[[noreturn]] void fail(const std::string &message) {
+    std::fprintf(stderr, "pantograb-mkrom: %s\n", message.c_str());
+    std::exit(2);
+}
+
+std::uint64_t number(const std::string &text) {
+    char *end = nullptr;
+    std::uint64_t value = std::strtoull(text.c_str(), &end, 0);
+    if (end == text.c_str())
+        fail("not a number: " + text);
+    if (*end == 'K' || *end == 'k')
+        value <<= 10, ++end;
+    else if (*end == 'M' || *end == 'm')
+        value <<= 20, ++end;
+    if (*end != '\0')
+        fail("not a number: " + text);
+    return value;
+}
+
+std::uint8_t byteValue(const std::string &text) {
+    const std::uint64_t value = number(text);
+    if (value > 0xFF)
+        fail("not a byte: " + text);
+    return std::uint8_t(value);
+}
+
+std::vector<std::uint8_t> readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        fail("cannot read " + path);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    using namespace devsim;
+    mkrom::ImageSpec spec;
+    bool haveConsole = false;
+    std::string output;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> blockCrcs;
+    bool haveImageCrc = false;
+    std::uint32_t imageCrc = 0;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc)
+            fail("missing value after " + option + "\n" + kUsage);
+        const std::string value = argv[++i];
+        if (option == "--crc") {
+            const std::vector<std::uint8_t> bytes = readFile(value);
+            std::printf("%x\n", crc32(bytes.data(), bytes.size()));
+            return 0;
+        } else if (option == "--console") {
+            const auto console = consoleFromName(value);
+            if (!console)
+                fail("unknown console " + value);
+            spec.console = *console;
+            haveConsole = true;
+        } else if (option == "--output") {
+            output = value;
+        } else if (option == "--size") {
+            spec.size = number(value);
+        } else if (option == "--title") {
+            spec.title = value;
+        } else if (option == "--seed") {
+            spec.seed = std::uint32_t(number(value));
+        } else if (option == "--gb-type") {
+            spec.gbType = byteValue(value);
+        } else if (option == "--gb-ram-code") {
+            spec.gbRamCode = byteValue(value);
+        } else if (option == "--cgb") {
+            spec.gbCgbFlag = byteValue(value);
+        } else if (option == "--game-code") {
+            spec.gameCode = value;
+        } else if (option == "--sfc-map") {
+            if (value == "lorom")
+                spec.sfcMap = mkrom::SfcMap::LoRom;
+            else if (value == "hirom")
+                spec.sfcMap = mkrom::SfcMap::HiRom;
+            else if (value == "exhirom")
+                spec.sfcMap = mkrom::SfcMap::ExHiRom;
+            else
+                fail("unknown SNES map " + value);
+        } else if (option == "--sfc-map-mode") {
+            spec.sfcMapMode = byteValue(value);
+        } else if (option == "--sfc-type") {
+            spec.sfcType = byteValue(value);
+        } else if (option == "--sfc-ram") {
+            spec.sfcRamExponent = byteValue(value);
+        } else if (option == "--msx-page") {
+            spec.msxPage = std::uint16_t(number(value));
+        } else if (option == "--block-crc") {
+            const std::size_t eq = value.find('=');
+            if (eq == std::string::npos)
+                fail("--block-crc wants OFFSET=CRC");
+            blockCrcs.emplace_back(number(value.substr(0, eq)), std::uint32_t(number(value.substr(eq + 1))));
+        } else if (option == "--image-crc") {
+            haveImageCrc = true;
+            imageCrc = std::uint32_t(number(value));
+        } else {
+            fail("unknown option " + option + "\n" + kUsage);
+        }
+    }
+    if (!haveConsole || output.empty())
+        fail(std::string("--console and --output are required\n") + kUsage);
+
+    try {
+        std::vector<std::uint8_t> image = mkrom::buildImage(spec);
+        std::set<std::uint64_t> forgedBlocks;
+        for (const auto &block : blockCrcs) {
+            if (block.first % 0x2000 != 0 || block.first + 0x2000 > image.size())
+                fail("--block-crc offset must be a multiple of 0x2000 inside the image");
+            mkrom::forgeCrc32(image.data() + block.first, 0x2000, 0x1000, block.second);
+            forgedBlocks.insert(block.first);
+        }
+        if (haveImageCrc) {
+            const std::uint64_t patch = image.size() - 0x1000;
+            if (forgedBlocks.count(patch & ~std::uint64_t(0x1FFF)))
+                fail("the image CRC patch would fall into a forged block");
+            mkrom::forgeCrc32(image.data(), image.size(), patch, imageCrc);
+        }
+        std::ofstream out(output, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(image.data()), std::streamsize(image.size()));
+        if (!out.flush())
+            fail("cannot write " + output);
+        std::printf("%s: %zu bytes, CRC-32 %x\n", output.c_str(), image.size(),
+                    crc32(image.data(), image.size()));
+    } catch (const std::exception &e) {
+        fail(e.what());
+    }
+    return 0;
+}

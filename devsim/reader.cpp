@@ -1,0 +1,374 @@
+#include "reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace devsim {
+
+namespace {
+
+struct FileRow {
+    DeviceFile file;
+    const char *name;
+};
+
+constexpr FileRow kFiles[] = {
+    {DeviceFile::Info, "D-DRIVER.DMP"},
+    {DeviceFile::Command, "CMD.CMD"},
+    {DeviceFile::Window, "DUMP.ROM"},
+};
+
+void appendJsonString(std::string &out, const std::string &text) {
+    out += '"';
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+const char *deviceFileName(DeviceFile file) {
+    for (const FileRow &row : kFiles) {
+        if (row.file == file)
+            return row.name;
+    }
+    return "";
+}
+
+std::optional<DeviceFile> deviceFileFromName(const std::string &name) {
+    for (const FileRow &row : kFiles) {
+        if (name == row.name)
+            return row.file;
+    }
+    return std::nullopt;
+}
+
+std::string toJson(const CommandRecord &record) {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%04X", record.code);
+    std::string out = "{\"type\":\"command\",\"seq\":" + std::to_string(record.sequence) + ",\"code\":\"" +
+                      code + "\",\"name\":";
+    appendJsonString(out, record.name);
+    out += ",\"fields\":{";
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        if (i)
+            out += ',';
+        appendJsonString(out, record.fields[i].first);
+        out += ':' + std::to_string(record.fields[i].second);
+    }
+    out += std::string("},\"valid\":") + (record.valid ? "true" : "false") +
+           ",\"applied\":" + (record.applied ? "true" : "false") + ",\"remark\":";
+    appendJsonString(out, record.remark);
+    return out + '}';
+}
+
+std::string toJson(const ReadRecord &record) {
+    std::string out = "{\"type\":\"read\",\"seq\":" + std::to_string(record.sequence) + ",\"file\":";
+    appendJsonString(out, deviceFileName(record.file));
+    return out + ",\"offset\":" + std::to_string(record.offset) +
+           ",\"length\":" + std::to_string(record.length) + ",\"result\":" + std::to_string(record.result) +
+           '}';
+}
+
+Reader::Reader(std::unique_ptr<Cartridge> cartridge)
+    : cartridge_(std::move(cartridge)) {
+    setFirmware(kDefaultFirmware);
+}
+
+void Reader::insert(std::unique_ptr<Cartridge> cartridge) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cartridge_ = std::move(cartridge);
+}
+
+void Reader::setFirmware(const std::string &text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::memset(info_, 0, sizeof info_);
+    std::memcpy(info_, text.data(), std::min(text.size(), sizeof info_));
+}
+
+std::uint64_t Reader::size(DeviceFile file) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    switch (file) {
+    case DeviceFile::Info:
+        return kInfoFileSize;
+    case DeviceFile::Command:
+        return commandFile_.size();
+    case DeviceFile::Window:
+        return kWindowSize;
+    }
+    return 0;
+}
+
+std::optional<Console> Reader::mode() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mode_;
+}
+
+void Reader::failReadsAfter(long long reads) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    windowReadsLeft_ = reads;
+}
+
+void Reader::unplugAfter(long long operations) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    operationsLeft_ = operations;
+    unplugged_ = operations == 0;
+}
+
+bool Reader::unplugged() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unplugged_;
+}
+
+void Reader::setLatency(std::chrono::microseconds latency) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    latency_ = latency;
+}
+
+std::vector<CommandRecord> Reader::commandLog() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return commands_;
+}
+
+std::vector<ReadRecord> Reader::readLog() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reads_;
+}
+
+int Reader::badSectors() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return badSectors_;
+}
+
+void Reader::clearLogs() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    commands_.clear();
+    reads_.clear();
+    badSectors_ = 0;
+}
+
+void Reader::keepLogs(bool keep) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keepLogs_ = keep;
+}
+
+void Reader::setListeners(std::function<void(const CommandRecord &)> onCommand,
+                          std::function<void(const ReadRecord &)> onRead) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    onCommand_ = std::move(onCommand);
+    onRead_ = std::move(onRead);
+}
+
+void Reader::log(CommandRecord record) {
+    record.sequence = ++sequence_;
+    if (onCommand_)
+        onCommand_(record);
+    if (keepLogs_)
+        commands_.push_back(std::move(record));
+}
+
+void Reader::log(ReadRecord record) {
+    record.sequence = ++sequence_;
+    if (onRead_)
+        onRead_(record);
+    if (keepLogs_)
+        reads_.push_back(record);
+}
+
+// False once the drive is gone.
+bool Reader::countOperation() {
+    if (unplugged_)
+        return false;
+    if (operationsLeft_ > 0 && --operationsLeft_ == 0)
+        unplugged_ = true;
+    return true;
+}
+
+long long Reader::read(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length) {
+    std::chrono::microseconds latency;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        latency = latency_;
+    }
+    if (latency.count() > 0)
+        std::this_thread::sleep_for(latency);
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    ReadRecord record{0, file, offset, length, 0};
+    if (!countOperation()) {
+        record.result = -EIO;
+        log(record);
+        return record.result;
+    }
+    if (file == DeviceFile::Window && windowReadsLeft_ >= 0) {
+        if (windowReadsLeft_ == 0) {
+            record.result = -EIO;
+            log(record);
+            return record.result;
+        }
+        --windowReadsLeft_;
+    }
+
+    const std::uint64_t fileSize = file == DeviceFile::Info      ? kInfoFileSize
+                                   : file == DeviceFile::Command ? commandFile_.size()
+                                                                 : kWindowSize;
+    const std::size_t count =
+        offset >= fileSize ? 0 : std::size_t(std::min<std::uint64_t>(length, fileSize - offset));
+    auto *out = static_cast<std::uint8_t *>(destination);
+    switch (file) {
+    case DeviceFile::Info:
+        std::memset(out, 0, count);
+        for (std::size_t i = 0; i < kInfoLength; ++i) {
+            const std::uint64_t at = kInfoOffset + i;
+            if (at >= offset && at < offset + count)
+                out[at - offset] = info_[i];
+        }
+        break;
+    case DeviceFile::Command:
+        std::memcpy(out, commandFile_.data() + offset, count);
+        break;
+    case DeviceFile::Window:
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = windowByte(offset + i);
+        break;
+    }
+    record.result = static_cast<long long>(count);
+    log(record);
+    return record.result;
+}
+
+long long Reader::write(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!countOperation())
+        return -EIO;
+    if (file != DeviceFile::Command)
+        return -EACCES;
+    if (offset + length > commandFile_.size())
+        commandFile_.resize(offset + length);
+    std::memcpy(commandFile_.data() + offset, source, length);
+    // A sector acts when its last byte arrives.
+    const std::uint64_t end = offset + length;
+    for (std::uint64_t sector = offset / kSectorSize; (sector + 1) * kSectorSize <= end; ++sector)
+        execute(commandFile_.data() + sector * kSectorSize);
+    return static_cast<long long>(length);
+}
+
+int Reader::truncate(DeviceFile file, std::uint64_t size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!countOperation())
+        return -EIO;
+    if (file != DeviceFile::Command)
+        return -EACCES;
+    commandFile_.resize(size);
+    return 0;
+}
+
+void Reader::execute(const std::uint8_t *sector) {
+    const DecodedSector decoded = decodeSector(sector);
+    CommandRecord record;
+    record.code = decoded.code;
+    record.valid = decoded.framed;
+    record.remark = decoded.problem;
+    if (!decoded.framed) {
+        ++badSectors_;
+        prepared_ = 0;
+        log(std::move(record));
+        return;
+    }
+    if (decoded.spec) {
+        record.name = decoded.spec->name;
+        record.fields = decoded.fields;
+        apply(decoded, record);
+    } else {
+        prepared_ = 0;
+    }
+    log(std::move(record));
+}
+
+void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
+    const CommandSpec &spec = *sector.spec;
+    const std::uint8_t wasPrepared = prepared_;
+    prepared_ = 0;
+    const auto console = consoleFromCode(spec.console);
+    auto ignore = [&record](const std::string &why) {
+        if (!record.remark.empty())
+            record.remark += "; ";
+        record.remark += why;
+    };
+    switch (spec.operation) {
+    case Operation::Prepare:
+        prepared_ = spec.console;
+        record.applied = true;
+        return;
+    case Operation::Select:
+        // The GB and GBA ports answer their select only straight after their preparation.
+        if ((console == Console::GB || console == Console::GBA) && wasPrepared != spec.console) {
+            ignore("not preceded by its preparation command");
+            return;
+        }
+        mode_ = console;
+        record.applied = true;
+        return;
+    case Operation::SetA23:
+        if (sector.field("a23") > 1) {
+            ignore("A23 must be 0 or 1");
+            return;
+        }
+        a23_ = sector.field("a23");
+        record.applied = true;
+        return;
+    case Operation::SetAddress:
+        gbaAddress_ = sector.field("address");
+        record.applied = true;
+        return;
+    case Operation::BusWrite:
+        if (console == Console::SMS && sector.field("count") != 1) {
+            ignore("byte count must be 1");
+            return;
+        }
+        if (mode_ != console) {
+            ignore("slot is not in this console's mode");
+            return;
+        }
+        if (!cartridge_ || cartridge_->console() != console) {
+            ignore("no cartridge of this console in the slot");
+            return;
+        }
+        cartridge_->write(sector.field("address"), std::uint8_t(sector.field("value")));
+        record.applied = true;
+        return;
+    }
+}
+
+std::uint8_t Reader::windowByte(std::uint64_t offset) const {
+    if (!mode_ || !cartridge_ || cartridge_->console() != *mode_)
+        return kUndriven;
+    switch (*mode_) {
+    case Console::MD:
+        return cartridge_->read(std::uint32_t(offset));
+    case Console::SMS:
+    case Console::MSX:
+    case Console::GB:
+        return offset < 0x10000 ? cartridge_->read(std::uint32_t(offset)) : kUndriven;
+    case Console::SFC:
+        return cartridge_->read((a23_ << 23) | std::uint32_t(offset & 0x7FFFFF));
+    case Console::GBA:
+        return cartridge_->read(gbaAddress_ + std::uint32_t(offset));
+    }
+    return kUndriven;
+}
+
+} // namespace devsim

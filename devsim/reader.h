@@ -1,0 +1,131 @@
+// The emulated reader: the three files of its drive and the slot behind them.
+//
+//   D-DRIVER.DMP  the 16-byte device info block at 0x8000, zero elsewhere
+//   CMD.CMD       every 512-byte sector written to it is a command; it acts at once
+//   DUMP.ROM      the data window: what the cartridge shows for the current slot mode
+//
+// Window addressing per mode: MD byte address = offset; SMS, MSX and GB the 16-bit CPU
+// address = offset (0xFF from 0x10000 on); SFC bus address = A23 latch << 23 | offset over an
+// 8 MiB window; GBA ROM address = address latch + offset. A mode that does not match the
+// inserted cartridge, or no mode at all, reads 0xFF.
+//
+// All members may be called from any thread; the reader serialises them.
+#pragma once
+
+#include "cartridge.h"
+#include "commands.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devsim {
+
+enum class DeviceFile { Info, Command, Window };
+
+const char *deviceFileName(DeviceFile file);
+std::optional<DeviceFile> deviceFileFromName(const std::string &name);
+
+struct CommandRecord {
+    std::uint64_t sequence = 0; // shared with ReadRecord, so the two logs interleave
+    std::uint16_t code = 0;
+    std::string name; // empty when the code is unknown or the sector unframed
+    std::vector<std::pair<std::string, std::uint32_t>> fields;
+    bool valid = false;   // lead byte and CRC right
+    bool applied = false; // the command changed the reader or the cartridge
+    std::string remark;   // why it was ignored, or what is odd about it
+};
+
+struct ReadRecord {
+    std::uint64_t sequence = 0;
+    DeviceFile file = DeviceFile::Window;
+    std::uint64_t offset = 0;
+    std::size_t length = 0;
+    long long result = 0; // bytes, or -errno
+};
+
+std::string toJson(const CommandRecord &record);
+std::string toJson(const ReadRecord &record);
+
+class Reader {
+public:
+    static constexpr std::uint64_t kInfoOffset = 0x8000;
+    static constexpr std::size_t kInfoLength = 16;
+    static constexpr std::uint64_t kInfoFileSize = 0x8800;
+    static constexpr std::uint64_t kWindowSize = 0x800000;
+    static constexpr const char *kDefaultFirmware = "GEN_PCB02_FW310";
+
+    explicit Reader(std::unique_ptr<Cartridge> cartridge = nullptr);
+
+    // nullptr empties the slot. The slot mode stays.
+    void insert(std::unique_ptr<Cartridge> cartridge);
+    // The text of the device info block; longer than 16 bytes is cut, shorter is NUL-padded.
+    void setFirmware(const std::string &text);
+
+    // File access as the drive serves it. read/write return bytes or -errno.
+    long long read(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length);
+    long long write(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length);
+    int truncate(DeviceFile file, std::uint64_t size);
+    std::uint64_t size(DeviceFile file) const;
+
+    // The console whose slot mode the last select chose.
+    std::optional<Console> mode() const;
+
+    // Faults. The first `reads` data-window reads succeed, later ones fail with EIO (a bad
+    // contact). After `operations` reads and writes of any device file the drive is gone:
+    // every access fails with EIO. Negative values switch a fault off.
+    void failReadsAfter(long long reads);
+    void unplugAfter(long long operations);
+    bool unplugged() const;
+    // A delay before every read, as on a slower link.
+    void setLatency(std::chrono::microseconds latency);
+
+    // What the reader saw. `keep` false stops collecting (for long-running mounts); the
+    // listeners are called either way, under the reader's lock.
+    std::vector<CommandRecord> commandLog() const;
+    std::vector<ReadRecord> readLog() const;
+    int badSectors() const;
+    void clearLogs();
+    void keepLogs(bool keep);
+    void setListeners(std::function<void(const CommandRecord &)> onCommand,
+                      std::function<void(const ReadRecord &)> onRead);
+
+private:
+    bool countOperation();
+    void execute(const std::uint8_t *sector);
+    void apply(const DecodedSector &sector, CommandRecord &record);
+    std::uint8_t windowByte(std::uint64_t offset) const;
+    void log(CommandRecord record);
+    void log(ReadRecord record);
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<Cartridge> cartridge_;
+    std::uint8_t info_[kInfoLength] = {};
+    std::vector<std::uint8_t> commandFile_;
+
+    std::optional<Console> mode_;
+    std::uint8_t prepared_ = 0; // console code of a Prepare that was the last command
+    std::uint32_t a23_ = 0;
+    std::uint32_t gbaAddress_ = 0;
+
+    long long windowReadsLeft_ = -1;
+    long long operationsLeft_ = -1;
+    bool unplugged_ = false;
+    std::chrono::microseconds latency_{0};
+
+    std::uint64_t sequence_ = 0;
+    bool keepLogs_ = true;
+    int badSectors_ = 0;
+    std::vector<CommandRecord> commands_;
+    std::vector<ReadRecord> reads_;
+    std::function<void(const CommandRecord &)> onCommand_;
+    std::function<void(const ReadRecord &)> onRead_;
+};
+
+} // namespace devsim
