@@ -5,10 +5,10 @@
 #include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "boards/registry.h"
-#include "builder.h"
 #include "device_link.h"
-#include "reader.h"
+#include "devsim/boards/registry.h"
+#include "devsim/mkrom/builder.h"
+#include "devsim/reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
