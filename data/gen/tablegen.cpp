@@ -154,7 +154,8 @@ void directive(Table &table, const QString &line, int lineNo) {
 Table parse(const QByteArray &source) {
     Table table;
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    const QList<QByteArray> lines = source.split('\n');
+    // Editors on Windows may start the file with a byte order mark.
+    const QList<QByteArray> lines = (source.startsWith("\xEF\xBB\xBF") ? source.mid(3) : source).split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNo = i + 1;
         QByteArray raw = lines[i];

@@ -1,7 +1,7 @@
 // The boards the emulator knows, and the choice of a board for an image.
 #pragma once
 
-#include "../cartridge.h"
+#include "devsim/cartridge.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "builder.h"
 
-#include "checksums.h"
-#include "rom.h"
+#include "devsim/checksums.h"
+#include "devsim/rom.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // block differs, each block stamped with its 16 KiB bank number, and CRC-32 forging.
 #pragma once
 
-#include "console.h"
+#include "devsim/console.h"
 
 #include <cstddef>
 #include <cstdint>

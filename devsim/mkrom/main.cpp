@@ -1,6 +1,6 @@
 // pantograb-mkrom: writes a synthetic cartridge image, or prints the CRC-32 of a file.
 #include "builder.h"
-#include "checksums.h"
+#include "devsim/checksums.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Each board against the hardware facts: register writes, then which ROM byte an address
 // shows. Images come from the builder, so every 16 KiB bank differs.
-#include "boards/registry.h"
-#include "builder.h"
+#include "devsim/boards/registry.h"
+#include "devsim/mkrom/builder.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Synthetic images: headers a real console would accept, distinct stamped banks, forged CRCs.
-#include "builder.h"
-#include "checksums.h"
-#include "rom.h"
+#include "devsim/checksums.h"
+#include "devsim/mkrom/builder.h"
+#include "devsim/rom.h"
 
 #include <QtTest>
 

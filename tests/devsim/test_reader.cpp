@@ -1,8 +1,8 @@
 // The reader's files and commands: framing, slot modes, latches, bus writes, faults.
-#include "boards/registry.h"
-#include "builder.h"
-#include "checksums.h"
-#include "reader.h"
+#include "devsim/boards/registry.h"
+#include "devsim/checksums.h"
+#include "devsim/mkrom/builder.h"
+#include "devsim/reader.h"
 
 #include <QtTest>
 

@@ -11,10 +11,11 @@ using namespace pantograb;
 
 namespace {
 
-// The cartridge ROM lies linearly in the data window: window offset = ROM offset.
+// The title database is keyed by the CRC-32 of the ROM's first 8 KiB.
 constexpr std::uint32_t kLookupBlock = 0x2000;
 constexpr std::uint32_t kReadUnit = 0x20000;
 
+// In MD mode the ROM lies linearly in the data window: window offset = ROM offset.
 bool read_rom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length) {
     return link.read(offset, destination, length);
 }

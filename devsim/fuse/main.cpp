@@ -1,0 +1,297 @@
+// pantograb-devsim: the emulated reader mounted as a drive with FUSE.
+//
+// Every file is served with direct I/O, so each read the client makes reaches the reader and
+// each command sector acts as soon as it is written. Runs in the foreground; SIGINT, SIGTERM
+// and SIGHUP unmount and end it.
+#define FUSE_USE_VERSION 31
+
+#include "devsim/boards/registry.h"
+#include "devsim/reader.h"
+
+#include <fuse.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kUsage[] =
+    "usage: pantograb-devsim MOUNTPOINT --console md|sms|msx|sfc|gb|gba [--rom FILE] [--mapper M]\n"
+    "           [--firmware TEXT] [--trace FILE] [--fail-reads-after N] [--unplug-after N]\n"
+    "           [--latency-us N] [--list-mappers]\n"
+    "  Without --rom the slot is empty. --mapper names the board (default: from the header for\n"
+    "  gb, else the console's first board). --trace writes one JSON line per command and per\n"
+    "  read (- for standard output).\n";
+
+struct Mount {
+    devsim::Reader reader;
+    std::FILE *trace = nullptr;
+    std::mutex traceMutex;
+
+    void traceLine(const std::string &line) {
+        std::lock_guard<std::mutex> lock(traceMutex);
+        std::fputs(line.c_str(), trace);
+        std::fputc('\n', trace);
+        std::fflush(trace);
+    }
+};
+
+Mount &mount() {
+    return *static_cast<Mount *>(fuse_get_context()->private_data);
+}
+
+// The device file a path names, if any.
+std::optional<devsim::DeviceFile> fileOf(const char *path) {
+    if (path[0] != '/')
+        return std::nullopt;
+    return devsim::deviceFileFromName(path + 1);
+}
+
+void *fsInit(fuse_conn_info *, fuse_config *config) {
+    config->direct_io = 1;
+    config->kernel_cache = 0;
+    config->entry_timeout = 0;
+    config->attr_timeout = 0;
+    config->negative_timeout = 0;
+    return fuse_get_context()->private_data;
+}
+
+int fsGetattr(const char *path, struct stat *st, fuse_file_info *) {
+    std::memset(st, 0, sizeof *st);
+    if (std::strcmp(path, "/") == 0) {
+        st->st_mode = S_IFDIR | 0755;
+        st->st_nlink = 2;
+        return 0;
+    }
+    const auto file = fileOf(path);
+    if (!file)
+        return -ENOENT;
+    if (mount().reader.unplugged())
+        return -EIO;
+    st->st_mode = S_IFREG | (*file == devsim::DeviceFile::Command ? 0666 : 0444);
+    st->st_nlink = 1;
+    st->st_size = off_t(mount().reader.size(*file));
+    st->st_blksize = 512;
+    st->st_blocks = (st->st_size + 511) / 512;
+    return 0;
+}
+
+int fsReaddir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_file_info *,
+              fuse_readdir_flags) {
+    if (std::strcmp(path, "/") != 0)
+        return -ENOENT;
+    fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags(0));
+    fill(buffer, "..", nullptr, 0, fuse_fill_dir_flags(0));
+    for (auto file : {devsim::DeviceFile::Info, devsim::DeviceFile::Command, devsim::DeviceFile::Window})
+        fill(buffer, devsim::deviceFileName(file), nullptr, 0, fuse_fill_dir_flags(0));
+    return 0;
+}
+
+int fsOpen(const char *path, fuse_file_info *info) {
+    const auto file = fileOf(path);
+    if (!file)
+        return -ENOENT;
+    if (mount().reader.unplugged())
+        return -EIO;
+    if ((info->flags & O_ACCMODE) != O_RDONLY && *file != devsim::DeviceFile::Command)
+        return -EACCES;
+    if (info->flags & O_TRUNC) {
+        const int result = mount().reader.truncate(*file, 0);
+        if (result < 0)
+            return result;
+    }
+    info->direct_io = 1;
+    info->keep_cache = 0;
+    return 0;
+}
+
+int fsCreate(const char *path, mode_t, fuse_file_info *info) {
+    // Only the command file may be written, and it always exists.
+    return fileOf(path) == devsim::DeviceFile::Command ? fsOpen(path, info) : -EACCES;
+}
+
+int fsRead(const char *path, char *buffer, std::size_t size, off_t offset, fuse_file_info *) {
+    const auto file = fileOf(path);
+    if (!file)
+        return -ENOENT;
+    return int(mount().reader.read(*file, std::uint64_t(offset), buffer, size));
+}
+
+int fsWrite(const char *path, const char *buffer, std::size_t size, off_t offset, fuse_file_info *) {
+    const auto file = fileOf(path);
+    if (!file)
+        return -ENOENT;
+    return int(mount().reader.write(*file, std::uint64_t(offset), buffer, size));
+}
+
+int fsTruncate(const char *path, off_t size, fuse_file_info *) {
+    const auto file = fileOf(path);
+    if (!file)
+        return -ENOENT;
+    return mount().reader.truncate(*file, std::uint64_t(size));
+}
+
+int fsFlush(const char *, fuse_file_info *) {
+    return mount().reader.unplugged() ? -EIO : 0;
+}
+
+int fsFsync(const char *, int, fuse_file_info *) {
+    return mount().reader.unplugged() ? -EIO : 0;
+}
+
+int fsUtimens(const char *path, const timespec *, fuse_file_info *) {
+    return fileOf(path) || std::strcmp(path, "/") == 0 ? 0 : -ENOENT;
+}
+
+int fsStatfs(const char *, struct statvfs *st) {
+    std::memset(st, 0, sizeof *st);
+    st->f_bsize = 512;
+    st->f_frsize = 512;
+    st->f_blocks = devsim::Reader::kWindowSize / 512;
+    st->f_files = 3;
+    st->f_namemax = 255;
+    return 0;
+}
+
+[[noreturn]] void fail(const std::string &message) {
+    std::fprintf(stderr, "pantograb-devsim: %s\n", message.c_str());
+    std::exit(2);
+}
+
+long long number(const std::string &text) {
+    char *end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 0);
+    if (text.empty() || *end != '\0' || value < 0)
+        fail("not a count: " + text);
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::string mountPoint, consoleName, romPath, mapper, tracePath;
+    std::string firmware = devsim::Reader::kDefaultFirmware;
+    long long failReadsAfter = -1, unplugAfter = -1, latencyUs = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (option == "--list-mappers") {
+            for (const devsim::BoardInfo &board : devsim::boards())
+                std::printf("%-4s %-8s %s\n", devsim::consoleName(board.console), board.name,
+                            board.description);
+            return 0;
+        }
+        if (option.rfind("--", 0) != 0) {
+            if (!mountPoint.empty())
+                fail("more than one mount point\n" + std::string(kUsage));
+            mountPoint = option;
+            continue;
+        }
+        if (i + 1 >= argc)
+            fail("missing value after " + option);
+        const std::string value = argv[++i];
+        if (option == "--console")
+            consoleName = value;
+        else if (option == "--rom")
+            romPath = value;
+        else if (option == "--mapper")
+            mapper = value;
+        else if (option == "--firmware")
+            firmware = value;
+        else if (option == "--trace")
+            tracePath = value;
+        else if (option == "--fail-reads-after")
+            failReadsAfter = number(value);
+        else if (option == "--unplug-after")
+            unplugAfter = number(value);
+        else if (option == "--latency-us")
+            latencyUs = number(value);
+        else
+            fail("unknown option " + option + "\n" + kUsage);
+    }
+    if (mountPoint.empty() || consoleName.empty())
+        fail(std::string("a mount point and --console are required\n") + kUsage);
+    const auto console = devsim::consoleFromName(consoleName);
+    if (!console)
+        fail("unknown console " + consoleName);
+
+    static Mount state;
+    if (!romPath.empty()) {
+        std::ifstream in(romPath, std::ios::binary);
+        if (!in)
+            fail("cannot read " + romPath);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto cartridge = devsim::makeCartridge(*console, devsim::Rom(std::move(bytes)), mapper, &error);
+        if (!cartridge)
+            fail(error);
+        state.reader.insert(std::move(cartridge));
+    }
+    state.reader.setFirmware(firmware);
+    state.reader.failReadsAfter(failReadsAfter);
+    state.reader.unplugAfter(unplugAfter);
+    state.reader.setLatency(std::chrono::microseconds(latencyUs));
+    state.reader.keepLogs(false);
+    if (!tracePath.empty()) {
+        state.trace = tracePath == "-" ? stdout : std::fopen(tracePath.c_str(), "w");
+        if (!state.trace)
+            fail("cannot write " + tracePath);
+        state.reader.setListeners([](const devsim::CommandRecord &r) { state.traceLine(devsim::toJson(r)); },
+                                  [](const devsim::ReadRecord &r) { state.traceLine(devsim::toJson(r)); });
+    }
+
+    fuse_operations ops{};
+    ops.init = fsInit;
+    ops.getattr = fsGetattr;
+    ops.readdir = fsReaddir;
+    ops.open = fsOpen;
+    ops.create = fsCreate;
+    ops.read = fsRead;
+    ops.write = fsWrite;
+    ops.truncate = fsTruncate;
+    ops.flush = fsFlush;
+    ops.fsync = fsFsync;
+    ops.utimens = fsUtimens;
+    ops.statfs = fsStatfs;
+
+    std::vector<std::string> fuseArgs = {argv[0], "-o", "fsname=pantograb-devsim,subtype=pantograb-devsim"};
+    std::vector<char *> fuseArgv;
+    for (std::string &arg : fuseArgs)
+        fuseArgv.push_back(arg.data());
+    fuse_args args = FUSE_ARGS_INIT(int(fuseArgv.size()), fuseArgv.data());
+    fuse *fs = fuse_new(&args, &ops, sizeof ops, &state);
+    if (!fs)
+        fail("cannot set up the file system");
+    if (fuse_mount(fs, mountPoint.c_str()) != 0) {
+        fuse_destroy(fs);
+        fail("cannot mount on " + mountPoint);
+    }
+    fuse_session *session = fuse_get_session(fs);
+    fuse_set_signal_handlers(session);
+    std::fprintf(stderr, "pantograb-devsim: %s: %s slot, %s, firmware \"%s\"\n", mountPoint.c_str(),
+                 consoleName.c_str(), romPath.empty() ? "empty" : romPath.c_str(), firmware.c_str());
+    // One thread: the reader serialises every access anyway. The loop ends with the number of
+    // the signal that stopped it, or 0 when the mount went away.
+    const int stop = fuse_loop(fs);
+    fuse_remove_signal_handlers(session);
+    fuse_unmount(fs);
+    fuse_destroy(fs);
+    fuse_opt_free_args(&args);
+    const int result = stop == 0 || stop == SIGINT || stop == SIGTERM || stop == SIGHUP ? 0 : 1;
+    if (state.trace && state.trace != stdout)
+        std::fclose(state.trace);
+    return result;
+}

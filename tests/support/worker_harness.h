@@ -1,0 +1,50 @@
+// Runs a real worker thread to completion and collects what it signalled, in order; a
+// settings host whose model a test can inspect after the run.
+//
+// Thread use: call from the test's main thread. The worker's signals and its requests to
+// the settings model are queued to this thread and delivered before run_worker returns.
+#pragma once
+
+#include "settings_host.h"
+#include "settings_model.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QStringList>
+
+struct WorkerTrace {
+    QStringList lines;               // log texts
+    QList<QPair<int, int>> progress; // set_progress(ile, max)
+    QList<int> outcomes;             // error(err)
+    QStringList events; // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR"
+};
+
+template <class Worker> WorkerTrace run_worker(Worker &worker) {
+    WorkerTrace trace;
+    QObject receiver; // lives on this thread, so the worker's signals arrive queued
+    QObject::connect(&worker, &Worker::log, &receiver, [&trace](const QString &text) {
+        trace.lines << text;
+        trace.events << QStringLiteral("log ") + text;
+    });
+    QObject::connect(&worker, &Worker::set_progress, &receiver, [&trace](int ile, int max) {
+        trace.progress << qMakePair(ile, max);
+        trace.events << QStringLiteral("progress %1/%2").arg(ile).arg(max);
+    });
+    QObject::connect(&worker, &Worker::error, &receiver, [&trace](int err) {
+        trace.outcomes << err;
+        trace.events << QStringLiteral("error %1").arg(err);
+    });
+    worker.start();
+    worker.wait();
+    QCoreApplication::sendPostedEvents();
+    return trace;
+}
+
+// The settings panel as an Info worker reaches it, without widgets.
+class ModelHost : public pantograb::SettingsHost {
+public:
+    pantograb::SettingsModel model;
+    pantograb::SettingsModel *settingsModel() override { return &model; }
+};

@@ -1,0 +1,230 @@
+// The Game Boy Info worker against the emulated reader: header decoding, the lines it logs
+// and what it asks the settings panel to select, in order.
+#include "device_link.h"
+#include "gb/gb_workers.h"
+#include "sim_platform.h"
+#include "worker_harness.h"
+
+#include "devsim/boards/registry.h"
+#include "devsim/mkrom/builder.h"
+
+#include <QtTest>
+
+using namespace pantograb;
+
+namespace {
+
+constexpr int kGbCode = 2;
+
+// A valid 32 KiB header (real logo and checksum) whose bytes a case then changes.
+std::vector<std::uint8_t> gb_image(const std::string &title = "PANTOGRAB TEST") {
+    devsim::mkrom::ImageSpec spec;
+    spec.console = devsim::Console::GB;
+    spec.size = 0x8000;
+    spec.title = title;
+    return devsim::mkrom::buildImage(spec);
+}
+
+int row_of(const OptionEntry *table, int value) {
+    for (int row = 0; table[row].index != -1; ++row)
+        if (table[row].value == value)
+            return row;
+    return -1;
+}
+
+} // namespace
+
+class GbInfoTest : public QObject {
+    Q_OBJECT
+
+    test::InstalledSimPlatform platform_;
+    devsim::Reader reader_;
+
+    void insert(const std::vector<std::uint8_t> &image) {
+        // The board does not matter for a header read; the ROM-only one ignores odd type bytes.
+        reader_.insert(devsim::makeCartridge(devsim::Console::GB, devsim::Rom(image), "rom"));
+    }
+
+    // Runs the Info worker and returns its log lines and the panel's selections, one list in
+    // the order they happened: "log TEXT" and "select LIST VALUE".
+    QStringList identify(ModelHost &host, WorkerTrace *trace = nullptr) {
+        gbcThreadInfo worker;
+        worker.tabGui = &host;
+        QStringList order;
+        QObject context;
+        connect(&worker, &gbcThreadInfo::log, &context,
+                [&order](const QString &text) { order << "log " + text; });
+        connect(&host.model, &SettingsModel::rowSelected, &context, [&](SettingsList list, int row) {
+            order << QString("select %1 %2").arg(int(list)).arg(host.model.table(list)[row].value);
+        });
+        const WorkerTrace result = run_worker(worker);
+        if (trace)
+            *trace = result;
+        return order;
+    }
+
+private slots:
+    void initTestCase() { platform_.addDrive("/sim/reader", &reader_); }
+
+    void init() {
+        reset_device_state();
+        reader_.failReadsAfter(-1);
+        reader_.clearLogs();
+    }
+
+    void decodesTheHeader_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("romCode");
+        QTest::addColumn<int>("ramCode");
+        QTest::addColumn<int>("mmc");
+        QTest::addColumn<int>("romBytes");
+        QTest::addColumn<QString>("ramLine");
+        QTest::addColumn<int>("ramBytes"); // -1: no RAM row of that size, the panel keeps its own
+
+        QTest::newRow("rom only") << 0x00 << 0x00 << 0x00 << 0 << 0x8000 << "0 Bytes" << 0;
+        QTest::newRow("rom+ram+battery") << 0x09 << 0x01 << 0x02 << 0 << 0x10000 << "8 KBytes" << 8192;
+        QTest::newRow("rom+ram") << 0x08 << 0x53 << 0x08 << 0 << 0x200000 << "1024 KBytes" << -1;
+        QTest::newRow("mbc1+ram+battery") << 0x03 << 0x05 << 0x03 << 1 << 0x100000 << "32 KBytes" << 32768;
+        QTest::newRow("mmm01") << 0x0B << 0x02 << 0x0A << 1 << 0x20000 << "0 Bytes" << 0;
+        QTest::newRow("mmm01+ram") << 0x0C << 0x04 << 0x01 << 1 << 0x80000 << "2 KBytes" << -1;
+        QTest::newRow("huc1") << 0xFF << 0x08 << 0x07 << 1 << 0x800000 << "512 Bytes" << 512;
+        QTest::newRow("mbc2+battery") << 0x06 << 0x03 << 0x00 << 2 << 0x40000 << "0 Bytes" << 0;
+        QTest::newRow("mmm01+ram+battery") << 0x0D << 0x09 << 0x05 << 3 << 0x8000 << "64 KBytes" << 65536;
+        QTest::newRow("huc3") << 0xFE << 0x52 << 0x04 << 3 << 0x200000 << "128 KBytes" << 131072;
+        QTest::newRow("mbc3+ram+battery") << 0x13 << 0x06 << 0x06 << 3 << 0x200000 << "256 KBytes" << -1;
+        QTest::newRow("mbc5") << 0x19 << 0x07 << 0x09 << 4 << 0x400000 << "2048 KBytes" << -1;
+        QTest::newRow("unassigned") << 0x04 << 0xFF << 0xFF << 4 << 0x8000 << "0 Bytes" << 0;
+        QTest::newRow("camera") << 0xFC << 0x51 << 0x0A << 4 << 0x8000 << "0 Bytes" << 0;
+    }
+
+    void decodesTheHeader() {
+        QFETCH(int, type);
+        QFETCH(int, romCode);
+        QFETCH(int, ramCode);
+        QFETCH(int, mmc);
+        QFETCH(int, romBytes);
+        QFETCH(QString, ramLine);
+        QFETCH(int, ramBytes);
+
+        std::vector<std::uint8_t> image = gb_image();
+        image[0x147] = std::uint8_t(type);
+        image[0x148] = std::uint8_t(romCode);
+        image[0x149] = std::uint8_t(ramCode);
+        insert(image);
+
+        // Every list starts on a row other than the one expected, so each selection shows.
+        ModelHost host;
+        host.model.setConsole(kGbCode);
+        const OptionEntry *rams = host.model.table(SettingsList::RamSize);
+        host.model.chooseRow(SettingsList::MmcType, (mmc + 1) % 5);
+        host.model.chooseRow(SettingsList::RomSize, romBytes == 0x8000 ? 1 : 0);
+        const int ramStart = ramBytes == 0 ? row_of(rams, 131072) : row_of(rams, 8192);
+        host.model.chooseRow(SettingsList::RamSize, ramStart);
+
+        const QStringList order = identify(host);
+
+        QStringList expected{
+            "log --GB/GBC Cartridge information--", "log Title: PANTOGRAB TEST",
+            QString("select 0 %1").arg(mmc),        QString("log ROM SIZE: %1 KB").arg(romBytes / 1024),
+            QString("select 1 %1").arg(romBytes),   "log RAM SIZE: " + ramLine};
+        if (ramBytes >= 0)
+            expected << QString("select 3 %1").arg(ramBytes);
+        QCOMPARE(order.mid(4), expected);
+
+        QCOMPARE(host.model.mmcTypeValue(), mmc);
+        QCOMPARE(host.model.romSizeValue(), romBytes);
+        QCOMPARE(host.model.ramSizeValue(), ramBytes >= 0 ? ramBytes : 8192);
+    }
+
+    void aWrongLogoWarnsAndStillSelects() {
+        std::vector<std::uint8_t> image = gb_image();
+        image[0x133] ^= 0x01; // last logo byte
+        image[0x147] = 0x13;
+        image[0x148] = 0x06;
+        image[0x149] = 0x03;
+        insert(image);
+        ModelHost host;
+        host.model.setConsole(kGbCode);
+
+        WorkerTrace trace;
+        identify(host, &trace);
+
+        QCOMPARE(trace.lines.mid(4),
+                 (QStringList{"Can not detect gameboy logo.", "Maybe it's not a standard cartridge.", "\r\n",
+                              "--GB/GBC Cartridge information--", "Title: PANTOGRAB TEST",
+                              "ROM SIZE: 2048 KB", "RAM SIZE: 32 KBytes"}));
+        QCOMPARE(host.model.mmcTypeValue(), 3);
+        QCOMPARE(host.model.romSizeValue(), 0x200000);
+        QCOMPARE(host.model.ramSizeValue(), 32768);
+    }
+
+    void logsTheTitle_data() {
+        QTest::addColumn<QByteArray>("bytes"); // 0x0134-0x0143
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("16 ASCII bytes") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("zero at 0x0138") << QByteArray("ABCD\0FGHIJKLMNOP", 16) << "ABCD";
+        QTest::newRow("colour flag 0xC0") << QByteArray("POKEMON_GLDAAUE\xC0") << "POKEMON_GLDAAUE\uFFFD";
+        QTest::newRow("UTF-8 sequence") << QByteArray("CAF\xC3\xA9\0\0\0\0\0\0\0\0\0\0\0", 16) << "CAF\u00E9";
+    }
+
+    void logsTheTitle() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        std::vector<std::uint8_t> image = gb_image();
+        std::copy(bytes.begin(), bytes.end(), image.begin() + 0x134);
+        insert(image);
+        ModelHost host;
+
+        WorkerTrace trace;
+        identify(host, &trace);
+
+        QCOMPARE(trace.lines.value(5), "Title: " + title);
+    }
+
+    void selectsThePortWithTwoCommandsAndReadsTheHeaderBlock() {
+        insert(gb_image());
+        ModelHost host;
+        identify(host);
+
+        QStringList commands;
+        for (const devsim::CommandRecord &c : reader_.commandLog())
+            commands << QString::fromStdString(c.name);
+        QCOMPARE(commands, (QStringList{"device_prepare_gb", "gb_select"}));
+        QList<QPair<quint64, int>> reads;
+        for (const devsim::ReadRecord &r : reader_.readLog())
+            if (r.file == devsim::DeviceFile::Window)
+                reads << qMakePair(quint64(r.offset), int(r.length));
+        QCOMPARE(reads, (QList<QPair<quint64, int>>{{0, 0x2000}}));
+    }
+
+    void aFailedHeaderReadSaysWhereAndSelectsNothing() {
+        insert(gb_image());
+        reader_.failReadsAfter(0);
+        ModelHost host;
+        host.model.setConsole(kGbCode);
+        host.model.chooseRow(SettingsList::RomSize, 3);
+
+        const QStringList order = identify(host);
+
+        QCOMPARE(order.mid(4),
+                 QStringList{"log Can not read the cartridge at window offset 0x0 (0 of 8192 bytes)."});
+        QCOMPARE(host.model.romSizeValue(), 0x40000);
+    }
+
+    void withoutDeviceLogsOneLineAndSendsNothing() {
+        platform_.removeDrive("/sim/reader");
+        ModelHost host;
+        WorkerTrace trace;
+        identify(host, &trace);
+        platform_.addDrive("/sim/reader", &reader_);
+
+        QCOMPARE(trace.lines, QStringList{"Can not open dump device."});
+        QVERIFY(trace.progress.isEmpty());
+        QVERIFY(trace.outcomes.isEmpty());
+        QVERIFY(reader_.commandLog().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(GbInfoTest)
+#include "test_gb_info.moc"
