@@ -3,9 +3,9 @@
 // and end show that the whole block moved, not just the stamp.
 #pragma once
 
-#include "boards/registry.h"
-#include "builder.h"
-#include "reader.h"
+#include "devsim/boards/registry.h"
+#include "devsim/mkrom/builder.h"
+#include "devsim/reader.h"
 
 #include <QtTest>
 
