@@ -6,8 +6,9 @@
 //   0xFFFD  16 KiB bank of slot 0, 0x0000-0x3FFF
 //   0xFFFE  bank of slot 1, 0x4000-0x7FFF
 //   0xFFFF  bank of slot 2, 0x8000-0xBFFF
-// Bank registers have six bits and power up as 0, 1, 2. 0x0000-0x03FF always shows ROM
-// 0x0000-0x03FF, whatever slot 0's bank, to keep the interrupt vectors in place.
+// Bank registers have six bits; their power-on values are not documented, and this board
+// starts them as 0, 1, 2. 0x0000-0x03FF always shows ROM 0x0000-0x03FF, whatever slot 0's
+// bank, to keep the interrupt vectors in place.
 #include "registry.h"
 
 namespace devsim {
