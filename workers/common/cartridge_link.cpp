@@ -15,13 +15,21 @@ bool CartridgeLink::send(int written) {
 
 bool CartridgeLink::read(std::uint32_t offset, std::uint8_t *destination, std::uint32_t length) {
     const int got = read_window(static_cast<int>(offset), destination, static_cast<int>(length));
+    return check(got, length,
+                 QT_TR_NOOP("Can not read the cartridge at window offset 0x%1 (%2 of %3 bytes)."), offset);
+}
+
+bool CartridgeLink::readAddressed(std::uint32_t address, std::uint8_t *destination, std::uint32_t length) {
+    const int got = read_window(0, destination, static_cast<int>(length));
+    return check(got, length, QT_TR_NOOP("Can not read the cartridge at address 0x%1 (%2 of %3 bytes)."),
+                 address);
+}
+
+bool CartridgeLink::check(int got, std::uint32_t length, const char *where, std::uint32_t position) {
     if (got == static_cast<int>(length))
         return true;
     if (failure_.isEmpty())
-        failure_ = io_.tr("Can not read the cartridge at window offset 0x%1 (%2 of %3 bytes).")
-                       .arg(offset, 0, 16)
-                       .arg(got)
-                       .arg(length);
+        failure_ = io_.tr(where).arg(position, 0, 16).arg(got).arg(length);
     return false;
 }
 

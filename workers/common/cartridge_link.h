@@ -24,11 +24,18 @@ public:
     // Reads `length` bytes at window offset `offset`; false unless all of them arrived.
     bool read(std::uint32_t offset, std::uint8_t *destination, std::uint32_t length);
 
+    // For a port whose window starts where a command set it (GBA): reads `length` bytes at
+    // window offset 0 that hold the cartridge bytes from `address` on; a failure names
+    // that address.
+    bool readAddressed(std::uint32_t address, std::uint8_t *destination, std::uint32_t length);
+
     bool failed() const { return !failure_.isEmpty(); }
     // The log line that says what failed and where; empty while nothing failed.
     const QString &failure() const { return failure_; }
 
 private:
+    bool check(int got, std::uint32_t length, const char *where, std::uint32_t position);
+
     const WorkerIo &io_;
     QString failure_;
 };

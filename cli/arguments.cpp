@@ -1,0 +1,209 @@
+#include "arguments.h"
+
+#include "option_tables.h"
+
+#include <QMap>
+
+namespace pantograb::cli {
+
+namespace {
+
+const QString kDevice = QStringLiteral("--device");
+const QString kRomSize = QStringLiteral("--rom-size");
+const QString kType = QStringLiteral("--type");
+const QString kOutput = QStringLiteral("--output");
+
+const OptionEntry *console_table(const CliConsole &console, SettingsList list) {
+    return console_options(console.code)->tables[static_cast<int>(list)];
+}
+
+QStringList table_values(const OptionEntry *table, bool withTexts) {
+    QStringList values;
+    for (int i = 0; i < option_count(table); ++i) {
+        values << (withTexts
+                       ? QStringLiteral("%1 (%2)").arg(table[i].value).arg(QString::fromUtf8(table[i].text))
+                       : QString::number(table[i].value));
+    }
+    return values;
+}
+
+// "prefix a, b, c" broken into lines of at most 100 characters, continued under the first item.
+QString wrapped(const QString &prefix, const QStringList &items) {
+    QString text = prefix;
+    int lineStart = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        const QString item = items[i] + (i + 1 < items.size() ? QStringLiteral(",") : QString());
+        if (i > 0 && text.size() - lineStart + 1 + item.size() > 100) {
+            text += QLatin1Char('\n');
+            lineStart = text.size();
+            text += QString(prefix.size(), QLatin1Char(' '));
+        } else if (i > 0) {
+            text += QLatin1Char(' ');
+        }
+        text += item;
+    }
+    return text + QLatin1Char('\n');
+}
+
+// The value of a table option: the console's first row when the option is absent, else
+// the number given, which must be a value of the table.
+bool table_value(const QMap<QString, QString> &options, const QString &option, const CliConsole &console,
+                 SettingsList list, const char *what, int &value, QString &error) {
+    const OptionEntry *table = console_table(console, list);
+    value = table[0].value;
+    if (!options.contains(option))
+        return true;
+    bool ok = false;
+    const int wanted = options.value(option).toInt(&ok, 10);
+    for (int i = 0; ok && i < option_count(table); ++i) {
+        if (table[i].value == wanted) {
+            value = wanted;
+            return true;
+        }
+    }
+    error = QStringLiteral("%1 %2 is not a %3 of %4. Valid values: %5.")
+                .arg(option, options.value(option), QLatin1String(what), QLatin1String(console.name),
+                     table_values(table, true).join(QStringLiteral(", ")));
+    return false;
+}
+
+} // namespace
+
+bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
+    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput};
+    QMap<QString, QString> options;
+    QStringList positionals;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out = Arguments();
+            return true;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+            positionals << argument;
+            continue;
+        }
+        const int equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals > 0 ? argument.left(equals) : argument;
+        if (!valueOptions.contains(name)) {
+            error = QStringLiteral("unknown option %1.").arg(name);
+            return false;
+        }
+        if (options.contains(name)) {
+            error = QStringLiteral("%1 is given twice.").arg(name);
+            return false;
+        }
+        if (equals > 0) {
+            options.insert(name, argument.mid(equals + 1));
+        } else if (i + 1 < arguments.size()) {
+            options.insert(name, arguments[++i]);
+        } else {
+            error = QStringLiteral("%1 needs a value.").arg(name);
+            return false;
+        }
+    }
+
+    if (positionals.isEmpty()) {
+        error = QStringLiteral("no command given (info or dump).");
+        return false;
+    }
+    const QString &command = positionals[0];
+    if (command != QLatin1String("info") && command != QLatin1String("dump")) {
+        error = QStringLiteral("unknown command %1 (info or dump).").arg(command);
+        return false;
+    }
+    if (positionals.size() < 2) {
+        error = QStringLiteral("%1 needs a console (%2).").arg(command, cli_console_names());
+        return false;
+    }
+    out.console = cli_console(positionals[1]);
+    if (!out.console) {
+        error = QStringLiteral("unknown console %1 (%2).").arg(positionals[1], cli_console_names());
+        return false;
+    }
+    if (positionals.size() > 2) {
+        error = QStringLiteral("unexpected argument %1.").arg(positionals[2]);
+        return false;
+    }
+
+    out.deviceGiven = options.contains(kDevice);
+    out.device = options.value(kDevice);
+    if (out.deviceGiven && out.device.isEmpty()) {
+        error = QStringLiteral("%1 needs a directory.").arg(kDevice);
+        return false;
+    }
+
+    if (command == QLatin1String("info")) {
+        if (options.contains(kRomSize) || options.contains(kType) || options.contains(kOutput)) {
+            error = QStringLiteral("info takes no %1, %2 or %3.").arg(kRomSize, kType, kOutput);
+            return false;
+        }
+        out.action = Arguments::Action::Info;
+        return true;
+    }
+
+    out.dump.fileName = options.value(kOutput);
+    if (out.dump.fileName.isEmpty()) {
+        error = QStringLiteral("dump needs %1 FILE.").arg(kOutput);
+        return false;
+    }
+    if (!table_value(options, kRomSize, *out.console, SettingsList::RomSize, "ROM size", out.dump.romSize,
+                     error) ||
+        !table_value(options, kType, *out.console, SettingsList::MmcType, "cartridge type", out.dump.type,
+                     error))
+        return false;
+    out.action = Arguments::Action::Dump;
+    return true;
+}
+
+QString usage_text() {
+    QString text =
+        QStringLiteral(
+            "Usage:\n"
+            "  pantograb-cli [--device DIR] info CONSOLE\n"
+            "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
+            "  pantograb-cli --help\n"
+            "\n"
+            "Identifies (info) or dumps (dump) the cartridge in the reader, with the same workers as the "
+            "window.\n"
+            "\n"
+            "CONSOLE is one of: %1.\n"
+            "\n"
+            "Options:\n"
+            "  --device DIR      the reader's drive; replaces the scan of removable drives and the\n"
+            "                    environment variable PANTOGRAB_DEVICE\n"
+            "  --rom-size BYTES  dump: the ROM size in bytes, a value of the console's ROM-size list\n"
+            "                    (default: its first row)\n"
+            "  --type VALUE      dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
+            "                    a value of the console's cartridge-type list (default: its first row);\n"
+            "                    the md and sms dumps do not use it\n"
+            "  --output FILE     dump: the image file; an existing file is replaced only by a complete "
+            "image\n"
+            "  -h, --help        this text\n"
+            "\n"
+            "Output:\n"
+            "  stdout carries every log line of the run in order; the separator \"<hr><br>\" prints as a "
+            "line\n"
+            "  of 40 '-', a line break of its own as an empty line.\n"
+            "  A dump ends with \">Success!\" or \">Operation failure.\" and the separator line.\n"
+            "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
+            "  settings panel would hold after the run.\n"
+            "  Progress goes to stderr when stderr is a terminal.\n"
+            "\n"
+            "Exit status:\n"
+            "  0  info found the device; dump saved the image\n"
+            "  1  info found no device; dump failed (no file written, an existing file kept)\n"
+            "  2  usage error\n"
+            "\n"
+            "Values of --rom-size and --type:\n")
+            .arg(cli_console_names());
+    for (const CliConsole &console : kCliConsoles) {
+        text += wrapped(QStringLiteral("  %1 rom-size: ").arg(QLatin1String(console.name), -4),
+                        table_values(console_table(console, SettingsList::RomSize), false));
+        text += wrapped(QStringLiteral("           type: "),
+                        table_values(console_table(console, SettingsList::MmcType), true));
+    }
+    return text;
+}
+
+} // namespace pantograb::cli

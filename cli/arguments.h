@@ -1,0 +1,26 @@
+// The command line: what the user asked for, checked against the option tables.
+#pragma once
+
+#include "consoles.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pantograb::cli {
+
+struct Arguments {
+    enum class Action { Help, Info, Dump } action = Action::Help;
+    // Replaces the scan for the reader when given.
+    QString device;
+    bool deviceGiven = false;
+    const CliConsole *console = nullptr;
+    DumpInput dump;
+};
+
+// Parses the arguments after the program name. False on a usage error, with `error` saying why.
+bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error);
+
+// The text of --help.
+QString usage_text();
+
+} // namespace pantograb::cli

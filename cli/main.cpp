@@ -1,0 +1,44 @@
+// pantograb-cli: identifies and dumps cartridges without the window.
+#include "arguments.h"
+#include "device_link.h"
+#include "session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#define PANTOGRAB_ISATTY(f) _isatty(_fileno(f))
+#else
+#include <unistd.h>
+#define PANTOGRAB_ISATTY(f) isatty(fileno(f))
+#endif
+
+using namespace pantograb::cli;
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pantograb-cli"));
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    Arguments request;
+    QString error;
+    if (!parse_arguments(arguments, request, error)) {
+        std::fprintf(stderr, "pantograb-cli: %s\nTry 'pantograb-cli --help'.\n", error.toUtf8().constData());
+        return 2;
+    }
+    if (request.action == Arguments::Action::Help) {
+        std::fputs(usage_text().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (request.deviceGiven)
+        pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
+
+    Session session(PANTOGRAB_ISATTY(stderr));
+    if (request.action == Arguments::Action::Info)
+        return session.runInfo(*request.console);
+    return session.runDump(*request.console, request.dump);
+}

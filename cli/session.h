@@ -1,0 +1,46 @@
+// One run of the command line: hosts the settings model for an Info worker, runs the
+// worker on its thread and prints what it reports.
+//
+// Thread use: lives on the main thread; the worker's signals arrive as queued calls.
+#pragma once
+
+#include "consoles.h"
+#include "settings_host.h"
+#include "settings_model.h"
+
+#include <QObject>
+#include <QString>
+
+namespace pantograb::cli {
+
+class Session : public QObject, public SettingsHost {
+    Q_OBJECT
+public:
+    // Progress is drawn on stderr only when asked (stderr is a terminal).
+    explicit Session(bool showProgress);
+
+    SettingsModel *settingsModel() override { return &model_; }
+
+    // Each returns the exit status: 0 when the device was found (info) or the image
+    // was saved (dump), else 1.
+    int runInfo(const CliConsole &console);
+    int runDump(const CliConsole &console, const DumpInput &input);
+
+public slots:
+    void onLog(const QString &text);
+    void onProgress(int ile, int max);
+    void onOutcome(int err);
+
+private:
+    void run(QThread &worker);
+    void printLine(const QString &line);
+    void clearProgress();
+
+    SettingsModel model_;
+    bool showProgress_;
+    int progressWidth_ = 0;
+    bool deviceFound_ = false;
+    int outcome_ = -1;
+};
+
+} // namespace pantograb::cli

@@ -1,0 +1,71 @@
+// Runs the real pantograb-cli binary and collects what it printed.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <zlib.h>
+
+namespace e2e {
+
+struct CliRun {
+    int exitCode = -1; // -1 when the process crashed or hung
+    QStringList lines; // stdout, one entry per line
+    QString err;       // stderr
+};
+
+// The caller's environment without PANTOGRAB_DEVICE, so that only what a test sets counts.
+inline QProcessEnvironment clean_environment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("PANTOGRAB_DEVICE"));
+    return env;
+}
+
+inline CliRun run_cli(const QStringList &arguments, const QProcessEnvironment &env = clean_environment(),
+                      const QString &workingDirectory = QString()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(PANTOGRAB_CLI), arguments);
+    CliRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.lines = out.split(QLatin1Char('\n'));
+    if (!run.lines.isEmpty() && run.lines.last().isEmpty())
+        run.lines.removeLast();
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    return run;
+}
+
+inline QByteArray read_all(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool write_all(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The "File CRC: 0x" line for these bytes.
+inline QString crc_line(const QByteArray &bytes) {
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
+                            static_cast<uInt>(bytes.size()));
+    return QStringLiteral("File CRC: 0x") + QString::number(static_cast<quint32>(crc), 16);
+}
+
+const QString kSeparatorLine(40, QLatin1Char('-'));
+
+} // namespace e2e

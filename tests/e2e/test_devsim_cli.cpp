@@ -1,0 +1,203 @@
+// pantograb-cli against the emulated reader mounted as a real FUSE drive: the cartridge
+// images come from pantograb-mkrom, the drive from pantograb-devsim.
+#include "cli_process.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace e2e;
+
+namespace {
+
+// The emulator mounted on a fresh directory for the life of the object.
+class EmulatedDrive {
+public:
+    // Empty when the drive came up, else what went wrong.
+    QString mount(const QStringList &options) {
+        if (!QDir().mkpath(root()))
+            return "cannot create the mount point";
+        devsim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        devsim_.start(QStringLiteral(PANTOGRAB_DEVSIM), QStringList{root()} + options);
+        for (int i = 0; i < 200; ++i) {
+            if (QFile::exists(root() + "/D-DRIVER.DMP"))
+                return QString();
+            if (devsim_.state() == QProcess::NotRunning)
+                return "pantograb-devsim ended: " + QString::number(devsim_.exitCode());
+            QThread::msleep(50);
+        }
+        return "D-DRIVER.DMP did not appear";
+    }
+
+    ~EmulatedDrive() {
+        if (devsim_.state() == QProcess::NotRunning)
+            return;
+        QProcess::execute("fusermount3", {"-u", root()});
+        if (!devsim_.waitForFinished(5000)) {
+            devsim_.kill();
+            devsim_.waitForFinished();
+            QProcess::execute("fusermount3", {"-u", "-z", root()});
+        }
+    }
+
+    QString root() const { return dir_.filePath("drive"); }
+    QString file(const QString &name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QProcess devsim_;
+};
+
+// Builds an image with pantograb-mkrom; empty on failure.
+QByteArray make_image(const QString &path, const QStringList &options) {
+    QProcess mkrom;
+    mkrom.setStandardOutputFile(QProcess::nullDevice());
+    mkrom.start(QStringLiteral(PANTOGRAB_MKROM), options + QStringList{"--output", path});
+    if (!mkrom.waitForFinished() || mkrom.exitStatus() != QProcess::NormalExit || mkrom.exitCode() != 0)
+        return QByteArray();
+    return read_all(path);
+}
+
+// The values of the "Settings:" line, by name.
+QMap<QString, QString> settings_of(const QString &line) {
+    QMap<QString, QString> values;
+    const QRegularExpression pair("(\\S+)=(\\S+)");
+    for (auto it = pair.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        values.insert(m.captured(1), m.captured(2));
+    }
+    return values;
+}
+
+bool worker_missing(const CliRun &run) {
+    return !run.lines.filter(QStringLiteral("is not available in this build")).isEmpty();
+}
+
+} // namespace
+
+class DevsimCliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (!QFile::exists("/dev/fuse"))
+            QSKIP("/dev/fuse is missing: the emulator cannot be mounted here.");
+        if (QStandardPaths::findExecutable("fusermount3").isEmpty())
+            QSKIP("fusermount3 is missing: the emulator cannot be mounted here.");
+    }
+
+    // Info reads the header and leaves its choices in the settings; a dump with those
+    // choices saves exactly the cartridge, and its CRC line is the image's.
+    void gbInfoThenDump_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("ROM only") << QStringList{"--size", "32K", "--gb-type", "0x00", "--title", "PLAIN"}
+                                  << "PLAIN"
+                                  << "type=0 rom-size=32768 ram-type=0 ram-size=0";
+        QTest::newRow("MBC1 with RAM") << QStringList{"--size",        "512K", "--gb-type", "0x03",
+                                                      "--gb-ram-code", "0x03", "--title",   "BANKS ONE"}
+                                       << "BANKS ONE"
+                                       << "type=1 rom-size=524288 ram-type=0 ram-size=32768";
+        QTest::newRow("MBC2") << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
+                              << "BANKS TWO"
+                              << "type=2 rom-size=262144 ram-type=0 ram-size=0";
+        QTest::newRow("MBC3, 2 MiB") << QStringList{"--size",        "2M",   "--gb-type", "0x13",
+                                                    "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
+                                     << "BANKS THREE"
+                                     << "type=3 rom-size=2097152 ram-type=0 ram-size=32768";
+        QTest::newRow("MBC5 colour") << QStringList{"--size",        "1M",
+                                                    "--gb-type",     "0x1B",
+                                                    "--gb-ram-code", "0x03",
+                                                    "--cgb",         "0x80",
+                                                    "--title",       "PANTOGRAB DEMO"}
+                                     << "PANTOGRAB DEMO"
+                                     << "type=4 rom-size=1048576 ram-type=0 ram-size=32768";
+    }
+
+    void gbInfoThenDump() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, title);
+        QFETCH(QString, settings);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart.gb"), QStringList{"--console", "gb"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "gb", "--rom", drive.file("cart.gb")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "gb"});
+        if (worker_missing(info))
+            QSKIP("The GB workers are not built yet.");
+        QCOMPARE(info.exitCode, 0);
+        QCOMPARE(info.lines.value(0), QString("--Device information--"));
+        QCOMPARE(info.lines.value(2), QString("Device firmware: GEN_PCB02_FW310"));
+        QVERIFY2(!info.lines.filter(QRegularExpression("^Title: " + title)).isEmpty(),
+                 qPrintable(info.lines.join('\n')));
+        QCOMPARE(info.lines.last(), "Settings: " + settings);
+
+        const QMap<QString, QString> chosen = settings_of(settings);
+        const QString file = drive.file("saved.gb");
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", "gb", "--rom-size", chosen["rom-size"],
+                                     "--type", chosen["type"], "--output", file});
+        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
+        QVERIFY(dump.lines.contains(crc_line(rom)));
+        QVERIFY(read_all(file) == rom);
+        QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
+    }
+
+    // The MD window is linear; an image the title database does not know keeps the first rows.
+    void mdInfoThenDump() {
+        EmulatedDrive drive;
+        const QByteArray rom =
+            make_image(drive.file("cart.md"), {"--console", "md", "--size", "512K", "--seed", "11"});
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "md", "--rom", drive.file("cart.md")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
+        QCOMPARE(info.exitCode, 0);
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=131072 ram-type=0 ram-size=16384"));
+
+        const QString file = drive.file("saved.md");
+        const CliRun dump =
+            run_cli({"--device", drive.root(), "dump", "md", "--rom-size", "524288", "--output", file});
+        if (worker_missing(dump))
+            QSKIP("The MD workers are not built yet.");
+        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
+        QVERIFY(dump.lines.contains(crc_line(rom)));
+        QVERIFY(read_all(file) == rom);
+    }
+
+    // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.
+    void faultsFailTheDump_data() {
+        QTest::addColumn<QStringList>("fault");
+        QTest::newRow("reads fail") << QStringList{"--fail-reads-after", "20"};
+        QTest::newRow("drive pulled") << QStringList{"--unplug-after", "40"};
+    }
+
+    void faultsFailTheDump() {
+        QFETCH(QStringList, fault);
+        EmulatedDrive drive;
+        QVERIFY(!make_image(drive.file("cart.gb"), {"--console", "gb", "--size", "1M", "--gb-type", "0x1B"})
+                     .isEmpty());
+        const QString error =
+            drive.mount(QStringList{"--console", "gb", "--rom", drive.file("cart.gb")} + fault);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString file = drive.file("saved.gb");
+        const QByteArray precious("the dump of last week");
+        QVERIFY(write_all(file, precious));
+
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", "gb", "--rom-size", "1048576",
+                                     "--type", "4", "--output", file});
+        QCOMPARE(dump.exitCode, 1);
+        QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Operation failure.", kSeparatorLine}));
+        QVERIFY2(!dump.lines.filter(QRegularExpression("^Can not (read|send)")).isEmpty(),
+                 qPrintable(dump.lines.join('\n')));
+        QVERIFY(dump.lines.filter("File CRC").isEmpty());
+        QCOMPARE(read_all(file), precious);
+    }
+};
+
+QTEST_GUILESS_MAIN(DevsimCliTest)
+#include "test_devsim_cli.moc"

@@ -1,0 +1,297 @@
+// The Game Boy Advance workers against the emulated reader: synthetic cartridges with a
+// real header and a chosen game code, looked up in the shipped title table, and dumps
+// checked command by command and byte by byte.
+#include "gba/gba_workers.h"
+#include "sim_platform.h"
+#include "worker_harness.h"
+
+#include "device_link.h"
+#include "devsim/boards/registry.h"
+#include "devsim/mkrom/builder.h"
+#include "devsim/reader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <zlib.h>
+
+using namespace pantograb;
+
+namespace {
+
+constexpr std::uint32_t kUnit = 0x8000;
+const QStringList kNotIdentified = {"Can not auto detect cartridge information",
+                                    "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
+
+std::vector<std::uint8_t> gba_image(const std::string &gameCode, std::uint64_t size = 0x100000) {
+    devsim::mkrom::ImageSpec spec;
+    spec.console = devsim::Console::GBA;
+    spec.size = size;
+    spec.gameCode = gameCode;
+    return devsim::mkrom::buildImage(spec);
+}
+
+// The reader, with a cartridge in its slot, as the only drive the client finds.
+class Slot {
+public:
+    explicit Slot(std::vector<std::uint8_t> image)
+        : reader_(devsim::makeCartridge(devsim::Console::GBA, devsim::Rom(std::move(image)), "")) {
+        reset_device_state();
+        platform_.addDrive("/sim/reader", &reader_);
+    }
+    ~Slot() { reset_device_state(); }
+
+    devsim::Reader &reader() { return reader_; }
+
+    QStringList commandNames() const {
+        QStringList names;
+        for (const devsim::CommandRecord &c : reader_.commandLog())
+            names << QString::fromStdString(c.name);
+        return names;
+    }
+    QList<std::uint32_t> addresses() const {
+        QList<std::uint32_t> out;
+        for (const devsim::CommandRecord &c : reader_.commandLog())
+            if (c.name == "gba_set_address")
+                out << c.fields.at(0).second;
+        return out;
+    }
+
+private:
+    test::InstalledSimPlatform platform_;
+    devsim::Reader reader_;
+};
+
+// An Info run on a panel showing the GBA options.
+struct InfoRun {
+    ModelHost host;
+    WorkerTrace trace;
+
+    InfoRun() { host.model.setConsole(3); }
+    void run() {
+        gbaThreadInfo worker;
+        worker.tabGui = &host;
+        trace = run_worker(worker);
+    }
+    // What follows the four device lines.
+    QStringList cartridgeLines() const { return trace.lines.mid(4); }
+    QList<int> panel() const {
+        return {host.model.romSizeValue(), host.model.ramTypeValue(), host.model.ramSizeValue()};
+    }
+};
+
+WorkerTrace run_dump(const QString &fileName, int romSize) {
+    gbaThreadDump worker;
+    worker.fileName = fileName;
+    worker.romSize = romSize;
+    return run_worker(worker);
+}
+
+QString crc_line(uLong crc) {
+    return "File CRC: 0x" + QString::number(crc, 16);
+}
+
+} // namespace
+
+class GbaWorkersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void infoReportsOneRow() {
+        Slot slot(gba_image("ALXP"));
+        InfoRun info;
+        info.run();
+
+        QCOMPARE(info.trace.lines.value(0), QString("--Device information--"));
+        QCOMPARE(info.cartridgeLines(),
+                 QStringList({"--GBA Cartridge information--", "Title: Ace Lightning (Europe)",
+                              "Company: BBC Worldwide", "Year: 2002", "ROM SIZE: 32Mbit",
+                              "RAM SIZE: 512Bytes", "<hr><br>"}));
+        QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
+        QCOMPARE(slot.commandNames(), QStringList({"device_prepare_gba", "gba_select", "gba_set_address"}));
+        QCOMPARE(slot.addresses(), QList<std::uint32_t>{0});
+        const auto reads = slot.reader().readLog();
+        QCOMPARE(reads.back().offset, std::uint64_t(0));
+        QVERIFY(info.trace.progress.isEmpty() && info.trace.outcomes.isEmpty());
+    }
+
+    // Two rows carry BTJE: both blocks in table order, and the panel keeps the second's values.
+    void infoReportsEveryRow() {
+        Slot slot(gba_image("BTJE"));
+        InfoRun info;
+        info.run();
+
+        QCOMPARE(info.cartridgeLines(),
+                 QStringList({"--GBA Cartridge information--", "Title: Tom and Jerry Tales (USA)",
+                              "Company: Warner Bros. Interactive", "Year: 2006", "ROM SIZE: 64Mbit",
+                              "RAM SIZE: 0Bytes", "<hr><br>", "--GBA Cartridge information--",
+                              "Title: Tringo (USA)", "Company: Crave Entertainment", "Year: 2006",
+                              "ROM SIZE: 32Mbit", "RAM SIZE: 512Bytes", "<hr><br>"}));
+        QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
+    }
+
+    void infoSaveTypes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("romLine");
+        QTest::addColumn<QString>("ramLine");
+        QTest::addColumn<QList<int>>("panel");
+        QTest::newRow("gba_sram") << "BVDJ"
+                                  << "ROM SIZE: 32Mbit"
+                                  << "RAM SIZE: 32Kbytes" << QList<int>{4194304, 1, 32768};
+        QTest::newRow("gba_eeprom_4k") << "ALXP"
+                                       << "ROM SIZE: 32Mbit"
+                                       << "RAM SIZE: 512Bytes" << QList<int>{4194304, 3, 512};
+        QTest::newRow("gba_eeprom_64k") << "A2GJ"
+                                        << "ROM SIZE: 64Mbit"
+                                        << "RAM SIZE: 8Kbytes" << QList<int>{8388608, 3, 8192};
+        QTest::newRow("gba_eeprom") << "ACZP"
+                                    << "ROM SIZE: 32Mbit"
+                                    << "RAM SIZE: 512Bytes" << QList<int>{4194304, 3, 512};
+        QTest::newRow("gba_flash_512") << "BLEJ"
+                                       << "ROM SIZE: 256Mbit"
+                                       << "RAM SIZE: 64Kbytes" << QList<int>{33554432, 2, 65536};
+        QTest::newRow("gba_flash_1m") << "BIXJ"
+                                      << "ROM SIZE: 64Mbit"
+                                      << "RAM SIZE: 128Kbytes" << QList<int>{8388608, 2, 131072};
+        QTest::newRow("gba_flash") << "AWRP"
+                                   << "ROM SIZE: 64Mbit"
+                                   << "RAM SIZE: 64Kbytes" << QList<int>{8388608, 2, 65536};
+        QTest::newRow("none") << "BQJE"
+                              << "ROM SIZE: 128Mbit"
+                              << "RAM SIZE: 0Bytes" << QList<int>{16777216, 0, 0};
+    }
+    void infoSaveTypes() {
+        QFETCH(QString, code);
+        QFETCH(QString, romLine);
+        QFETCH(QString, ramLine);
+        QFETCH(QList<int>, panel);
+        Slot slot(gba_image(code.toStdString()));
+        InfoRun info;
+        info.run();
+        const QStringList lines = info.cartridgeLines();
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.at(4), romLine);
+        QCOMPARE(lines.at(5), ramLine);
+        QCOMPARE(info.panel(), panel);
+    }
+
+    // A code no row carries and an empty code both identify nothing and leave the panel alone.
+    void infoIdentifiesNothing_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("no row") << "ZZZZ";
+        QTest::newRow("empty code") << "";
+    }
+    void infoIdentifiesNothing() {
+        QFETCH(QString, code);
+        Slot slot(gba_image(code.toStdString()));
+        InfoRun info;
+        info.host.model.chooseRow(SettingsList::RomSize, 6);
+        info.host.model.chooseRow(SettingsList::RamType, 2);
+        const QList<int> before = info.panel();
+        info.run();
+        QCOMPARE(info.cartridgeLines(), kNotIdentified);
+        QCOMPARE(info.panel(), before);
+    }
+
+    // A wrong logo only warns; the code is still looked up.
+    void infoWarnsAboutTheLogo() {
+        std::vector<std::uint8_t> image = gba_image("AWRP");
+        image[0x04 + 100] ^= 0x01;
+        Slot slot(std::move(image));
+        InfoRun info;
+        info.run();
+        const QStringList lines = info.cartridgeLines();
+        QCOMPARE(lines.mid(0, 3), QStringList({"Can not detect gameboy advance logo.",
+                                               "Maybe it's not a standard cartridge.", "\r\n"}));
+        QCOMPARE(lines.value(4), QString("Title: Advance Wars (Europe)"));
+        QCOMPARE(info.panel(), QList<int>({8388608, 2, 65536}));
+    }
+
+    // A header that cannot be read is not looked up: no code from stale bytes.
+    void infoStopsWhenTheHeaderIsUnreadable() {
+        Slot slot(gba_image("AWRP"));
+        slot.reader().failReadsAfter(0);
+        InfoRun info;
+        const QList<int> before = info.panel();
+        info.run();
+        QCOMPARE(info.cartridgeLines(),
+                 QStringList({"Can not read the cartridge at address 0x0 (0 of 1024 bytes)."}));
+        QCOMPARE(info.panel(), before);
+    }
+
+    void dumpReadsEveryBlockOnce() {
+        const std::vector<std::uint8_t> image = gba_image("ALXP", 0x400000);
+        Slot slot(image);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ace.gba");
+        const WorkerTrace trace = run_dump(path, 0x400000);
+
+        QList<std::uint32_t> expected;
+        for (std::uint32_t a = 0; a < 0x400000; a += kUnit)
+            expected << a;
+        QCOMPARE(slot.addresses(), expected);
+        QCOMPARE(slot.commandNames().mid(0, 2), QStringList({"device_prepare_gba", "gba_select"}));
+        for (const devsim::ReadRecord &r : slot.reader().readLog())
+            if (r.file == devsim::DeviceFile::Window)
+                QVERIFY(r.offset == 0 && r.length == kUnit);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size())));
+
+        QList<QPair<int, int>> progress{{1, 0x400000}};
+        for (int done = kUnit; done <= 0x400000; done += kUnit)
+            progress << qMakePair(done, 0x400000);
+        progress << qMakePair(1, 1);
+        QCOMPARE(trace.progress, progress);
+        QCOMPARE(trace.lines, QStringList({"Save file success." + path,
+                                           crc_line(::crc32(0, image.data(), uInt(image.size())))}));
+        QCOMPARE(trace.outcomes, QList<int>{1});
+    }
+
+    // The largest ROM-size option. The cartridge bus reaches 32 MiB, so a 32 MiB cartridge
+    // shows up twice in a 64 MiB image.
+    void dumpLargestImage() {
+        const std::vector<std::uint8_t> image = gba_image("BQJE", 0x2000000);
+        Slot slot(image);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.gba");
+        const WorkerTrace trace = run_dump(path, 0x4000000);
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        const QList<std::uint32_t> addresses = slot.addresses();
+        QCOMPARE(addresses.size(), 0x4000000 / int(kUnit));
+        QCOMPARE(addresses.back(), std::uint32_t(0x4000000 - kUnit));
+        QCOMPARE(trace.progress.value(trace.progress.size() - 2), qMakePair(0x4000000, 0x4000000));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), qint64(0x4000000));
+        const QByteArray half(reinterpret_cast<const char *>(image.data()), int(image.size()));
+        QVERIFY(file.read(half.size()) == half);
+        QVERIFY(file.read(half.size()) == half);
+        uLong crc = ::crc32(0, image.data(), uInt(image.size()));
+        crc = ::crc32(crc, image.data(), uInt(image.size()));
+        QCOMPARE(trace.lines.value(1), crc_line(crc));
+    }
+
+    // A read that fails part-way ends the run, naming the ROM address, and saves nothing.
+    void dumpStopsAtAFailedRead() {
+        Slot slot(gba_image("ALXP", 0x400000));
+        slot.reader().failReadsAfter(5);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("broken.gba");
+        const WorkerTrace trace = run_dump(path, 0x400000);
+
+        QCOMPARE(trace.lines,
+                 QStringList({"Can not read the cartridge at address 0x28000 (0 of 32768 bytes).",
+                              "No file was written."}));
+        QCOMPARE(trace.progress.back(), qMakePair(1, 1));
+        QCOMPARE(trace.outcomes, QList<int>{0});
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(GbaWorkersTest)
+#include "test_gba_workers.moc"

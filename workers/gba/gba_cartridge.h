@@ -1,0 +1,38 @@
+// The reader's Game Boy Advance port and the cartridge header fields the client reads.
+//
+// On this port the data window is not addressed by its own offset: gba_set_address sets
+// the ROM byte address, and the next window read, made at offset 0, returns the ROM from
+// there on.
+#pragma once
+
+#include "cartridge_link.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pantograb::gba {
+
+constexpr std::uint32_t kHeaderSize = 1024;
+constexpr std::size_t kLogoOffset = 0x04;
+constexpr std::size_t kLogoSize = 156;
+constexpr std::size_t kGameCodeOffset = 0xAC;
+constexpr std::size_t kGameCodeSize = 4;
+
+// The boot logo bitmap every licensed cartridge carries at kLogoOffset.
+extern const std::uint8_t kLogo[kLogoSize];
+
+// device_prepare_gba, then gba_select: two separate commands.
+bool select_port(CartridgeLink &link);
+
+// ROM bytes [address, address + length) into `destination`: one gba_set_address and one
+// window read at offset 0.
+bool read_rom(CartridgeLink &link, std::uint32_t address, std::uint8_t *destination, std::uint32_t length);
+
+// Header checks over a block holding at least ROM bytes 0x000-0x0BF.
+bool has_logo(const std::uint8_t *header);
+// The game code up to its first zero byte (0 to 4 characters), one character per byte.
+QString game_code(const std::uint8_t *header);
+
+} // namespace pantograb::gba
