@@ -85,9 +85,9 @@ TabGui::TabGui(QWidget *parent)
 }
 
 TabGui::~TabGui() {
-    for (QThread *worker : workers_)
-        QMetaObject::invokeMethod(worker, "canceled", Qt::DirectConnection);
-    for (QThread *worker : workers_) {
+    for (auto &[worker, cancel] : workers_)
+        cancel();
+    for (auto &[worker, cancel] : workers_) {
         worker->wait();
         delete worker;
     }
@@ -99,7 +99,7 @@ template <class Worker> Worker *TabGui::addWorker() {
     connect(worker, &Worker::error, this, &TabGui::print_error);
     connect(worker, &Worker::log, this, &TabGui::info);
     connect(cancelButton, &QPushButton::clicked, worker, &Worker::canceled);
-    workers_.push_back(worker);
+    workers_.emplace_back(worker, [worker] { worker->canceled(); });
     return worker;
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class Console;
@@ -105,5 +106,6 @@ private:
     const Route *route(int code) const;
 
     std::vector<Route> routes_;
-    std::vector<QThread *> workers_;
+    // Every worker with its cancel request, in creation order.
+    std::vector<std::pair<QThread *, std::function<void()>>> workers_;
 };
