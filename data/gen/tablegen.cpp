@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegExp>
 #include <QString>
 #include <QStringList>
 #include <QTextCodec>
@@ -83,6 +84,8 @@ QString escaped(uint value, bool wide) {
 }
 
 QString text_initialiser(const QString &text, Kind kind, int line) {
+    if (text.contains(QChar(0)))
+        throw SourceError(line, QStringLiteral("a NUL character would end the text early"));
     QString out;
     if (kind == Kind::Utf16) {
         for (uint codePoint : text.toUcs4())
@@ -110,7 +113,9 @@ QString integer_initialiser(const QString &cell, const ColumnType &type, int lin
     bool ok = false;
     const bool hex = cell.startsWith(QLatin1String("0x")) || cell.startsWith(QLatin1String("0X"));
     const qlonglong value = hex ? cell.mid(2).toLongLong(&ok, 16) : cell.toLongLong(&ok, 10);
-    if (!ok || (hex && cell.size() == 2) || value < type.low || value > type.high)
+    const bool hexDigitsOnly =
+        !hex || (cell.size() > 2 && QRegExp(QStringLiteral("[0-9a-fA-F]+")).exactMatch(cell.mid(2)));
+    if (!ok || !hexDigitsOnly || value < type.low || value > type.high)
         throw SourceError(line, QStringLiteral("not a %1 value: '%2'").arg(QLatin1String(type.name), cell));
     // A typed value is never a null pointer constant, so a text member cannot take it.
     const QString digits = hex ? QStringLiteral("0x") + cell.mid(2).toUpper() : QString::number(value);

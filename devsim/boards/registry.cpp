@@ -1,5 +1,8 @@
 #include "registry.h"
 
+#include <initializer_list>
+#include <iterator>
+
 namespace devsim {
 
 #define DEVSIM_BOARD(console, name, factory, description) std::unique_ptr<Cartridge> factory(Rom rom);
@@ -40,6 +43,34 @@ const char *gbBoardForType(std::uint8_t type) {
     }
 }
 
+// SNES: the internal header whose checksum and complement add up to 0xFFFF says where the ROM
+// sits; its cartridge type names the boards with a mapper chip.
+const char *sfcBoardForHeader(const Rom &rom) {
+    struct Place {
+        std::uint64_t header;
+        const char *board;
+    };
+    for (const Place &place : {Place{0x7FC0, "lorom"}, Place{0xFFC0, "hirom"}, Place{0x40FFC0, "exhirom"}}) {
+        if (rom.size() < place.header + 0x20)
+            continue;
+        auto word = [&rom, &place](unsigned at) {
+            return rom.at(place.header + at) | rom.at(place.header + at + 1) << 8;
+        };
+        if ((word(0x1C) ^ word(0x1E)) != 0xFFFF)
+            continue;
+        const std::uint8_t type = rom.at(place.header + 0x16);
+        return type == 0x43 || type == 0x45 ? "sdd1" : place.board;
+    }
+    return nullptr;
+}
+
+// MSX mapper type numbers as dump tools number them, 0 (no mapper) to 17.
+const char *const kMsxMapperNumbers[] = {
+    "plain",           "msxdos2",     "konami-scc",   "konami",  "ascii8",     "ascii16",
+    "gamemaster2",     "ascii8-sram", "ascii16-sram", "rtype",   "majutsushi", "fmpac",
+    "superloderunner", "synthesizer", "crossblaim",   "diskrom", "korean80",   "korean126",
+};
+
 } // namespace
 
 const std::vector<BoardInfo> &boards() {
@@ -52,6 +83,12 @@ const std::vector<BoardInfo> &boards() {
 }
 
 const BoardInfo *findBoard(Console console, const std::string &name) {
+    if (console == Console::MSX && !name.empty() && name.size() <= 2 &&
+        name.find_first_not_of("0123456789") == std::string::npos) {
+        const std::size_t number = std::stoul(name);
+        return number < std::size(kMsxMapperNumbers) ? findBoard(console, kMsxMapperNumbers[number])
+                                                     : nullptr;
+    }
     for (const BoardInfo &board : boards()) {
         if (board.console == console && name == board.name)
             return &board;
@@ -63,6 +100,10 @@ const BoardInfo *defaultBoard(Console console, const Rom &rom) {
     if (console == Console::GB) {
         const char *name = gbBoardForType(rom.size() > 0x147 ? rom.bytes()[0x147] : 0x00);
         return name ? findBoard(console, name) : nullptr;
+    }
+    if (console == Console::SFC) {
+        if (const char *name = sfcBoardForHeader(rom))
+            return findBoard(console, name);
     }
     for (const BoardInfo &board : boards()) {
         if (board.console == console)

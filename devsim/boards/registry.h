@@ -18,10 +18,11 @@ struct BoardInfo {
 
 const std::vector<BoardInfo> &boards();
 
+// By name; MSX boards also by mapper type number, "0" (no mapper) to "17" (Korean 126-in-1).
 const BoardInfo *findBoard(Console console, const std::string &name);
 
 // The board of an image when none is named: the one the Game Boy header's cartridge type
-// names, else the console's first board. nullptr when the header names a controller that is
+// or a valid SNES internal header names, else the console's first board. nullptr when the header names a controller that is
 // not modelled.
 const BoardInfo *defaultBoard(Console console, const Rom &rom);
 

@@ -63,8 +63,11 @@ std::uint32_t mix(std::uint32_t z) {
 }
 
 void fill(Image &image, std::uint32_t seed) {
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = std::uint8_t(mix(std::uint32_t(i / 4) + seed * 0x9E3779B9u) >> (8 * (i % 4)));
+    for (std::size_t i = 0; i < image.size(); i += 4) {
+        const std::uint32_t word = mix(std::uint32_t(i / 4) + seed * 0x9E3779B9u);
+        for (std::size_t k = 0; k < 4 && i + k < image.size(); ++k)
+            image[i + k] = std::uint8_t(word >> (8 * k));
+    }
     for (std::size_t block = 0; block + kStampOffset + 16 <= image.size(); block += 0x2000)
         put(image, block + kStampOffset, bankStamp(block), 16, '\0');
 }
@@ -136,11 +139,16 @@ void sfcHeader(Image &image, const ImageSpec &spec) {
     putLittleEndian(image, base + 0x2C, 0xFFFF, 2);
     putLittleEndian(image, base + 0x2E, 0x0000, 2);
     putLittleEndian(image, base + 0x4C, 0x8000, 2); // reset vector
-    // The sum runs over the image as the address lines mirror it up to a power of two.
+    // The sum runs over the image as the address lines mirror it up to a power of two; the
+    // mirroring moves whole 8 KiB blocks when the size is a multiple of 8 KiB.
     const Rom rom(image);
+    const std::uint64_t step = image.size() % 0x2000 == 0 ? 0x2000 : 1;
     std::uint16_t sum = 0;
-    for (std::uint64_t i = 0; i < nextPowerOfTwo(image.size()); ++i)
-        sum = std::uint16_t(sum + rom.at(i));
+    for (std::uint64_t block = 0; block < nextPowerOfTwo(image.size()); block += step) {
+        const std::uint64_t start = rom.fold(block);
+        for (std::uint64_t i = start; i < start + step; ++i)
+            sum = std::uint16_t(sum + image[i]);
+    }
     putLittleEndian(image, base + 0x2C, sum ^ 0xFFFFu, 2);
     putLittleEndian(image, base + 0x2E, sum, 2);
 }

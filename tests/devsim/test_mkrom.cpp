@@ -1,7 +1,6 @@
 // Synthetic images: headers a real console would accept, distinct stamped banks, forged CRCs.
 #include "devsim/checksums.h"
 #include "devsim/mkrom/builder.h"
-#include "devsim/rom.h"
 
 #include <QtTest>
 
@@ -117,11 +116,15 @@ void MkromTest::snesHeader() {
     const std::uint16_t complement = littleEndian16(image, header + 0x1C);
     const std::uint16_t checksum = littleEndian16(image, header + 0x1E);
     QCOMPARE(int(complement ^ checksum), 0xFFFF);
-    // The sum covers the image as it mirrors up to a power of two.
-    const Rom rom(image);
+    // The sum covers the image as it mirrors up to a power of two: a size of P + R (P and R
+    // powers of two) counts the last R bytes P / R times.
+    std::uint64_t lower = 1;
+    while (lower * 2 <= size)
+        lower *= 2;
+    const std::uint64_t rest = size - lower;
     std::uint16_t sum = 0;
-    for (std::uint64_t i = 0; i < nextPowerOfTwo(image.size()); ++i)
-        sum = std::uint16_t(sum + rom.at(i));
+    for (std::size_t i = 0; i < image.size(); ++i)
+        sum = std::uint16_t(sum + image[i] * (i >= lower && rest ? lower / rest : 1));
     QCOMPARE(int(checksum), int(sum));
 }
 
@@ -188,10 +191,8 @@ void MkromTest::forgeCrc() {
     const Bytes before = data;
     mkrom::forgeCrc32(data.data(), data.size(), patch, target);
     QCOMPARE(crc32(data.data(), data.size()), std::uint32_t(target));
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (i < patch || i >= patch + 4)
-            QCOMPARE(data[i], before[i]);
-    }
+    QVERIFY(std::equal(data.begin(), data.begin() + patch, before.begin()));
+    QVERIFY(std::equal(data.begin() + patch + 4, data.end(), before.begin() + patch + 4));
     QVERIFY_EXCEPTION_THROWN(mkrom::forgeCrc32(data.data(), data.size(), length - 3, 0),
                              std::invalid_argument);
 }

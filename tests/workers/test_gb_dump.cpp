@@ -27,12 +27,12 @@ struct Cartridge {
 };
 
 std::vector<std::uint8_t> gb_image(const Cartridge &cart, const std::string &title = "") {
-    devsim::mkrom::ImageSpec spec;
-    spec.console = devsim::Console::GB;
-    spec.size = std::uint64_t(cart.size);
-    spec.gbType = std::uint8_t(cart.type);
-    spec.title = title;
-    return devsim::mkrom::buildImage(spec);
+    devsim::mkrom::ImageSpec wanted;
+    wanted.console = devsim::Console::GB;
+    wanted.size = std::uint64_t(cart.size);
+    wanted.gbType = std::uint8_t(cart.type);
+    wanted.title = title;
+    return devsim::mkrom::buildImage(wanted);
 }
 
 QByteArray file_bytes(const QString &path) {

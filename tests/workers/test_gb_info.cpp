@@ -18,11 +18,11 @@ constexpr int kGbCode = 2;
 
 // A valid 32 KiB header (real logo and checksum) whose bytes a case then changes.
 std::vector<std::uint8_t> gb_image(const std::string &title = "PANTOGRAB TEST") {
-    devsim::mkrom::ImageSpec spec;
-    spec.console = devsim::Console::GB;
-    spec.size = 0x8000;
-    spec.title = title;
-    return devsim::mkrom::buildImage(spec);
+    devsim::mkrom::ImageSpec wanted;
+    wanted.console = devsim::Console::GB;
+    wanted.size = 0x8000;
+    wanted.title = title;
+    return devsim::mkrom::buildImage(wanted);
 }
 
 int row_of(const OptionEntry *table, int value) {

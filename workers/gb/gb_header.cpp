@@ -20,9 +20,9 @@ struct TypeRow {
     int mmc;
 };
 
-// Types outside this table (MBC5 and everything unassigned) are read as MBC5. The
-// multicart controller (0x0B-0x0D) and the HuC chips (0xFE, 0xFF) come close enough
-// to MBC1 or MBC3 for their ROM to be read that way.
+// Every type outside this table (MBC5 and the unassigned codes) is read as MBC5. The
+// multicart controller (0x0B-0x0D) and the HuC chips (0xFE, 0xFF) have no routine of their
+// own and are read with the MBC1 or MBC3 one.
 const TypeRow kTypes[] = {
     {0x00, kGbRomOnly}, {0x08, kGbRomOnly}, {0x09, kGbRomOnly}, {0x01, kGbMbc1}, {0x02, kGbMbc1},
     {0x03, kGbMbc1},    {0x0B, kGbMbc1},    {0x0C, kGbMbc1},    {0xFF, kGbMbc1}, {0x05, kGbMbc2},
