@@ -77,9 +77,10 @@ public:
     // The console whose slot mode the last select chose.
     std::optional<Console> mode() const;
 
-    // Faults. The first `reads` data-window reads succeed, later ones fail with EIO (a bad
-    // contact). After `operations` reads and writes of any device file the drive is gone:
-    // every access fails with EIO. Negative values switch a fault off.
+    // Faults, counted as the accesses reach the reader. The first `reads` data-window reads
+    // succeed, later ones fail with EIO (a bad contact). After `operations` reads, writes and
+    // truncations of any device file the drive is gone: every access fails with EIO. Negative
+    // values switch a fault off.
     void failReadsAfter(long long reads);
     void unplugAfter(long long operations);
     bool unplugged() const;

@@ -40,7 +40,7 @@ if [ -z "${PANTOGRAB_DEVICE:-}" ]; then
     echo "run.sh: build/bin/pantograb-devsim was not built (is libfuse3-dev installed?)" >&2
     exit 1
   fi
-  mount_dir=$(mktemp -d "${TMPDIR:-/tmp}/pantograb-reader.XXXXXX")
+  mount_dir=$(mktemp -d -t pantograb-reader.XXXXXX)
   build/bin/pantograb-devsim "$mount_dir" --console gb --rom "$demo" &
   devsim_pid=$!
   for _ in $(seq 100); do
@@ -58,7 +58,7 @@ fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display; running the command-line client"
-  work_dir=$(mktemp -d "${TMPDIR:-/tmp}/pantograb-run.XXXXXX")
+  work_dir=$(mktemp -d -t pantograb-run.XXXXXX)
   dump="$work_dir/demo-dump.gbc"
   build/bin/pantograb-cli info gb
   build/bin/pantograb-cli dump gb --rom-size "$demo_rom_size" --type "$demo_mbc_type" --output "$dump"
