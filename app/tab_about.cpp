@@ -1,0 +1,55 @@
+#include "tab_about.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <zlib.h>
+
+namespace {
+
+QLabel *link_label(const QString &html, QWidget *parent) {
+    auto *label = new QLabel(html, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(true);
+    return label;
+}
+
+} // namespace
+
+TabAbout::TabAbout(QWidget *parent)
+    : QWidget(parent) {
+    mainLayout = new QVBoxLayout(this);
+    setWindowTitle(tr("About"));
+
+    groupBox = new QGroupBox(tr("Drevik Cartridge Driver/Dumper"), this);
+    innerLayout = new QVBoxLayout(groupBox);
+
+    // The versions are the ones this program was built with.
+    auto *credits = new QLabel(tr("* zlib ") + QStringLiteral(ZLIB_VERSION) +
+                                   tr("\n  compression library: the CRC-32 of every image\n\n") +
+                                   tr("* Qt ") + QStringLiteral(QT_VERSION_STR) +
+                                   tr("\n  application framework, used under the GNU LGPL version 3"),
+                               groupBox);
+    credits->setTextFormat(Qt::PlainText);
+    innerLayout->addWidget(credits);
+
+    productLabel = new QLabel(tr("Drevik Cartridge Dumper"), groupBox);
+    innerLayout->addWidget(productLabel);
+
+    noticeLabel = new QLabel(QStringLiteral("Copyright (C) 2020-2025\nDrevik"), groupBox);
+    noticeLabel->setTextFormat(Qt::PlainText);
+    innerLayout->addWidget(noticeLabel);
+
+    webLabel = link_label(tr("Web site: <a href=\"https://www.example.org/\">https://www.example.org/</a>"),
+                          groupBox);
+    innerLayout->addWidget(webLabel);
+    forumLabel = link_label(
+        tr("Support BBS : <a href=\"https://forum.example.org/\">https://forum.example.org/</a>"), groupBox);
+    innerLayout->addWidget(forumLabel);
+    innerLayout->addWidget(
+        link_label(tr("Email: <a href=\"mailto:support@example.org\">support@example.org</a>"), groupBox));
+
+    innerLayout->addStretch();
+    mainLayout->addWidget(groupBox);
+}

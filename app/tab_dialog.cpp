@@ -1,0 +1,79 @@
+#include "tab_dialog.h"
+
+#include "console_table.h"
+#include "tab_about.h"
+#include "tab_gui.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The runs of blanks belong to the literal; they do not change the rendering.
+const char TabDialog::buttonStyle[] =
+    "QToolButton:hover{                         color:rgb(255, 255, 255);"
+    "                        min-height:20;                        border-style:solid;"
+    "                        border-top-left-radius:2px;"
+    "                        border-top-right-radius:2px;"
+    "                        background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 rgb(226,236,"
+    "241),                                                     stop: 0.3 rgb(160,160,160),"
+    "                                                      stop: 1 rgb(120,120,120));"
+    "                        border:1px;                        border-radius:5px;padding:2px 4px;"
+    "                        }QToolButton:pressed{color:rgb(255, 255, 255);min-height:20;"
+    "border-style:solid;border-top-left-radius:2px;border-top-right-radius:2px;"
+    "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop:0 rgb(226,236,241),"
+    "                             stop: 0.3 rgb(190,190,190),"
+    "                              stop: 1 rgb(160,160,160));border:1px;border-radius:5px;"
+    "padding:2px 4px;}";
+
+TabDialog::TabDialog(QWidget *parent)
+    : QDialog(parent) {
+    setWindowTitle(tr("Drevik Pantograb client build - ") + QStringLiteral(__DATE__));
+    setMinimumSize(400, 300);
+
+    tabWidget = new QTabWidget;
+    tabWidget->addTab(new TabGui, tr("Dump"));
+    tabWidget->addTab(new TabAbout, tr("About"));
+
+    auto *mainLayout = new QVBoxLayout;
+    auto *buttonRow = new QHBoxLayout;
+    for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
+        auto *button = new QToolButton;
+        button->setIcon(QIcon(QString::fromLatin1(console.icon)));
+        button->setIconSize(QSize(36, 36));
+        button->setToolTip(QString::fromUtf8(console.name));
+        buttonRow->addWidget(button);
+        consoleButtons[console.index] = button;
+    }
+    buttonRow->setSpacing(2);
+    setStyleSheet(QString::fromLatin1(buttonStyle));
+    buttonRow->addStretch();
+    mainLayout->addLayout(buttonRow);
+    mainLayout->addWidget(tabWidget);
+    setLayout(mainLayout);
+
+    for (QToolButton *button : consoleButtons)
+        connect(button, &QToolButton::clicked, this, &TabDialog::select_dumper);
+
+    const pantograb::ConsoleEntry &first = pantograb::kConsoles[0];
+    tabWidget->setTabText(0, QString::fromUtf8(first.name));
+    tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(first.icon)));
+}
+
+void TabDialog::select_dumper() {
+    if (tabWidget->currentIndex() != 0)
+        return;
+    auto *button = qobject_cast<QToolButton *>(sender());
+    if (!button)
+        return;
+    for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
+        if (button->toolTip() != QString::fromUtf8(console.name))
+            continue;
+        tabWidget->setTabText(0, QString::fromUtf8(console.name));
+        tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(console.icon)));
+        if (auto *dumpTab = qobject_cast<TabGui *>(tabWidget->currentWidget()))
+            dumpTab->setConsole(console.code);
+        return;
+    }
+}

@@ -1,0 +1,109 @@
+// The Dump tab: action buttons, the settings panel, the log view, the progress bar and
+// Cancel. Owns one Info and one Dump worker per console and starts them.
+//
+// Thread use: every member runs on the GUI thread. Workers reach the tab only through
+// their log/set_progress/error signals (queued) and, for Info workers, through
+// settingsModel() and pantograb::request_selection().
+#pragma once
+
+#include "settings_host.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class Console;
+class QHBoxLayout;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QVBoxLayout;
+class Settings;
+class gbaThreadDump;
+class gbaThreadInfo;
+class gbcThreadDump;
+class gbcThreadInfo;
+class mdThreadDump;
+class mdThreadInfo;
+class msxThreadDump;
+class msxThreadInfo;
+class sfcThreadDump;
+class sfcThreadInfo;
+class smsThreadDump;
+class smsThreadInfo;
+
+class TabGui : public QWidget, public pantograb::SettingsHost {
+    Q_OBJECT
+public:
+    explicit TabGui(QWidget *parent = nullptr);
+    // Asks every running worker to cancel and waits for it: a thread must not be
+    // destroyed while it runs.
+    ~TabGui() override;
+
+    void setConsole(int code);
+    void setButtonsEnabled(bool on);
+    pantograb::SettingsModel *settingsModel() override;
+
+    // The save-file dialog (parent, caption, start directory, filter); returns the path,
+    // empty when cancelled. Tests replace it.
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> askSaveFileName;
+
+    Settings *settings = nullptr;
+    QVBoxLayout *buttonColumn = nullptr;
+    QHBoxLayout *topRow = nullptr;
+    QHBoxLayout *bottomRow = nullptr;
+    QVBoxLayout *mainLayout = nullptr;
+    QPushButton *infoButton = nullptr;
+    QPushButton *dumpButton = nullptr;
+    QPushButton *flashButton = nullptr;
+    QPushButton *readSramButton = nullptr;
+    QPushButton *writeSramButton = nullptr;
+    Console *logView = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *cancelButton = nullptr;
+    smsThreadInfo *smsInfo = nullptr;
+    smsThreadDump *smsDump = nullptr;
+    msxThreadInfo *msxInfo = nullptr;
+    msxThreadDump *msxDump = nullptr;
+    mdThreadInfo *mdInfo = nullptr;
+    mdThreadDump *mdDump = nullptr;
+    sfcThreadInfo *sfcInfo = nullptr;
+    sfcThreadDump *sfcDump = nullptr;
+    gbcThreadInfo *gbcInfo = nullptr;
+    gbcThreadDump *gbcDump = nullptr;
+    gbaThreadInfo *gbaInfo = nullptr;
+    gbaThreadDump *gbaDump = nullptr;
+    int consoleCode = 19;
+
+public slots:
+    void setProgress(int ile, int max);
+    void info(QString text);
+    void print_error(int err);
+    void push_info();
+    void push_read_rom();
+    void push_read_ram();
+    void push_write_flash();
+    void push_write_ram();
+
+private:
+    // What the Info and Dump buttons do for one console.
+    struct Route {
+        int code;
+        const char *filter;
+        QThread *info;
+        pantograb::SettingsHost **tabGui;
+        QThread *dump;
+        QString *fileName;
+        int *romSize;
+        int *mmcType; // nullptr: the console's dump takes no cartridge type
+    };
+
+    template <class Worker> Worker *addWorker();
+    template <class Info, class Dump> void addConsole(int code, const char *filter, Info *&info, Dump *&dump);
+    const Route *route(int code) const;
+
+    std::vector<Route> routes_;
+    std::vector<QThread *> workers_;
+};

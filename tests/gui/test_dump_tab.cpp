@@ -1,0 +1,299 @@
+// The Dump tab on its own: start-up state, log view, outcomes, the Info and Dump buttons
+// with real workers and no reader attached.
+#include "console.h"
+#include "console_table.h"
+#include "device_link.h"
+#include "log_lines.h"
+#include "settings.h"
+#include "tab_gui.h"
+
+#include "gb/gb_workers.h"
+#include "gba/gba_workers.h"
+#include "md/md_workers.h"
+#include "msx/msx_workers.h"
+#include "sfc/sfc_workers.h"
+#include "sms/sms_workers.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <mutex>
+#include <thread>
+
+using pantograb::SettingsList;
+
+namespace {
+
+QList<QPushButton *> action_buttons(const TabGui &tab) {
+    return {tab.infoButton, tab.dumpButton, tab.flashButton, tab.readSramButton, tab.writeSramButton};
+}
+
+// Idle: the five action buttons enabled, Cancel disabled, the bar empty.
+void verify_idle(const TabGui &tab) {
+    for (QPushButton *button : action_buttons(tab))
+        QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+    QVERIFY(!tab.cancelButton->isEnabled());
+    QCOMPARE(tab.progressBar->minimum(), 0);
+    QCOMPARE(tab.progressBar->maximum(), 1);
+    QCOMPARE(tab.progressBar->value(), 0);
+}
+
+// Answers the save dialog with `path` (empty: cancelled) and records each request as
+// "parent|caption|start directory|filter".
+void answer_dialog(TabGui &tab, const QString &path, QStringList &asked) {
+    tab.askSaveFileName = [&tab, path, &asked](QWidget *parent, const QString &caption, const QString &dir,
+                                               const QString &filter) {
+        asked << QStringList{parent == &tab ? "tab" : "other", caption, dir, filter}.join('|');
+        return path;
+    };
+}
+
+// The worker fields a console's Dump button writes.
+struct DumpFields {
+    QThread *worker;
+    QString *fileName;
+    int *romSize;
+    int *mmcType;
+};
+
+DumpFields dump_fields(TabGui &tab, int code) {
+    switch (code) {
+    case pantograb::kCodeMd:
+        return {tab.mdDump, &tab.mdDump->fileName, &tab.mdDump->romSize, nullptr};
+    case pantograb::kCodeSms:
+        return {tab.smsDump, &tab.smsDump->fileName, &tab.smsDump->romSize, nullptr};
+    case pantograb::kCodeMsx:
+        return {tab.msxDump, &tab.msxDump->fileName, &tab.msxDump->romSize, &tab.msxDump->mmcType};
+    case pantograb::kCodeSfc:
+        return {tab.sfcDump, &tab.sfcDump->fileName, &tab.sfcDump->romSize, &tab.sfcDump->mmcType};
+    case pantograb::kCodeGb:
+        return {tab.gbcDump, &tab.gbcDump->fileName, &tab.gbcDump->romSize, &tab.gbcDump->mmcType};
+    default:
+        return {tab.gbaDump, &tab.gbaDump->fileName, &tab.gbaDump->romSize, &tab.gbaDump->mmcType};
+    }
+}
+
+} // namespace
+
+class DumpTabTest : public QObject {
+    Q_OBJECT
+
+    // An empty directory as the device root: every run finds no reader.
+    QTemporaryDir noReader;
+    QTemporaryDir output;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(noReader.isValid() && output.isValid());
+        pantograb::set_device_root(noReader.path().toStdString());
+    }
+
+    void startUp() {
+        TabGui tab;
+        QCOMPARE(log_lines(tab.logView), QStringList({"Please select a console", "Default is MD", ""}));
+        verify_idle(tab);
+        QCOMPARE(tab.consoleCode, 19);
+        QCOMPARE(tab.settings->model()->consoleCode(), 19);
+        QCOMPARE(tab.settingsModel(), tab.settings->model());
+        QVERIFY(tab.logView->isReadOnly());
+        QCOMPARE(tab.logView->minimumWidth(), 400);
+        QCOMPARE(tab.logView->font().family(), QString("Courier"));
+        QCOMPARE(tab.logView->font().pointSize(), 9);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(tab.logView->palette().color(group, QPalette::Base), QColor(112, 146, 190));
+        QCOMPARE(tab.buttonColumn->spacing(), 20);
+        QCOMPARE(tab.topRow->itemAt(0)->widget(), static_cast<QWidget *>(tab.settings));
+    }
+
+    // Text from the device or a cartridge must not change how the log renders; only the
+    // exact separator is rich text.
+    void logShowsPlainText() {
+        Console view;
+        const QStringList logged = {"<b>X",  "a & b", "<hr>",    "Start", Console::separator,
+                                    "after", "\r\n",  "<i>t</i>"};
+        for (const QString &line : logged)
+            view.appendLine(line);
+        QCOMPARE(log_lines(&view), QStringList({"<b>X", "a & b", "<hr>", "Start"}) + kSeparatorLines +
+                                       QStringList({"after", "", "", "<i>t</i>"}));
+        const QTextBlock first = view.document()->begin();
+        QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
+        QVERIFY(!view.textCursor().hasSelection());
+        QVERIFY(view.textCursor().atEnd());
+    }
+
+    void outcome_data() {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("success") << 1 << (QStringList{">Success!"} + kSeparatorLines);
+        QTest::newRow("failure") << 0 << (QStringList{">Operation failure."} + kSeparatorLines);
+        QTest::newRow("other value") << 7 << kSeparatorLines;
+    }
+
+    void outcome() {
+        QFETCH(int, err);
+        QFETCH(QStringList, lines);
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        tab.setButtonsEnabled(false);
+        tab.setProgress(3, 8);
+        QVERIFY(tab.cancelButton->isEnabled());
+        tab.print_error(err);
+        QCOMPARE(log_lines(tab.logView).mid(before), lines);
+        verify_idle(tab);
+    }
+
+    void selectionLine_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("lines");
+        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
+            QTest::newRow(console.name) << console.code << QStringList{QString("Select : ") + console.name};
+        QTest::newRow("outside the table") << 77 << QStringList();
+    }
+
+    void selectionLine() {
+        QFETCH(int, code);
+        QFETCH(QStringList, lines);
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        tab.setConsole(code);
+        QCOMPARE(log_lines(tab.logView).mid(before), lines);
+        QCOMPARE(tab.consoleCode, code);
+        QCOMPARE(tab.settings->model()->consoleCode(), code);
+    }
+
+    void dumpDialogCancelled() {
+        TabGui tab;
+        QStringList asked;
+        answer_dialog(tab, QString(), asked);
+        const QStringList before = log_lines(tab.logView);
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(log_lines(tab.logView), before);
+        verify_idle(tab);
+        QVERIFY(!tab.mdDump->isRunning());
+        QVERIFY(tab.mdDump->fileName.isEmpty());
+    }
+
+    // With a path: the worker gets the file name and the panel's values, the buttons turn
+    // to the dumping state, and the worker (no reader here) ends in a failure.
+    void dumpWithPath_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("typeRow");
+        QTest::addColumn<int>("romRow");
+        QTest::newRow("MD") << 19 << "MD Rom (*.md)" << 1 << 3;
+        QTest::newRow("SMS") << 18 << "SMS Rom (*.sms)" << 0 << 4;
+        QTest::newRow("MSX") << 20 << "MSX Rom (*.rom)" << 3 << 2;
+        QTest::newRow("SFC") << 15 << "SFC Rom (*.sfc)" << 1 << 5;
+        QTest::newRow("GB") << 2 << "GB Rom (*.gb);;GBC Rom (*.gbc)" << 2 << 1;
+        QTest::newRow("GBA") << 3 << "GBA Rom (*.gba)" << 0 << 6;
+    }
+
+    void dumpWithPath() {
+        QFETCH(int, code);
+        QFETCH(QString, filter);
+        QFETCH(int, typeRow);
+        QFETCH(int, romRow);
+        TabGui tab;
+        tab.setConsole(code);
+        pantograb::SettingsModel *model = tab.settings->model();
+        tab.settings->setMMCType(typeRow);
+        tab.settings->setRomSize(romRow);
+        const QString path = output.filePath(QString("image %1 \u00e9.bin").arg(code));
+
+        QStringList dialog;
+        answer_dialog(tab, path, dialog);
+        const int before = log_lines(tab.logView).size();
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+
+        QCOMPARE(dialog, QStringList{"tab|Read ROM to...|.|" + filter});
+        for (QPushButton *button : action_buttons(tab))
+            QVERIFY(!button->isEnabled());
+        QVERIFY(tab.cancelButton->isEnabled());
+        QCOMPARE(log_lines(tab.logView).mid(before), QStringList({"Reading data from ROM to file:", path}));
+
+        const DumpFields fields = dump_fields(tab, code);
+        QVERIFY(fields.worker->wait(10000));
+        QCOMPARE(*fields.fileName, path);
+        QCOMPARE(*fields.romSize, model->value(SettingsList::RomSize));
+        QCOMPARE(*fields.romSize, model->table(SettingsList::RomSize)[romRow].value);
+        if (fields.mmcType)
+            QCOMPARE(*fields.mmcType, model->table(SettingsList::MmcType)[typeRow].value);
+
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        QCOMPARE(log_lines(tab.logView).mid(before),
+                 QStringList({"Reading data from ROM to file:", path, "Can not open dump device.",
+                              ">Operation failure."}) +
+                     kSeparatorLines);
+        verify_idle(tab);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Info disables nothing and leaves no outcome; a second press while it runs starts nothing.
+    void infoWithoutReader() {
+        TabGui tab;
+        QCOMPARE(tab.mdInfo->tabGui, nullptr);
+        const int before = log_lines(tab.logView).size();
+        {
+            // The run waits for the device while the test holds it.
+            std::lock_guard<std::mutex> busy(pantograb::device_lock());
+            QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+            QVERIFY(tab.mdInfo->isRunning());
+            QCOMPARE(tab.mdInfo->tabGui, static_cast<pantograb::SettingsHost *>(&tab));
+            QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+            verify_idle(tab);
+        }
+        QVERIFY(tab.mdInfo->wait(10000));
+        QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList({"Can not open dump device."}));
+        QTest::qWait(50);
+        QCOMPARE(log_lines(tab.logView).size(), before + 1);
+        verify_idle(tab);
+    }
+
+    void inertButtons() {
+        TabGui tab;
+        QStringList asked;
+        answer_dialog(tab, QString(), asked);
+        const QStringList before = log_lines(tab.logView);
+        for (QPushButton *button : {tab.flashButton, tab.readSramButton, tab.writeSramButton})
+            QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(log_lines(tab.logView), before);
+        verify_idle(tab);
+    }
+
+    // Destroying the tab while workers run must wait for them, not abort the process.
+    void destroyedWhileWorkersRun() {
+        auto *tab = new TabGui;
+        const QString path = output.filePath("late.bin");
+        QStringList asked;
+        answer_dialog(*tab, path, asked);
+        std::mutex started;
+        started.lock();
+        // Holds the device for a moment, so that both runs are still going when the tab goes.
+        std::thread holder([&] {
+            std::lock_guard<std::mutex> busy(pantograb::device_lock());
+            started.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        });
+        started.lock();
+        QTest::mouseClick(tab->infoButton, Qt::LeftButton);
+        QTest::mouseClick(tab->dumpButton, Qt::LeftButton);
+        QVERIFY(tab->mdInfo->isRunning());
+        QVERIFY(tab->mdDump->isRunning());
+        delete tab;
+        holder.join();
+        started.unlock();
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(DumpTabTest)
+#include "test_dump_tab.moc"

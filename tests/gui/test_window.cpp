@@ -1,0 +1,186 @@
+// The main window: start-up state, console selection from both tabs, the About tab.
+#include "console_table.h"
+#include "device_link.h"
+#include "log_lines.h"
+#include "settings.h"
+#include "tab_about.h"
+#include "tab_dialog.h"
+#include "tab_gui.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <zlib.h>
+
+using pantograb::SettingsList;
+
+namespace {
+
+TabGui *dump_tab(const TabDialog &window) {
+    return qobject_cast<TabGui *>(window.tabWidget->widget(0));
+}
+
+QToolButton *button_of(const TabDialog &window, const char *name) {
+    for (QToolButton *button : window.consoleButtons) {
+        if (button->toolTip() == QString::fromUtf8(name))
+            return button;
+    }
+    return nullptr;
+}
+
+// Tab 0's title, its icon's pixels, the console in force and the log, together.
+struct Seen {
+    QString title;
+    QImage icon;
+    int code;
+    QStringList log;
+    bool operator==(const Seen &o) const {
+        return title == o.title && icon == o.icon && code == o.code && log == o.log;
+    }
+};
+
+Seen seen(const TabDialog &window) {
+    return {window.tabWidget->tabText(0), window.tabWidget->tabIcon(0).pixmap(36, 36).toImage(),
+            dump_tab(window)->consoleCode, log_lines(dump_tab(window)->logView)};
+}
+
+QImage icon_image(const char *path) {
+    return QIcon(QString::fromLatin1(path)).pixmap(36, 36).toImage();
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir noReader;
+
+private slots:
+    void initTestCase() { pantograb::set_device_root(noReader.path().toStdString()); }
+
+    void icons() {
+        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
+            const QImage image(QString::fromLatin1(console.icon));
+            QVERIFY2(!image.isNull(), console.icon);
+            QCOMPARE(image.size(), QSize(256, 256));
+        }
+    }
+
+    void startUp() {
+        TabDialog window;
+        QCOMPARE(window.windowTitle(), QString("Drevik Pantograb client build - " __DATE__));
+        QCOMPARE(window.minimumSize(), QSize(400, 300));
+        QCOMPARE(window.tabWidget->count(), 2);
+        QCOMPARE(window.tabWidget->tabText(0), QString("MD/GEN"));
+        QCOMPARE(window.tabWidget->tabIcon(0).pixmap(36, 36).toImage(), icon_image(":/images/md.png"));
+        QCOMPARE(window.tabWidget->tabText(1), QString("About"));
+        QVERIFY(qobject_cast<TabAbout *>(window.tabWidget->widget(1)));
+        QCOMPARE(dump_tab(window)->consoleCode, 19);
+        QCOMPARE(dump_tab(window)->settings->model()->consoleCode(), 19);
+        QCOMPARE(log_lines(dump_tab(window)->logView),
+                 QStringList({"Please select a console", "Default is MD", ""}));
+
+        QCOMPARE(qstrlen(TabDialog::buttonStyle), 1005u);
+        QCOMPARE(window.styleSheet(), QString::fromLatin1(TabDialog::buttonStyle));
+        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
+            QToolButton *button = window.consoleButtons[console.index];
+            QCOMPARE(button->toolTip(), QString(console.name));
+            QVERIFY(button->text().isEmpty());
+            QCOMPARE(button->iconSize(), QSize(36, 36));
+            QCOMPARE(button->icon().pixmap(36, 36).toImage(), icon_image(console.icon));
+        }
+    }
+
+    void selectOnDumpTab_data() {
+        QTest::addColumn<int>("row");
+        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
+            QTest::newRow(console.name) << console.index;
+    }
+
+    void selectOnDumpTab() {
+        QFETCH(int, row);
+        const pantograb::ConsoleEntry &console = pantograb::kConsoles[row];
+        TabDialog window;
+        TabGui *tab = dump_tab(window);
+        const int before = log_lines(tab->logView).size();
+        QTest::mouseClick(window.consoleButtons[row], Qt::LeftButton);
+        QCOMPARE(window.tabWidget->tabText(0), QString(console.name));
+        QCOMPARE(window.tabWidget->tabIcon(0).pixmap(36, 36).toImage(), icon_image(console.icon));
+        QCOMPARE(window.tabWidget->tabText(1), QString("About"));
+        QCOMPARE(tab->consoleCode, console.code);
+        QCOMPARE(tab->settings->model()->consoleCode(), console.code);
+        QCOMPARE(log_lines(tab->logView).mid(before), QStringList{QString("Select : ") + console.name});
+
+        // The console already selected: one more line, the hand-picked ROM size stays.
+        QComboBox *rom = tab->settings->list(SettingsList::RomSize);
+        QTest::keyClick(rom, Qt::Key_Down);
+        const QString picked = rom->currentText();
+        const int pickedValue = tab->settings->model()->romSizeValue();
+        QTest::mouseClick(window.consoleButtons[row], Qt::LeftButton);
+        QCOMPARE(log_lines(tab->logView).mid(before),
+                 QStringList({QString("Select : ") + console.name, QString("Select : ") + console.name}));
+        QCOMPARE(rom->currentText(), picked);
+        QCOMPARE(tab->settings->model()->romSizeValue(), pickedValue);
+    }
+
+    // While the About tab shows, a console button changes nothing at all.
+    void selectOnAboutTab() {
+        TabDialog window;
+        QTest::mouseClick(button_of(window, "GB/GBC"), Qt::LeftButton);
+        const Seen before = seen(window);
+        window.tabWidget->setCurrentIndex(1);
+        QTest::mouseClick(button_of(window, "SMS"), Qt::LeftButton);
+        window.tabWidget->setCurrentIndex(0);
+        QVERIFY(seen(window) == before);
+        QCOMPARE(dump_tab(window)->settings->model()->consoleCode(), 2);
+        QCOMPARE(window.tabWidget->tabText(1), QString("About"));
+    }
+
+    void escapeCloses() {
+        TabDialog window;
+        window.setWindowFlags(Qt::Window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    void about() {
+        TabAbout about;
+        QCOMPARE(about.windowTitle(), QString("About"));
+        QCOMPARE(about.groupBox->title(), QString("Drevik Cartridge Driver/Dumper"));
+        QStringList texts;
+        QList<bool> external;
+        for (int i = 0; i < about.innerLayout->count(); ++i) {
+            if (auto *label = qobject_cast<QLabel *>(about.innerLayout->itemAt(i)->widget())) {
+                texts << label->text();
+                external << label->openExternalLinks();
+            }
+        }
+        QCOMPARE(texts.size(), 6);
+        QVERIFY(about.innerLayout->itemAt(6)->spacerItem());
+        QCOMPARE(texts[1], about.productLabel->text());
+        QCOMPARE(texts[2], about.noticeLabel->text());
+        QCOMPARE(texts[3], about.webLabel->text());
+        QCOMPARE(texts[4], about.forumLabel->text());
+        QCOMPARE(external, QList<bool>({false, false, false, true, true, true}));
+
+        // The credits name the libraries this program was built with.
+        QVERIFY(texts[0].contains("* zlib " ZLIB_VERSION));
+        QVERIFY(texts[0].contains("* Qt " QT_VERSION_STR));
+        QVERIFY(texts[0].indexOf("zlib") < texts[0].indexOf("* Qt "));
+        QCOMPARE(texts[1], QString("Drevik Cartridge Dumper"));
+        QVERIFY(texts[3].startsWith("Web site: <a href=\""));
+        QVERIFY(texts[4].startsWith("Support BBS : <a href=\""));
+        QVERIFY(texts[5].startsWith("Email: <a href=\"mailto:"));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
