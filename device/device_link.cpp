@@ -16,6 +16,7 @@ constexpr unsigned kSectorRound = 1024;
 
 struct State {
     std::string remembered;
+    bool accepted = false;
     std::string label;
     char info[kDeviceInfoLength + 1] = {};
     std::string explicitRoot;
@@ -72,12 +73,18 @@ void set_device_root(const std::string &root) {
 void reset_device_state() {
     State &s = state();
     s.remembered.clear();
+    s.accepted = false;
     s.label.clear();
     std::memset(s.info, 0, sizeof s.info);
 }
 
 std::string device_root() {
     return state().remembered;
+}
+
+std::string remembered_device() {
+    const State &s = state();
+    return s.accepted ? s.remembered : std::string();
 }
 std::string volume_label() {
     return state().label;
@@ -97,6 +104,7 @@ int probe_drive(const std::string &root) {
     State &s = state();
     // The file paths of the next steps are built from the remembered drive.
     s.remembered = root;
+    s.accepted = false;
     platform::Platform &os = platform::current();
     if (root != explicit_root() && !os.isRemovable(root))
         return 0;
@@ -107,6 +115,7 @@ int probe_drive(const std::string &root) {
         return 0;
     std::memset(s.info, 0, sizeof s.info);
     std::memcpy(s.info, block, static_cast<std::size_t>(got));
+    s.accepted = true;
     return 1;
 }
 

@@ -50,6 +50,11 @@ std::string device_root();
 std::string volume_label();
 std::string device_info();
 
+// The drive a run starts from: the remembered drive while its last examination found
+// the reader, else "" so that the next run looks for the reader again. A drive that
+// vanishes fails the run that finds it gone; the run after it scans anew.
+std::string remembered_device();
+
 // An explicit device root that replaces the scan; empty restores the scan. The
 // environment variable PANTOGRAB_DEVICE sets it at first use.
 void set_device_root(const std::string &root);

@@ -92,6 +92,12 @@ private slots:
         QCOMPARE(device_root(), remembered);
         std::uint8_t byte = 0;
         QCOMPARE(read_device_info(0x8000, &byte, 1), 0);
+
+        // The next run looks for the reader again instead of staying on a dead drive.
+        QCOMPARE(remembered_device(), std::string());
+        write_file(drive_.filePath("D-DRIVER.DMP"), QByteArray(0x8000 + 16, 'x'));
+        QCOMPARE(find_device(remembered_device()), 1);
+        QCOMPARE(remembered_device(), remembered);
     }
 
     void commandSectorsAreFramedAndWrittenWhole() {

@@ -39,7 +39,7 @@ DeviceRun::DeviceRun(std::atomic<int> &cancelFlag)
 }
 
 bool open_info(const WorkerIo &io) {
-    if (!find_device(device_root())) {
+    if (!find_device(remembered_device())) {
         io.say("Can not open dump device.");
         return false;
     }
@@ -51,7 +51,7 @@ bool open_info(const WorkerIo &io) {
 }
 
 bool open_dump(const WorkerIo &io) {
-    if (find_device(device_root()))
+    if (find_device(remembered_device()))
         return true;
     io.say("Can not open dump device.");
     fail_dump(io);

@@ -1,23 +1,13 @@
 #include "msx_workers.h"
 
-#include "cartridge_link.h"
-#include "dump.h"
+#include "unbuilt_console.h"
 
 using namespace pantograb;
 
 void msxThreadInfo::run() {
-    const WorkerIo io = bind_worker(this);
-    DeviceRun device(cancelRequested);
-    if (!open_info(io))
-        return;
-    io.say("Identifying this console's cartridges is not available in this build.");
+    run_unbuilt_info(bind_worker(this), cancelRequested);
 }
 
 void msxThreadDump::run() {
-    const WorkerIo io = bind_worker(this);
-    DeviceRun device(cancelRequested);
-    DumpPlan plan;
-    plan.unit = 0x4000;
-    plan.unknownType = io.tr("Dumping this console's cartridges is not available in this build.");
-    run_dump(io, fileName, romSize, plan);
+    run_unbuilt_dump(bind_worker(this), cancelRequested);
 }
