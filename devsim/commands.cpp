@@ -32,9 +32,9 @@ const std::vector<CommandSpec> &commandTable() {
 }
 
 const CommandSpec *findCommand(std::uint16_t code) {
-    for (const CommandSpec &spec : commandTable()) {
-        if (spec.code == code)
-            return &spec;
+    for (const CommandSpec &command : commandTable()) {
+        if (command.code == code)
+            return &command;
     }
     return nullptr;
 }
@@ -71,13 +71,13 @@ DecodedSector decodeSector(const std::uint8_t *sector) {
         return d;
     }
     d.framed = true;
-    d.spec = findCommand(d.code);
-    if (!d.spec) {
+    d.command = findCommand(d.code);
+    if (!d.command) {
         d.problem = "unknown command";
         return d;
     }
     bool listed[kSectorSize] = {};
-    for (const PayloadField &f : d.spec->fields) {
+    for (const PayloadField &f : d.command->fields) {
         if (!f.name)
             break;
         std::uint32_t value = 0;
@@ -102,12 +102,12 @@ std::vector<std::uint8_t> encodeSector(std::uint16_t code,
     sector[0] = kLeadByte;
     sector[1] = std::uint8_t(code);
     sector[2] = std::uint8_t(code >> 8);
-    const CommandSpec *spec = findCommand(code);
+    const CommandSpec *command = findCommand(code);
     for (const auto &value : fields) {
         const PayloadField *field = nullptr;
-        for (int i = 0; spec && i < 3 && spec->fields[i].name; ++i) {
-            if (value.first == spec->fields[i].name)
-                field = &spec->fields[i];
+        for (int i = 0; command && i < 3 && command->fields[i].name; ++i) {
+            if (value.first == command->fields[i].name)
+                field = &command->fields[i];
         }
         if (!field)
             throw std::invalid_argument("no field " + value.first + " in command " + hex(code, 4));

@@ -45,7 +45,7 @@ struct DecodedSector {
     bool framed = false; // lead byte and CRC are right
     std::string problem; // why not, or what else is wrong with the sector
     std::uint16_t code = 0;
-    const CommandSpec *spec = nullptr;
+    const CommandSpec *command = nullptr;
     std::vector<std::pair<std::string, std::uint32_t>> fields;
 
     std::uint32_t field(const char *name) const;

@@ -288,8 +288,8 @@ void Reader::execute(const std::uint8_t *sector) {
         log(std::move(record));
         return;
     }
-    if (decoded.spec) {
-        record.name = decoded.spec->name;
+    if (decoded.command) {
+        record.name = decoded.command->name;
         record.fields = decoded.fields;
         apply(decoded, record);
     } else {
@@ -299,23 +299,23 @@ void Reader::execute(const std::uint8_t *sector) {
 }
 
 void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
-    const CommandSpec &spec = *sector.spec;
+    const CommandSpec &command = *sector.command;
     const std::uint8_t wasPrepared = prepared_;
     prepared_ = 0;
-    const auto console = consoleFromCode(spec.console);
+    const auto console = consoleFromCode(command.console);
     auto ignore = [&record](const std::string &why) {
         if (!record.remark.empty())
             record.remark += "; ";
         record.remark += why;
     };
-    switch (spec.operation) {
+    switch (command.operation) {
     case Operation::Prepare:
-        prepared_ = spec.console;
+        prepared_ = command.console;
         record.applied = true;
         return;
     case Operation::Select:
         // The GB and GBA ports answer their select only straight after their preparation.
-        if ((console == Console::GB || console == Console::GBA) && wasPrepared != spec.console) {
+        if ((console == Console::GB || console == Console::GBA) && wasPrepared != command.console) {
             ignore("not preceded by its preparation command");
             return;
         }

@@ -79,19 +79,19 @@ unsigned log2Exact(std::uint64_t value) {
     return n;
 }
 
-void gbHeader(Image &image, const ImageSpec &spec) {
+void gbHeader(Image &image, const ImageSpec &wanted) {
     const std::uint8_t entry[4] = {0x00, 0xC3, 0x50, 0x01}; // nop; jp 0x0150
     putBytes(image, 0x100, entry, 4);
     putBytes(image, 0x104, kGbLogo, sizeof kGbLogo);
-    put(image, 0x134, spec.title, spec.gbCgbFlag ? 15 : 16, '\0');
-    if (spec.gbCgbFlag)
-        image[0x143] = spec.gbCgbFlag;
+    put(image, 0x134, wanted.title, wanted.gbCgbFlag ? 15 : 16, '\0');
+    if (wanted.gbCgbFlag)
+        image[0x143] = wanted.gbCgbFlag;
     put(image, 0x144, "00", 2, '\0');
     image[0x146] = 0x00;
-    image[0x147] = spec.gbType ? *spec.gbType : (image.size() <= 0x8000 ? 0x00 : 0x19);
+    image[0x147] = wanted.gbType ? *wanted.gbType : (image.size() <= 0x8000 ? 0x00 : 0x19);
     const std::uint64_t banks = image.size() / 0x8000;
     image[0x148] = std::uint8_t(banks > 1 && (banks & (banks - 1)) == 0 ? log2Exact(banks) : 0);
-    image[0x149] = spec.gbRamCode;
+    image[0x149] = wanted.gbRamCode;
     image[0x14A] = 0x01;
     image[0x14B] = 0x33;
     image[0x14C] = 0x00;
@@ -104,35 +104,35 @@ void gbHeader(Image &image, const ImageSpec &spec) {
     putBigEndian(image, 0x14E, sum, 2);
 }
 
-void gbaHeader(Image &image, const ImageSpec &spec) {
+void gbaHeader(Image &image, const ImageSpec &wanted) {
     putLittleEndian(image, 0x000, 0xEA00002E, 4); // b 0x0C0
     putBytes(image, 0x004, kGbaLogo, sizeof kGbaLogo);
-    put(image, 0x0A0, spec.title, 12, '\0');
-    put(image, 0x0AC, spec.gameCode, 4, '\0');
+    put(image, 0x0A0, wanted.title, 12, '\0');
+    put(image, 0x0AC, wanted.gameCode, 4, '\0');
     put(image, 0x0B0, "01", 2, '\0');
     image[0x0B2] = 0x96;
     std::fill(image.begin() + 0x0B3, image.begin() + 0x0C0, 0);
     image[0x0BD] = gbaComplementCheck(image.data());
 }
 
-void sfcHeader(Image &image, const ImageSpec &spec) {
+void sfcHeader(Image &image, const ImageSpec &wanted) {
     std::size_t base = 0x7FB0;
     std::uint8_t mapMode = 0x20;
-    if (spec.sfcMap == SfcMap::HiRom) {
+    if (wanted.sfcMap == SfcMap::HiRom) {
         base = 0xFFB0;
         mapMode = 0x21;
-    } else if (spec.sfcMap == SfcMap::ExHiRom) {
+    } else if (wanted.sfcMap == SfcMap::ExHiRom) {
         base = 0x40FFB0;
         mapMode = 0x25;
     }
     if (base + 0x50 > image.size())
         throw std::invalid_argument("image too small for this SNES map");
     std::fill(image.begin() + base, image.begin() + base + 0x10, 0);
-    put(image, base + 0x10, spec.title, 21, ' ');
-    image[base + 0x25] = spec.sfcMapMode ? *spec.sfcMapMode : mapMode;
-    image[base + 0x26] = spec.sfcType;
+    put(image, base + 0x10, wanted.title, 21, ' ');
+    image[base + 0x25] = wanted.sfcMapMode ? *wanted.sfcMapMode : mapMode;
+    image[base + 0x26] = wanted.sfcType;
     image[base + 0x27] = std::uint8_t(log2Exact((image.size() + 1023) / 1024));
-    image[base + 0x28] = spec.sfcRamExponent;
+    image[base + 0x28] = wanted.sfcRamExponent;
     image[base + 0x29] = 0x01; // country
     image[base + 0x2A] = 0x00; // developer
     image[base + 0x2B] = 0x00; // version
@@ -153,10 +153,10 @@ void sfcHeader(Image &image, const ImageSpec &spec) {
     putLittleEndian(image, base + 0x2E, sum, 2);
 }
 
-void msxHeader(Image &image, const ImageSpec &spec) {
+void msxHeader(Image &image, const ImageSpec &wanted) {
     std::fill(image.begin(), image.begin() + 16, 0);
     put(image, 0, "AB", 2, '\0');
-    putLittleEndian(image, 2, spec.msxPage + 0x10u, 2);
+    putLittleEndian(image, 2, wanted.msxPage + 0x10u, 2);
 }
 
 void smsHeader(Image &image) {
@@ -190,13 +190,13 @@ void smsHeader(Image &image) {
     putLittleEndian(image, at + 10, sum, 2);
 }
 
-void mdHeader(Image &image, const ImageSpec &spec) {
+void mdHeader(Image &image, const ImageSpec &wanted) {
     putBigEndian(image, 0x000, 0x00FFFE00, 4); // initial stack pointer
     putBigEndian(image, 0x004, 0x00000200, 4); // initial program counter
     put(image, 0x100, "SEGA MEGA DRIVE", 16, ' ');
     put(image, 0x110, "(C)PGB  2024.JAN", 16, ' ');
-    put(image, 0x120, spec.title, 48, ' ');
-    put(image, 0x150, spec.title, 48, ' ');
+    put(image, 0x120, wanted.title, 48, ' ');
+    put(image, 0x150, wanted.title, 48, ' ');
     put(image, 0x180, "GM 00000000-00", 14, ' ');
     put(image, 0x190, "J", 16, ' ');
     putBigEndian(image, 0x1A0, 0, 4);
@@ -264,43 +264,43 @@ std::uint8_t gbaComplementCheck(const std::uint8_t *image) {
 }
 
 std::vector<std::uint8_t> buildImage(const ImageSpec &request) {
-    ImageSpec spec = request;
-    if (spec.size == 0)
-        spec.size = defaultSize(spec.console);
-    if (spec.title.empty())
-        spec.title = "PANTOGRAB TEST";
-    if (spec.size < 0x2000)
+    ImageSpec wanted = request;
+    if (wanted.size == 0)
+        wanted.size = defaultSize(wanted.console);
+    if (wanted.title.empty())
+        wanted.title = "PANTOGRAB TEST";
+    if (wanted.size < 0x2000)
         throw std::invalid_argument("an image has at least 8 KiB");
-    Image image(spec.size);
-    fill(image, spec.seed);
-    switch (spec.console) {
+    Image image(wanted.size);
+    fill(image, wanted.seed);
+    switch (wanted.console) {
     case Console::GB:
-        gbHeader(image, spec);
+        gbHeader(image, wanted);
         break;
     case Console::GBA:
-        gbaHeader(image, spec);
+        gbaHeader(image, wanted);
         break;
     case Console::SFC:
-        sfcHeader(image, spec);
+        sfcHeader(image, wanted);
         break;
     case Console::MSX:
-        msxHeader(image, spec);
+        msxHeader(image, wanted);
         break;
     case Console::SMS:
         smsHeader(image);
         break;
     case Console::MD:
-        mdHeader(image, spec);
+        mdHeader(image, wanted);
         break;
     }
     return image;
 }
 
 std::vector<std::uint8_t> buildImage(Console console, std::uint64_t size) {
-    ImageSpec spec;
-    spec.console = console;
-    spec.size = size;
-    return buildImage(spec);
+    ImageSpec wanted;
+    wanted.console = console;
+    wanted.size = size;
+    return buildImage(wanted);
 }
 
 // The CRC register is linear: four bytes XORed into it at `patch` can move it to any value.

@@ -43,7 +43,7 @@ struct ImageSpec {
 std::uint64_t defaultSize(Console console);
 
 // Fill, stamps, header, header checksums; sum-type checksums cover the finished image.
-std::vector<std::uint8_t> buildImage(const ImageSpec &spec);
+std::vector<std::uint8_t> buildImage(const ImageSpec &wanted);
 // The same with every option at its default.
 std::vector<std::uint8_t> buildImage(Console console, std::uint64_t size = 0);
 

@@ -71,7 +71,7 @@ std::vector<std::uint8_t> readFile(const std::string &path) {
 
 int main(int argc, char **argv) {
     using namespace devsim;
-    mkrom::ImageSpec spec;
+    mkrom::ImageSpec wanted;
     bool haveConsole = false;
     std::string output;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> blockCrcs;
@@ -95,41 +95,41 @@ int main(int argc, char **argv) {
             const auto console = consoleFromName(value);
             if (!console)
                 fail("unknown console " + value);
-            spec.console = *console;
+            wanted.console = *console;
             haveConsole = true;
         } else if (option == "--output") {
             output = value;
         } else if (option == "--size") {
-            spec.size = number(value);
+            wanted.size = number(value);
         } else if (option == "--title") {
-            spec.title = value;
+            wanted.title = value;
         } else if (option == "--seed") {
-            spec.seed = std::uint32_t(number(value));
+            wanted.seed = std::uint32_t(number(value));
         } else if (option == "--gb-type") {
-            spec.gbType = byteValue(value);
+            wanted.gbType = byteValue(value);
         } else if (option == "--gb-ram-code") {
-            spec.gbRamCode = byteValue(value);
+            wanted.gbRamCode = byteValue(value);
         } else if (option == "--cgb") {
-            spec.gbCgbFlag = byteValue(value);
+            wanted.gbCgbFlag = byteValue(value);
         } else if (option == "--game-code") {
-            spec.gameCode = value;
+            wanted.gameCode = value;
         } else if (option == "--sfc-map") {
             if (value == "lorom")
-                spec.sfcMap = mkrom::SfcMap::LoRom;
+                wanted.sfcMap = mkrom::SfcMap::LoRom;
             else if (value == "hirom")
-                spec.sfcMap = mkrom::SfcMap::HiRom;
+                wanted.sfcMap = mkrom::SfcMap::HiRom;
             else if (value == "exhirom")
-                spec.sfcMap = mkrom::SfcMap::ExHiRom;
+                wanted.sfcMap = mkrom::SfcMap::ExHiRom;
             else
                 fail("unknown SNES map " + value);
         } else if (option == "--sfc-map-mode") {
-            spec.sfcMapMode = byteValue(value);
+            wanted.sfcMapMode = byteValue(value);
         } else if (option == "--sfc-type") {
-            spec.sfcType = byteValue(value);
+            wanted.sfcType = byteValue(value);
         } else if (option == "--sfc-ram") {
-            spec.sfcRamExponent = byteValue(value);
+            wanted.sfcRamExponent = byteValue(value);
         } else if (option == "--msx-page") {
-            spec.msxPage = std::uint16_t(number(value));
+            wanted.msxPage = std::uint16_t(number(value));
         } else if (option == "--block-crc") {
             const std::size_t eq = value.find('=');
             if (eq == std::string::npos)
@@ -146,7 +146,7 @@ int main(int argc, char **argv) {
         fail(std::string("--console and --output are required\n") + kUsage);
 
     try {
-        std::vector<std::uint8_t> image = mkrom::buildImage(spec);
+        std::vector<std::uint8_t> image = mkrom::buildImage(wanted);
         std::set<std::uint64_t> forgedBlocks;
         for (const auto &block : blockCrcs) {
             if (block.first % 0x2000 != 0 || block.first + 0x2000 > image.size())

@@ -41,10 +41,10 @@ const std::vector<std::uint8_t> &image(Console console, std::uint64_t size) {
     static std::map<std::pair<Console, std::uint64_t>, std::vector<std::uint8_t>> cache;
     auto &slot = cache[{console, size}];
     if (slot.empty()) {
-        mkrom::ImageSpec spec;
-        spec.console = console;
-        spec.size = size;
-        slot = mkrom::buildImage(spec);
+        mkrom::ImageSpec wanted;
+        wanted.console = console;
+        wanted.size = size;
+        slot = mkrom::buildImage(wanted);
     }
     return slot;
 }
@@ -188,11 +188,11 @@ void BoardsTest::defaultBoardFollowsGbHeader_data() {
 void BoardsTest::defaultBoardFollowsGbHeader() {
     QFETCH(int, type);
     QFETCH(QString, board);
-    mkrom::ImageSpec spec;
-    spec.console = Console::GB;
-    spec.size = 0x10000;
-    spec.gbType = std::uint8_t(type);
-    const BoardInfo *info = defaultBoard(Console::GB, Rom(mkrom::buildImage(spec)));
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::GB;
+    wanted.size = 0x10000;
+    wanted.gbType = std::uint8_t(type);
+    const BoardInfo *info = defaultBoard(Console::GB, Rom(mkrom::buildImage(wanted)));
     QCOMPARE(QString(info ? info->name : ""), board);
 }
 

@@ -36,13 +36,13 @@ private slots:
 };
 
 void MkromTest::gameBoyHeader() {
-    mkrom::ImageSpec spec;
-    spec.console = Console::GB;
-    spec.size = 0x100000;
-    spec.title = "PANTOGRAB DEMO";
-    spec.gbCgbFlag = 0x80;
-    spec.gbRamCode = 0x03;
-    const Bytes image = mkrom::buildImage(spec);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::GB;
+    wanted.size = 0x100000;
+    wanted.title = "PANTOGRAB DEMO";
+    wanted.gbCgbFlag = 0x80;
+    wanted.gbRamCode = 0x03;
+    const Bytes image = mkrom::buildImage(wanted);
     QCOMPARE(crc32(image.data() + 0x104, 48), 0x46195417u);
     QCOMPARE(text(image, 0x134, 16), QByteArray("PANTOGRAB DEMO\0\x80", 16));
     QCOMPARE(int(image[0x147]), 0x19); // MBC5 above 32 KiB
@@ -60,16 +60,16 @@ void MkromTest::gameBoyHeader() {
     // The worked example: 25 zero header bytes check as 0xE7.
     Bytes zeros(0x150, 0);
     QCOMPARE(int(mkrom::gbHeaderChecksum(zeros.data())), 0xE7);
-    spec.size = 0x8000;
-    QCOMPARE(int(mkrom::buildImage(spec)[0x147]), 0x00);
+    wanted.size = 0x8000;
+    QCOMPARE(int(mkrom::buildImage(wanted)[0x147]), 0x00);
 }
 
 void MkromTest::gbaHeader() {
-    mkrom::ImageSpec spec;
-    spec.console = Console::GBA;
-    spec.size = 0x400000;
-    spec.gameCode = "BQJE";
-    const Bytes image = mkrom::buildImage(spec);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::GBA;
+    wanted.size = 0x400000;
+    wanted.gameCode = "BQJE";
+    const Bytes image = mkrom::buildImage(wanted);
     QCOMPARE(crc32(image.data() + 4, 156), 0xD0BEB55Eu);
     QCOMPARE(text(image, 0xAC, 4), QByteArray("BQJE"));
     QCOMPARE(int(image[0xB2]), 0x96);
@@ -102,13 +102,13 @@ void MkromTest::snesHeader() {
     QFETCH(qulonglong, header);
     QFETCH(int, mapMode);
     QFETCH(int, sizeExponent);
-    mkrom::ImageSpec spec;
-    spec.console = Console::SFC;
-    spec.size = size;
-    spec.sfcMap = mkrom::SfcMap(map);
-    spec.title = "PANTOGRAB";
-    spec.sfcRamExponent = 3;
-    const Bytes image = mkrom::buildImage(spec);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::SFC;
+    wanted.size = size;
+    wanted.sfcMap = mkrom::SfcMap(map);
+    wanted.title = "PANTOGRAB";
+    wanted.sfcRamExponent = 3;
+    const Bytes image = mkrom::buildImage(wanted);
     QCOMPARE(text(image, header, 21), QByteArray("PANTOGRAB            "));
     QCOMPARE(int(image[header + 0x15]), mapMode);
     QCOMPARE(int(image[header + 0x17]), sizeExponent);
@@ -156,10 +156,10 @@ void MkromTest::smallerHeaders() {
 }
 
 void MkromTest::everyBlockIsStampedAndDistinct() {
-    mkrom::ImageSpec spec;
-    spec.console = Console::MSX;
-    spec.size = 0x200000;
-    const Bytes image = mkrom::buildImage(spec);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::MSX;
+    wanted.size = 0x200000;
+    const Bytes image = mkrom::buildImage(wanted);
     std::set<std::uint32_t> crcs;
     for (std::size_t block = 0; block < image.size(); block += 0x2000) {
         QCOMPARE(text(image, block + mkrom::kStampOffset, 15), QByteArray(mkrom::bankStamp(block).c_str()));
@@ -167,8 +167,8 @@ void MkromTest::everyBlockIsStampedAndDistinct() {
     }
     QCOMPARE(crcs.size(), image.size() / 0x2000);
     QCOMPARE(QString::fromStdString(mkrom::bankStamp(0x4A000)), QString("PGB BANK 0012.B"));
-    spec.seed = 2;
-    QVERIFY(mkrom::buildImage(spec) != image);
+    wanted.seed = 2;
+    QVERIFY(mkrom::buildImage(wanted) != image);
 }
 
 void MkromTest::forgeCrc_data() {

@@ -292,10 +292,10 @@ void ReaderTest::smsBusWriteCountMustBeOne() {
 }
 
 void ReaderTest::gbDumpThroughMbc5() {
-    mkrom::ImageSpec spec;
-    spec.console = Console::GB;
-    spec.size = 8 * 1024 * 1024;
-    const std::vector<std::uint8_t> image = mkrom::buildImage(spec);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::GB;
+    wanted.size = 8 * 1024 * 1024;
+    const std::vector<std::uint8_t> image = mkrom::buildImage(wanted);
     Reader reader(makeCartridge(Console::GB, Rom(image), ""));
     send(reader, 0x02F0);
     send(reader, 0x0102);

@@ -25,11 +25,11 @@ const QStringList kNotIdentified = {"Can not auto detect cartridge information",
                                     "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
 
 std::vector<std::uint8_t> gba_image(const std::string &gameCode, std::uint64_t size = 0x100000) {
-    devsim::mkrom::ImageSpec spec;
-    spec.console = devsim::Console::GBA;
-    spec.size = size;
-    spec.gameCode = gameCode;
-    return devsim::mkrom::buildImage(spec);
+    devsim::mkrom::ImageSpec wanted;
+    wanted.console = devsim::Console::GBA;
+    wanted.size = size;
+    wanted.gameCode = gameCode;
+    return devsim::mkrom::buildImage(wanted);
 }
 
 // The reader, with a cartridge in its slot, as the only drive the client finds.
