@@ -104,13 +104,28 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
 
     if (positionals.isEmpty()) {
-        error = QStringLiteral("no command given (info or dump).");
+        error = QStringLiteral("no command given (find, info or dump).");
         return false;
     }
     const QString &command = positionals[0];
-    if (command != QLatin1String("info") && command != QLatin1String("dump")) {
-        error = QStringLiteral("unknown command %1 (info or dump).").arg(command);
+    if (command != QLatin1String("find") && command != QLatin1String("info") &&
+        command != QLatin1String("dump")) {
+        error = QStringLiteral("unknown command %1 (find, info or dump).").arg(command);
         return false;
+    }
+    out.deviceGiven = options.contains(kDevice);
+    out.device = options.value(kDevice);
+    if (out.deviceGiven && out.device.isEmpty()) {
+        error = QStringLiteral("%1 needs a directory.").arg(kDevice);
+        return false;
+    }
+    if (command == QLatin1String("find")) {
+        if (positionals.size() > 1 || options.size() > (out.deviceGiven ? 1 : 0)) {
+            error = QStringLiteral("find takes no console and no option but %1.").arg(kDevice);
+            return false;
+        }
+        out.action = Arguments::Action::Find;
+        return true;
     }
     if (positionals.size() < 2) {
         error = QStringLiteral("%1 needs a console (%2).").arg(command, cli_console_names());
@@ -123,13 +138,6 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
     if (positionals.size() > 2) {
         error = QStringLiteral("unexpected argument %1.").arg(positionals[2]);
-        return false;
-    }
-
-    out.deviceGiven = options.contains(kDevice);
-    out.device = options.value(kDevice);
-    if (out.deviceGiven && out.device.isEmpty()) {
-        error = QStringLiteral("%1 needs a directory.").arg(kDevice);
         return false;
     }
 
@@ -160,12 +168,14 @@ QString usage_text() {
     QString text =
         QStringLiteral(
             "Usage:\n"
+            "  pantograb-cli [--device DIR] find\n"
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
             "  pantograb-cli --help\n"
             "\n"
-            "Identifies (info) or dumps (dump) the cartridge in the reader, with the same workers as the "
-            "window.\n"
+            "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
+            "it,\n"
+            "with the same workers as the window.\n"
             "\n"
             "CONSOLE is one of: %1.\n"
             "\n"
@@ -191,8 +201,8 @@ QString usage_text() {
             "  Progress goes to stderr when stderr is a terminal.\n"
             "\n"
             "Exit status:\n"
-            "  0  info found the device; dump saved the image\n"
-            "  1  info found no device; dump failed (no file written, an existing file kept)\n"
+            "  0  find and info found the device; dump saved the image\n"
+            "  1  find and info found no device; dump failed (no file written, an existing file kept)\n"
             "  2  usage error\n"
             "\n"
             "Values of --rom-size and --type:\n")

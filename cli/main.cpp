@@ -37,6 +37,15 @@ int main(int argc, char *argv[]) {
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
 
+    if (request.action == Arguments::Action::Find) {
+        if (!pantograb::find_device(std::string())) {
+            std::puts("Can not open dump device.");
+            return 1;
+        }
+        std::printf("%s\n", pantograb::device_root().c_str());
+        return 0;
+    }
+
     Session session(PANTOGRAB_ISATTY(stderr));
     if (request.action == Arguments::Action::Info)
         return session.runInfo(*request.console);

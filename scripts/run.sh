@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the client. Unless PANTOGRAB_DEVICE names a reader, the device
-# emulator is mounted with the demo cartridge (a Game Boy Color image with an MBC5) and the
+# Sets up, builds and runs the client. Unless PANTOGRAB_DEVICE names a reader or the client
+# finds one among the removable drives, the device emulator is mounted with the demo cartridge (a Game Boy Color image with an MBC5) and the
 # client is pointed at it. Without a display the command-line client runs Info and a dump
 # instead, and the dump's CRC-32 is compared with the demo image's. The emulator is unmounted
 # on exit, also on Ctrl-C.
@@ -34,6 +34,11 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+if [ -z "${PANTOGRAB_DEVICE:-}" ] && reader=$(build/bin/pantograb-cli find 2>/dev/null); then
+  echo "run.sh: using the reader on $reader"
+  export PANTOGRAB_DEVICE="$reader"
+fi
 
 if [ -z "${PANTOGRAB_DEVICE:-}" ]; then
   if [ ! -x build/bin/pantograb-devsim ]; then

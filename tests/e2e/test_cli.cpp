@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("unknown command")
             << QStringList{"flash", "md"} << QStringList{"unknown command flash"};
         QTest::newRow("no console") << QStringList{"info"} << QStringList{"needs a console"};
+        QTest::newRow("find with a console")
+            << QStringList{"find", "md"} << QStringList{"find takes no console"};
         QTest::newRow("unknown console")
             << QStringList{"info", "nes"} << QStringList{"unknown console nes", "md, sms, msx, sfc, gb, gba"};
         QTest::newRow("extra argument")
@@ -176,6 +178,19 @@ private slots:
         QCOMPARE(run.exitCode, found ? 0 : 1);
         QVERIFY(!run.lines.isEmpty());
         QCOMPARE(run.lines.first(), found ? QString("--Device information--") : kNoDevice);
+    }
+
+    // find prints the drive the client would use, or says there is none.
+    void findNamesTheDrive() {
+        QTemporaryDir reader, empty;
+        QVERIFY(make_drive(reader.path(), window_bytes(0x20000)));
+        CliRun run = run_cli({"--device", reader.path(), "find"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, QStringList{reader.path()});
+        run = run_cli({"--device", empty.path(), "find"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, QStringList{kNoDevice});
+        QVERIFY(entries(empty.path()).isEmpty());
     }
 
     // The device lines as plain text (the info block may hold markup characters), the
