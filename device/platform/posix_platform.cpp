@@ -1,9 +1,6 @@
-// The POSIX layer: mount points stand for drive letters.
-//
-// Candidates are the mounts of removable media, taken from the mount table: the
-// block device (or the disk it is a partition of) is removable or sits on USB,
-// or the mount lies under /media/ or /run/media/.
+// The POSIX layer: mount points stand for drive letters (posix_mounts.h says which).
 #include "platform.h"
+#include "posix_mounts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,39 +19,9 @@ namespace pantograb::platform {
 
 namespace {
 
-// The mount table escapes blanks and a few other characters as \ooo.
-std::string unescape_mount_field(const std::string &field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const std::string octal = field.substr(i + 1, 3);
-            if (std::all_of(octal.begin(), octal.end(), [](char c) { return c >= '0' && c <= '7'; })) {
-                out += static_cast<char>(std::strtol(octal.c_str(), nullptr, 8));
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return out;
-}
-
-struct Mount {
-    std::string device;
-    std::string point;
-};
-
 std::vector<Mount> mounts() {
-    std::vector<Mount> result;
     std::ifstream table("/proc/self/mounts");
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string device, point;
-        if (fields >> device >> point)
-            result.push_back({unescape_mount_field(device), unescape_mount_field(point)});
-    }
-    return result;
+    return parse_mount_table(table);
 }
 
 std::string read_first_line(const std::string &path) {
@@ -103,35 +70,10 @@ std::vector<std::string> list_dir(const std::string &path) {
     return names;
 }
 
-// udev escapes characters of a label as \xNN in the link name.
-std::string unescape_label(const std::string &name) {
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
-            out += static_cast<char>(std::strtol(name.substr(i + 2, 2).c_str(), nullptr, 16));
-            i += 3;
-        } else {
-            out += name[i];
-        }
-    }
-    return out;
-}
-
-bool under_media(const std::string &point) {
-    return point.rfind("/media/", 0) == 0 || point.rfind("/run/media/", 0) == 0;
-}
-
 class PosixPlatform final : public Platform {
 public:
     std::vector<std::string> candidateDrives() override {
-        std::vector<std::string> result;
-        for (const Mount &m : mounts()) {
-            if ((under_media(m.point) || removable_block_device(m.device)) &&
-                std::find(result.begin(), result.end(), m.point) == result.end())
-                result.push_back(m.point);
-        }
-        std::sort(result.begin(), result.end());
-        return result;
+        return removable_mount_points(mounts(), removable_block_device);
     }
 
     bool isRemovable(const std::string &root) override {
