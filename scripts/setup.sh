@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev
   fuse3 libfuse3-dev
   xvfb xauth
+  time
 )
 
 missing=()
