@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 namespace pantograb {
 
@@ -39,6 +42,23 @@ const std::string &explicit_root() {
     return s.explicitRoot;
 }
 
+// Windows has no aligned_alloc; its own pair frees with a function of its own.
+void *aligned_allocate(std::size_t size) {
+#ifdef _WIN32
+    return _aligned_malloc(size, platform::kBufferAlignment);
+#else
+    return std::aligned_alloc(platform::kBufferAlignment, size);
+#endif
+}
+
+void aligned_release(void *p) {
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p);
+#endif
+}
+
 } // namespace
 
 AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
@@ -47,7 +67,7 @@ AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
     const std::size_t rounded = (size + round - 1) / round * round;
     const std::size_t allocation = (std::max<std::size_t>(rounded, 1) + platform::kBufferAlignment - 1) /
                                    platform::kBufferAlignment * platform::kBufferAlignment;
-    void *p = std::aligned_alloc(platform::kBufferAlignment, allocation);
+    void *p = aligned_allocate(allocation);
     if (!p)
         return;
     std::memset(p, 0, allocation);
@@ -56,7 +76,7 @@ AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
 }
 
 void AlignedBuffer::Free::operator()(std::uint8_t *p) const {
-    std::free(p);
+    aligned_release(p);
 }
 
 std::mutex &device_lock() {
