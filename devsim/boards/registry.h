@@ -22,8 +22,8 @@ const std::vector<BoardInfo> &boards();
 const BoardInfo *findBoard(Console console, const std::string &name);
 
 // The board of an image when none is named: the one the Game Boy header's cartridge type
-// or a valid SNES internal header names, else the console's first board. nullptr when the header names a controller that is
-// not modelled.
+// or a valid SNES internal header names, else the console's first board. nullptr when the header names a
+// controller that is not modelled.
 const BoardInfo *defaultBoard(Console console, const Rom &rom);
 
 // Builds the cartridge; an empty `board` picks defaultBoard(). On failure returns nullptr and
