@@ -10,6 +10,7 @@ packages=(
   fuse3 libfuse3-dev
   xvfb xauth
   time
+  clang-format
 )
 
 missing=()
