@@ -169,26 +169,30 @@ void Reader::setLink(Link link) {
     link_ = link;
 }
 
-// Waits until the request's bytes are through the link, outside the reader's lock. A sleep
-// overshoots by tens of microseconds, as much as a command sector takes at 10 MB/s, so the
-// last stretch is spun.
-void Reader::crossLink(std::size_t bytes) {
+// A request holds the link from its arrival, or from the end of the request before it, for its
+// time; the reader does its work meanwhile, and the request completes when the time is up.
+std::optional<std::chrono::steady_clock::time_point> Reader::reserveLink(std::size_t bytes) {
     using namespace std::chrono;
-    steady_clock::time_point through;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (link_.perRequest.count() <= 0 && link_.bytesPerSecond == 0)
-            return;
-        nanoseconds busy = link_.perRequest;
-        if (link_.bytesPerSecond != 0)
-            busy += nanoseconds(std::uint64_t(bytes) * 1000000000u / link_.bytesPerSecond);
-        linkFreeAt_ = std::max(linkFreeAt_, steady_clock::now()) + busy;
-        through = linkFreeAt_;
-    }
-    const steady_clock::time_point spinFrom = through - microseconds(200);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (link_.perRequest.count() <= 0 && link_.bytesPerSecond == 0)
+        return std::nullopt;
+    nanoseconds busy = link_.perRequest;
+    if (link_.bytesPerSecond != 0)
+        busy += nanoseconds(std::uint64_t(bytes) * 1000000000u / link_.bytesPerSecond);
+    linkFreeAt_ = std::max(linkFreeAt_, steady_clock::now()) + busy;
+    return linkFreeAt_;
+}
+
+// Outside the reader's lock. A sleep overshoots by tens of microseconds, as much as a command
+// sector takes at 10 MB/s, so the last stretch is spun.
+void Reader::awaitLink(std::optional<std::chrono::steady_clock::time_point> through) {
+    using namespace std::chrono;
+    if (!through)
+        return;
+    const steady_clock::time_point spinFrom = *through - microseconds(200);
     if (steady_clock::now() < spinFrom)
         std::this_thread::sleep_until(spinFrom);
-    while (steady_clock::now() < through)
+    while (steady_clock::now() < *through)
         std::this_thread::yield();
 }
 
@@ -268,8 +272,17 @@ bool Reader::countOperation() {
 }
 
 long long Reader::read(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length) {
-    crossLink(length);
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto through = reserveLink(length);
+    long long result;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        result = readLocked(file, offset, destination, length);
+    }
+    awaitLink(through);
+    return result;
+}
+
+long long Reader::readLocked(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length) {
     ReadRecord record{0, file, offset, length, 0};
     if (!countOperation()) {
         record.result = -EIO;
@@ -314,8 +327,17 @@ long long Reader::read(DeviceFile file, std::uint64_t offset, void *destination,
 }
 
 long long Reader::write(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length) {
-    crossLink(length);
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto through = reserveLink(length);
+    long long result;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        result = writeLocked(file, offset, source, length);
+    }
+    awaitLink(through);
+    return result;
+}
+
+long long Reader::writeLocked(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length) {
     const auto *bytes = static_cast<const std::uint8_t *>(source);
     long long result = static_cast<long long>(length);
     if (!countOperation())

@@ -122,7 +122,10 @@ public:
 
 private:
     bool countOperation();
-    void crossLink(std::size_t bytes);
+    std::optional<std::chrono::steady_clock::time_point> reserveLink(std::size_t bytes);
+    static void awaitLink(std::optional<std::chrono::steady_clock::time_point> through);
+    long long readLocked(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length);
+    long long writeLocked(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length);
     void execute(const std::uint8_t *sector);
     void apply(const DecodedSector &sector, CommandRecord &record);
     std::uint8_t windowByte(std::uint64_t offset) const;
