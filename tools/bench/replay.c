@@ -181,5 +181,10 @@ int main(int argc, char **argv) {
         if (handles[i] >= 0)
             close(handles[i]);
     }
+    for (size_t i = 0; i < count; ++i)
+        free(ops[i].data);
+    free(ops);
+    free(image);
+    free(scratch);
     return 0;
 }
