@@ -204,7 +204,7 @@ private slots:
         const std::vector<std::uint8_t> image = md_image(0x40000);
         Bench bench(image);
         QVERIFY(find_device(""));
-        QVERIFY(device_prepare_gb() && gb_select());
+        QVERIFY(send_sector(device_prepare_gb()) && send_sector(gb_select()));
         bench.reader().clearLogs();
         mdThreadDump dump;
         dump.fileName = out_.filePath("selected.md");
