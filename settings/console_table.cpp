@@ -68,11 +68,7 @@ const ConsoleEntry kConsoles[kConsoleCount] = {
 };
 
 const ConsoleEntry *console_by_code(int code) {
-    for (const ConsoleEntry &c : kConsoles) {
-        if (c.code == code)
-            return &c;
-    }
-    return nullptr;
+    return row_with_code(kConsoles, code);
 }
 
 } // namespace pantograb

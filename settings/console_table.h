@@ -6,6 +6,8 @@
 
 #include "option_tables.h"
 
+#include <cstddef>
+
 namespace pantograb {
 
 // Console codes; nothing computes them.
@@ -35,5 +37,14 @@ extern const ConsoleEntry kConsoles[kConsoleCount];
 
 // The row of a console code, or nullptr.
 const ConsoleEntry *console_by_code(int code);
+
+// The row carrying `code` in a table of rows keyed by console code, or nullptr.
+template <class Row, std::size_t N> const Row *row_with_code(const Row (&rows)[N], int code) {
+    for (const Row &row : rows) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
 
 } // namespace pantograb

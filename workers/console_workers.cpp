@@ -29,11 +29,7 @@ const ConsoleWorkers kWorkers[] = {
 } // namespace
 
 const ConsoleWorkers *console_workers(int code) {
-    for (const ConsoleWorkers &w : kWorkers) {
-        if (w.code == code)
-            return &w;
-    }
-    return nullptr;
+    return row_with_code(kWorkers, code);
 }
 
 } // namespace pantograb

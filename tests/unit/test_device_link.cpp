@@ -152,6 +152,10 @@ private slots:
         for (unsigned bad : {0u, 100u, 513u})
             QCOMPARE(send_command(sectors, bad), 0);
         QCOMPARE(read_file(drive_.filePath("CMD.CMD")).size(), 1024);
+
+        // Built sectors are sent as they are, several in one write.
+        QCOMPARE(send_sectors({md_select(), sms_select()}), 1024);
+        QCOMPARE(read_file(drive_.filePath("CMD.CMD")), written);
     }
 
     void checkValues() {
