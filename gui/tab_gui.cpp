@@ -53,7 +53,7 @@ TabGui::TabGui(QWidget *parent)
 
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
-        routes_.push_back({&console, addWorker(workers->makeInfo()), addWorker(workers->makeDump())});
+        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
     }
 
     connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
@@ -72,19 +72,16 @@ TabGui::~TabGui() {
         r.dump->canceled();
     }
     for (const Route &r : routes_) {
-        for (pantograb::WorkerBase *worker : {r.info, r.dump}) {
-            worker->wait();
-            delete worker;
-        }
+        r.info->wait();
+        r.dump->wait();
     }
 }
 
-pantograb::WorkerBase *TabGui::addWorker(std::unique_ptr<pantograb::WorkerBase> owned) {
-    pantograb::WorkerBase *worker = owned.release();
-    connect(worker, &pantograb::WorkerBase::set_progress, this, &TabGui::setProgress);
-    connect(worker, &pantograb::WorkerBase::error, this, &TabGui::print_error);
-    connect(worker, &pantograb::WorkerBase::log, this, &TabGui::info);
-    connect(cancelButton, &QPushButton::clicked, worker, &pantograb::WorkerBase::canceled);
+std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
+    connect(worker.get(), &pantograb::WorkerBase::set_progress, this, &TabGui::setProgress);
+    connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
+    connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
+    connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
 }
 
@@ -98,12 +95,12 @@ const TabGui::Route *TabGui::route(int code) const {
 
 pantograb::WorkerBase *TabGui::infoWorker(int code) const {
     const Route *r = route(code);
-    return r ? r->info : nullptr;
+    return r ? r->info.get() : nullptr;
 }
 
 pantograb::WorkerBase *TabGui::dumpWorker(int code) const {
     const Route *r = route(code);
-    return r ? r->dump : nullptr;
+    return r ? r->dump.get() : nullptr;
 }
 
 pantograb::SettingsModel *TabGui::settingsModel() {

@@ -76,11 +76,11 @@ private:
     // A console's row and its two workers, one Route per console.
     struct Route {
         const pantograb::ConsoleEntry *console;
-        pantograb::WorkerBase *info;
-        pantograb::WorkerBase *dump;
+        std::unique_ptr<pantograb::WorkerBase> info;
+        std::unique_ptr<pantograb::WorkerBase> dump;
     };
 
-    pantograb::WorkerBase *addWorker(std::unique_ptr<pantograb::WorkerBase> worker);
+    std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
 
     std::vector<Route> routes_;
