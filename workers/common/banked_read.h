@@ -52,7 +52,7 @@ struct BankedRead {
 std::vector<Sector> bank_switch(const BankedRead &layout, std::uint32_t bank);
 
 // Reads image bytes [offset, offset + length) of one bank (length at most `unit`): the
-// bank switch, one sector at a time, then one window read. False when a command or the
+// bank switch, all its sectors in one write, then one window read. False when a command or the
 // read failed; the link says which.
 bool read_banked(CartridgeLink &link, const BankedRead &layout, std::uint8_t *destination,
                  std::uint32_t offset, std::uint32_t length);
