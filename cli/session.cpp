@@ -18,7 +18,9 @@ const QString kLineBreak = QStringLiteral("\r\n");
 } // namespace
 
 Session::Session(bool showProgress)
-    : showProgress_(showProgress) {}
+    : showProgress_(showProgress) {
+    connect(&progressGate_, &ProgressGate::progress, this, &Session::onProgress);
+}
 
 int Session::runInfo(const ConsoleEntry &console) {
     model_.setConsole(console.code);
@@ -52,10 +54,11 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
     return outcome_ == 1 ? 0 : 1;
 }
 
-// The worker's signals cross to this thread as queued calls, in emission order.
+// The worker's signals cross to this thread as queued calls, in emission order; its progress
+// through the gate, which keeps that order.
 void Session::run(WorkerBase &worker) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
-    connect(&worker, &WorkerBase::set_progress, this, &Session::onProgress, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.

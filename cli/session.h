@@ -5,6 +5,7 @@
 #pragma once
 
 #include "consoles.h"
+#include "progress_gate.h"
 #include "settings_host.h"
 #include "settings_model.h"
 #include "worker_base.h"
@@ -38,6 +39,7 @@ private:
     void clearProgress();
 
     SettingsModel model_;
+    ProgressGate progressGate_;
     bool showProgress_;
     int progressWidth_ = 0;
     int outcome_ = -1;

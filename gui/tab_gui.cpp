@@ -3,6 +3,7 @@
 #include "console.h"
 #include "console_table.h"
 #include "console_workers.h"
+#include "progress_gate.h"
 #include "settings.h"
 
 #include <QFileDialog>
@@ -32,6 +33,8 @@ TabGui::TabGui(QWidget *parent)
 
     logView = new Console(this);
     progressBar = new QProgressBar;
+    progressGate = new pantograb::ProgressGate(this);
+    connect(progressGate, &pantograb::ProgressGate::progress, this, &TabGui::setProgress);
     cancelButton = new QPushButton(tr("Cancel"));
 
     buttonColumn->setSpacing(20);
@@ -78,7 +81,8 @@ TabGui::~TabGui() {
 }
 
 std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
-    connect(worker.get(), &pantograb::WorkerBase::set_progress, this, &TabGui::setProgress);
+    connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
+            Qt::DirectConnection);
     connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
     connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);

@@ -2,7 +2,8 @@
 // Cancel. Owns one Info and one Dump worker per console and starts them.
 //
 // Thread use: every member runs on the GUI thread. Workers reach the tab only through
-// their log/set_progress/error signals (queued) and, for Info workers, through
+// their log/error signals (queued), their set_progress through a progress gate (a few
+// values a second, queued in order with the rest) and, for Info workers, through
 // settingsModel() and pantograb::request_selection().
 #pragma once
 
@@ -23,6 +24,7 @@ class QVBoxLayout;
 class Settings;
 
 namespace pantograb {
+class ProgressGate;
 class WorkerBase;
 struct ConsoleEntry;
 } // namespace pantograb
@@ -56,6 +58,7 @@ public:
     Console *logView = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *cancelButton = nullptr;
+    pantograb::ProgressGate *progressGate = nullptr;
     int consoleCode = 19;
 
     // The Info and Dump worker of a console code, or nullptr for a code outside the six.
