@@ -55,7 +55,6 @@ std::string hex(long long value) {
     return text;
 }
 
-// A file's bytes as an ordinary cached read sees them: what the uncached path must deliver.
 // A whole file, read in 64 KiB units the way FILE_FLAG_NO_BUFFERING wants them: the reference that
 // the device link's reads must match. Cached reads would reach the emulator as odd pieces and
 // spoil its trace of the reads the reader sees.
@@ -83,8 +82,9 @@ Bytes slice(const Bytes &bytes, long long offset, std::size_t length) {
         first, first + static_cast<long>(std::min(length, bytes.size() - static_cast<std::size_t>(offset))));
 }
 
-// The Windows layer as it is, with the rules of FILE_FLAG_NO_BUFFERING checked at every uncached
-// read (Wine does not enforce them), and the scans counted.
+// The Windows layer as it is, with the scans counted and every uncached read checked against what
+// the platform interface promises: 1 KiB offsets, whole sectors, an aligned buffer. That covers the
+// rules of FILE_FLAG_NO_BUFFERING, which Windows enforces and Wine does not.
 class CheckedPlatform final : public platform::Platform {
 public:
     explicit CheckedPlatform(platform::Platform &os)
