@@ -69,15 +69,16 @@ cp "$work/folder/drive/DUMP.ROM" "$work/reference.bin"
 printf 'PANTOGRAB\n' >"$work/folder/drive/.windows-label"
 
 # Wine reads the drive types at start-up: set them, then restart its server.
-quietly wine reg add 'HKLM\Software\Wine\Drives' /v e: /d floppy /f
-quietly wine reg add 'HKLM\Software\Wine\Drives' /v f: /d floppy /f
+quietly timeout 300 wine reg add 'HKLM\Software\Wine\Drives' /v e: /d floppy /f
+quietly timeout 300 wine reg add 'HKLM\Software\Wine\Drives' /v f: /d floppy /f
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 ln -sfn "$work/fixed" "$WINEPREFIX/dosdevices/d:"
 ln -sfn "$work/empty" "$WINEPREFIX/dosdevices/e:"
 
 run_program() {
-  wine "$program" --drive F: --fixed D: --empty E: --absent G: --scratch "$(windows_path "$work/scratch")" "$@" \
+  timeout 300 wine "$program" --drive F: --fixed D: --empty E: --absent G: \
+    --scratch "$(windows_path "$work/scratch")" "$@" \
     2> >(grep -v -e 'FS volume label and serial are not available' >&2)
 }
 
@@ -104,11 +105,22 @@ if [ "$fuse" = yes ]; then
   # What reached the reader: whole sectors at whole-sector offsets, as FILE_FLAG_NO_BUFFERING demands
   # on Windows (Wine does not), and only framed command sectors.
   awk '
-    function field(name) { return match($0, "\"" name "\":[0-9]+") ? substr($0, RSTART + length(name) + 3, RLENGTH - length(name) - 3) + 0 : -1 }
-    /"type":"read"/ { reads++; if (field("offset") % 512 || field("length") % 512) { print "not whole sectors: " $0; bad++ } }
-    /"type":"command"/ { commands++; if ($0 !~ /"valid":true/) { print "not framed: " $0; bad++ } }
-    END { printf "emulator trace: %d reads, %d commands, %d faults\n", reads, commands, bad
-          exit (bad || !reads || !commands) }' "$work/trace.jsonl" | tail -n 21 || status=1
+    function field(name,   key) {
+      key = "\"" name "\":"
+      return match($0, key "[0-9]+") ? substr($0, RSTART + length(key), RLENGTH - length(key)) + 0 : -1
+    }
+    /"type":"read"/ {
+      reads++
+      if (field("offset") % 512 || field("length") % 512) { print "not whole sectors: " $0; bad++ }
+    }
+    /"type":"command"/ {
+      commands++
+      if ($0 !~ /"valid":true/) { print "not framed: " $0; bad++ }
+    }
+    END {
+      printf "emulator trace: %d reads, %d commands, %d faults\n", reads, commands, bad
+      exit (bad || !reads || !commands)
+    }' "$work/trace.jsonl" | tail -n 21 || status=1
 else
   echo "device layer under Wine, F: the device emulator: skipped, /dev/fuse is missing"
 fi
