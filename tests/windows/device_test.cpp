@@ -16,7 +16,7 @@
 //   --reference  the bytes the data window shows from offset 0 once the MD slot is selected
 //   --scratch    a writable folder for whole-file writes
 //
-// Sends md_select and device_prepare_gb, nothing that writes to a cartridge. Prints one line
+// Sends device_prepare_gb and md_select, nothing that writes to a cartridge. Prints one line
 // per failed check, then "N passed, N failed"; the exit status is 1 when a check failed.
 #include "commands.h"
 #include "device_link.h"
@@ -201,28 +201,20 @@ void testExplicitRoots(const Options &o) {
 }
 
 // A command is the whole new content of CMD.CMD: created or truncated, then one write.
-int send(Bytes &sectors) {
-    return send_command(sectors.data(), static_cast<unsigned>(sectors.size()));
-}
-
 void testCommands() {
     const std::string path = device_file("CMD.CMD");
-    Bytes pair(2 * kSectorSize, 0);
-    pair[1] = 0xF0; // device_prepare_gb
-    pair[2] = 0x02;
-    pair[kSectorSize + 1] = 0x13; // md_select
-    pair[kSectorSize + 2] = 0x01;
-    check(send(pair) == 1024 && wholeFile(path) == pair, "two sectors reach CMD.CMD in one write");
-    check(pair[0] == kSectorLead && pair[kSectorSize] == kSectorLead, "each sector has its own lead byte");
+    const std::vector<Sector> pair = {device_prepare_gb(), md_select()};
+    Bytes both(pair[0].begin(), pair[0].end());
+    both.insert(both.end(), pair[1].begin(), pair[1].end());
+    check(send_sectors(pair) == 1024 && wholeFile(path) == both, "two sectors reach CMD.CMD in one write");
 
-    Bytes select(kSectorSize, 0);
-    select[1] = 0x13;
-    select[2] = 0x01;
-    check(send(select) == 512, "md_select is written");
-    check(select[0] == 0x5A && select[510] == 0x1A && select[511] == 0xB6,
+    const Sector select = md_select();
+    check(select[0] == 0x5A && select[1] == 0x13 && select[2] == 0x01 && select[510] == 0x1A &&
+              select[511] == 0xB6,
           "md_select is framed 5A 13 01 .. 1A B6");
+    check(send_sector(select) == 512, "md_select is written");
     const Bytes written = wholeFile(path);
-    check(written == select,
+    check(written == Bytes(select.begin(), select.end()),
           "CMD.CMD holds the last sector alone, " + std::to_string(written.size()) + " bytes");
 }
 
