@@ -5,12 +5,25 @@
 // goes through its signals.
 #pragma once
 
+#include "cartridge_link.h"
 #include "settings_host.h"
+#include "sfc_titles.h"
+#include "worker_io.h"
 
 #include <QString>
 #include <QThread>
 
 #include <atomic>
+
+namespace pantograb::sfc {
+
+// The Info run after the device lines: selects the port, reads the header block, reports
+// the title database's row for its CRC-32 and, when there is none or the row has no ROM
+// size, what the header says. False when a command or read failed (the link says which).
+bool identify(const WorkerIo &io, CartridgeLink &link, SettingsHost *host,
+              const DataTable<SfcTitleRecord> &titles = sfcTitles);
+
+} // namespace pantograb::sfc
 
 class sfcThreadInfo : public QThread {
     Q_OBJECT
