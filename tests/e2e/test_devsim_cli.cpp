@@ -169,6 +169,43 @@ private slots:
         QVERIFY(read_all(file) == rom);
     }
 
+    // Super Famicom: Info decodes the header and chooses the map; a dump with its choices saves
+    // the cartridge. The 48 Mbit board (type 0x45) goes through its page registers.
+    void sfcInfoThenDump_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("HiROM") << QStringList{"--sfc-map", "hirom", "--size", "4M", "--sfc-ram", "3"}
+                               << "type=2 rom-size=4194304 ram-type=0 ram-size=8192";
+        QTest::newRow("48 Mbit board")
+            << QStringList{"--sfc-map", "lorom",          "--size", "6M",        "--sfc-type",
+                           "0x45",      "--sfc-map-mode", "0x32",   "--sfc-ram", "3"}
+            << "type=1 rom-size=6291456 ram-type=0 ram-size=8192";
+    }
+
+    void sfcInfoThenDump() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, settings);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart.sfc"), QStringList{"--console", "sfc"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "sfc", "--rom", drive.file("cart.sfc")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "sfc"});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(info.lines.contains("--SFC/SNES Cartridge information--"),
+                 qPrintable(info.lines.join('\n')));
+        QCOMPARE(info.lines.last(), "Settings: " + settings);
+
+        const QMap<QString, QString> chosen = settings_of(settings);
+        const QString file = drive.file("saved.sfc");
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", "sfc", "--rom-size",
+                                     chosen["rom-size"], "--type", chosen["type"], "--output", file});
+        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
+        QVERIFY(dump.lines.contains(crc_line(rom)));
+        QVERIFY(read_all(file) == rom);
+    }
+
     // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.
     void faultsFailTheDump_data() {
         QTest::addColumn<QStringList>("fault");
