@@ -38,8 +38,8 @@ constexpr std::uint32_t kExpansionRamAddress = 0x7FBD;
 
 constexpr std::uint32_t kMbit = 131072;
 
-// What the map-mode byte says: HiROM wiring, and the "special" maps that announce the
-// SPC7110 and CX4 sizes below.
+// What the map-mode byte says: HiROM wiring, and whether it is one of the maps with which
+// cartridge types 0xF5 and 0xF9 (SPC7110) tell their ROM size.
 struct MapClass {
     bool hiRom;
     bool specialMap;
