@@ -123,7 +123,7 @@ private slots:
 
         const RomLayout rom = rom_layout(block.data());
         QCOMPARE(rom.bytes, c.romBytes);
-        QCOMPARE(rom.mapType, c.mapType);
+        QCOMPARE(int(rom.mapType), c.mapType);
 
         const std::map<std::uint32_t, int> answers{{kRamExponentAddress, c.bytes.ramExponent},
                                                    {kDeveloperAddress, c.bytes.developer},

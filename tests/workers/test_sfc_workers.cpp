@@ -1,15 +1,12 @@
 // The Super Famicom workers against the emulated reader's boards: what Info logs and selects
 // from the title database or the header, and dumps equal to the cartridge byte for byte,
 // with the bank-register writes each board needs.
-#include "device_link.h"
+#include "emulated_reader.h"
 #include "sfc/sfc_workers.h"
-#include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "devsim/boards/registry.h"
 #include "devsim/mkrom/builder.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,15 +46,6 @@ std::vector<std::uint8_t> sfc_image(const Cartridge &cart) {
 // Where the bytes of the header block (bus 0x00:E000-FFFF) lie in a LoROM image.
 constexpr std::size_t kLoRomBlock = 0x6000;
 
-QByteArray file_bytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString crc_line(const std::vector<std::uint8_t> &image) {
-    return "File CRC: 0x" + QString::number(::crc32(0L, image.data(), uInt(image.size())), 16);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Cartridge)
@@ -65,15 +53,12 @@ Q_DECLARE_METATYPE(Cartridge)
 class SfcWorkersTest : public QObject {
     Q_OBJECT
 
-    test::InstalledSimPlatform platform_;
-    devsim::Reader reader_;
+    test::EmulatedReader bench_;
     QTemporaryDir out_;
 
     // Inserts the image on the board its header names (the 48 Mbit board for type 0x45).
     void insert(const std::vector<std::uint8_t> &image, const std::string &board = "") {
-        std::string why;
-        reader_.insert(devsim::makeCartridge(devsim::Console::SFC, devsim::Rom(image), board, &why));
-        QVERIFY2(why.empty(), why.c_str());
+        bench_.insert(devsim::Console::SFC, image, board);
     }
 
     // Log lines after the device lines, and the panel's selections, in the order they
@@ -102,11 +87,11 @@ class SfcWorkersTest : public QObject {
 
     // Bus writes as "ADDRESS=VALUE" and the bus address of each window read after its
     // sfc_set_a23, in order.
-    QStringList bus_steps() const {
+    QStringList bus_steps() {
         std::vector<std::pair<std::uint64_t, QString>> steps;
         std::uint32_t a23 = 0;
         std::vector<std::pair<std::uint64_t, std::uint32_t>> latches;
-        for (const devsim::CommandRecord &c : reader_.commandLog()) {
+        for (const devsim::CommandRecord &c : bench_.reader().commandLog()) {
             if (c.name == "sfc_bus_write")
                 steps.emplace_back(c.sequence, QString("%1=%2")
                                                    .arg(c.fields.at(0).second, 6, 16, QChar('0'))
@@ -114,9 +99,7 @@ class SfcWorkersTest : public QObject {
             else if (c.name == "sfc_set_a23")
                 latches.emplace_back(c.sequence, c.fields.at(0).second);
         }
-        for (const devsim::ReadRecord &r : reader_.readLog()) {
-            if (r.file != devsim::DeviceFile::Window)
-                continue;
+        for (const devsim::ReadRecord &r : bench_.windowReads()) {
             for (const auto &latch : latches)
                 if (latch.first < r.sequence)
                     a23 = latch.second;
@@ -130,17 +113,7 @@ class SfcWorkersTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(out_.isValid());
-        platform_.addDrive("/sim/reader", &reader_);
-    }
-
-    void init() {
-        reset_device_state();
-        reader_.failReadsAfter(-1);
-        reader_.insert(nullptr);
-        reader_.clearLogs();
-    }
+    void initTestCase() { QVERIFY(out_.isValid()); }
 
     // Cartridges the database does not know: the header decides, and every list of the
     // panel starts on another row so that each selection shows.
@@ -242,8 +215,7 @@ private slots:
         const WorkerTrace trace = dump(host.model.mmcTypeValue(), host.model.romSizeValue(), file);
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(trace.lines.contains(crc_line(image)));
-        QVERIFY(file_bytes(file) ==
-                QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size())));
+        QVERIFY(file_bytes(file) == bytes_of(image));
     }
 
     // A row without a ROM size names the cartridge; its header then gives the sizes.
@@ -260,10 +232,9 @@ private slots:
         WorkerIo io;
         io.context = "sfcThreadInfo";
         io.log = [&lines](const QString &text) { lines << text; };
-        QVERIFY(find_device(""));
-        CartridgeLink link(io);
+        QVERIFY(find_device("")); // the header's single bytes are read from the reader
 
-        QVERIFY(sfc::identify(io, link, &host, DataTable<SfcTitleRecord>{rows, 1}));
+        sfc::report_cartridge(io, &host, image.data() + 0xE000, DataTable<SfcTitleRecord>{rows, 1});
         QCoreApplication::sendPostedEvents();
 
         QCOMPARE(lines, (QStringList{"--SFC/SNES Cartridge information--", "Title: Named Only (Jpn)",
@@ -278,7 +249,7 @@ private slots:
 
     void aFailedReadLeavesThePanel() {
         insert(sfc_image({SfcMap::LoRom, 4 * kMbit, 0x02, 3}));
-        reader_.failReadsAfter(1); // the header block arrives, the RAM-size byte does not
+        bench_.reader().failReadsAfter(1); // the header block arrives, the RAM-size byte does not
         ModelHost host;
         host.model.setConsole(kSfcCode);
         host.model.selectByValue(SettingsList::RamSize, 131072);
@@ -314,8 +285,7 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(trace.lines, (QStringList{"Save file success." + file, crc_line(image)}));
-        QVERIFY(file_bytes(file) ==
-                QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size())));
+        QVERIFY(file_bytes(file) == bytes_of(image));
         QCOMPARE(trace.progress.first(), qMakePair(1, cart.size));
         for (int i = 1; i < trace.progress.size() - 1; ++i)
             QCOMPARE(trace.progress[i], qMakePair(i * 0x8000, cart.size));

@@ -1,6 +1,7 @@
 #include "sfc_cartridge.h"
 
 #include "commands.h"
+#include "info.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,7 +50,7 @@ MapClass map_class(std::uint8_t mapMode) {
 RomLayout rom_layout(const std::uint8_t *block) {
     const MapClass map = map_class(at(block, kMapModeAddress));
     const std::uint8_t type = at(block, kTypeAddress);
-    const int mapType = map.hiRom ? kHiRom : kLoRom;
+    const MapMode mapType = map.hiRom ? kHiRom : kLoRom;
     switch (type) {
     case kSdd1Board:
         // Its ROM past 2 MiB shows only through the page registers, which the LoROM choice
@@ -124,13 +125,16 @@ void log_sizes(const WorkerIo &io, std::uint32_t romBytes, std::uint32_t ramByte
     io.log(QStringLiteral("<hr><br>"));
 }
 
-bool report_header(const WorkerIo &io, CartridgeLink &link, const std::uint8_t *block, SettingsHost *host) {
+void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+    CartridgeLink link(io);
     std::uint32_t ramBytes = 0;
     const ByteRead readByte = [&link](std::uint32_t address, std::uint8_t &value) {
         return sfc_bus_read(link, address, &value, 1);
     };
-    if (!save_ram_bytes(block, readByte, ramBytes))
-        return false;
+    if (!save_ram_bytes(block, readByte, ramBytes)) {
+        io.log(link.failure());
+        return;
+    }
     const RomLayout rom = rom_layout(block);
     io.say("--SFC/SNES Cartridge information--");
     io.log(io.tr("Title: ") + header_title(block));
@@ -138,15 +142,11 @@ bool report_header(const WorkerIo &io, CartridgeLink &link, const std::uint8_t *
     request_selection(host, SettingsList::RomSize, static_cast<int>(rom.bytes));
     request_selection(host, SettingsList::RamSize, static_cast<int>(ramBytes));
     request_selection(host, SettingsList::MmcType, rom.mapType);
-    if (rom.bytes == 0) {
-        io.say("Can not auto detect cartridge information");
-        io.say("Please set ROM SIZE by yourself to dump the ROM");
-        io.say("\r\n");
-    }
-    return true;
+    if (rom.bytes == 0)
+        say_not_identified(io);
 }
 
-bool select_port(CartridgeLink &link) {
+bool select(CartridgeLink &link) {
     return link.send(sfc_select());
 }
 
@@ -184,7 +184,12 @@ bool read_paged(CartridgeLink &link, std::uint8_t *destination, std::uint32_t of
 
 } // namespace
 
-BlockReader block_reader(int mapType, std::uint32_t romSize) {
+bool read_header_block(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                       std::uint32_t length) {
+    return sfc_bus_read(link, kHeaderBlockAddress + offset, destination, length);
+}
+
+ReadRoutine rom_reader(int mapType, std::uint32_t romSize) {
     switch (mapType) {
     case kLoRom:
         if (romSize == 48 * kMbit)

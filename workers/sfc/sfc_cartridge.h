@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cartridge_link.h"
+#include "option_tables.h"
 #include "settings_host.h"
 #include "worker_io.h"
 
@@ -16,9 +17,6 @@
 #include <functional>
 
 namespace pantograb::sfc {
-
-// Values of the panel's map-mode list; both homebrew rows carry 0.
-enum MapType : int { kHomebrew = 0, kLoRom = 1, kHiRom = 2, kExHiRom = 3, k96MRom = 4 };
 
 // The block the Info worker reads and keys the title database with: bank 0x00, 0xE000-0xFFFF.
 constexpr std::uint32_t kHeaderBlockAddress = 0x00E000;
@@ -49,7 +47,7 @@ MapClass map_class(std::uint8_t mapMode);
 // ROM size and the map a dump should use, from the header block alone.
 struct RomLayout {
     std::uint32_t bytes; // 0: the header does not tell
-    int mapType;         // kLoRom or kHiRom
+    MapMode mapType;     // kLoRom or kHiRom
 };
 RomLayout rom_layout(const std::uint8_t *block);
 
@@ -78,24 +76,26 @@ void log_sizes(const WorkerIo &io, std::uint32_t romBytes, std::uint32_t ramByte
 
 // Decodes the header block (reading the single bytes the RAM rule needs), logs its block and
 // asks the panel for ROM size, save-RAM size and LOROM or HIROM. Asks the user for a size
-// when the header does not tell it. False when a read failed (the link says which).
-bool report_header(const WorkerIo &io, CartridgeLink &link, const std::uint8_t *block, SettingsHost *host);
+// when the header does not tell it. A failed read is logged and ends the report.
+void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block);
 
-// sfc_select: the reader's Super Famicom port.
-bool select_port(CartridgeLink &link);
+// sfc_select: one command.
+bool select(CartridgeLink &link);
 
 // Bytes from a 24-bit bus address on: the window shows 8 MiB of the bus, so sfc_set_a23
 // latches A23 and the window is read at the address's low 23 bits.
 bool sfc_bus_read(CartridgeLink &link, std::uint32_t address, std::uint8_t *destination,
                   std::uint32_t length);
 
-// Reads image bytes [offset, offset + length) within one 32 KiB block.
-using BlockReader = std::function<bool(CartridgeLink &, std::uint8_t *destination, std::uint32_t offset,
-                                       std::uint32_t length)>;
-constexpr std::uint32_t kBlockSize = 0x8000;
+// Bytes [offset, offset + length) of the header block.
+bool read_header_block(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                       std::uint32_t length);
 
-// The reader for a map type and ROM size, or an empty one when the map type has none
-// (the homebrew rows, the 96M ROM board, any other value).
-BlockReader block_reader(int mapType, std::uint32_t romSize);
+// Dumps read 32 KiB at a time.
+constexpr std::uint32_t kReadUnit = 0x8000;
+
+// The routine that reads image blocks for a map type and ROM size, or an empty one when the
+// map type has none (the homebrew rows, the 96M ROM board, any other value).
+ReadRoutine rom_reader(int mapType, std::uint32_t romSize);
 
 } // namespace pantograb::sfc

@@ -14,7 +14,7 @@ const SfcTitleRecord *find_title(std::uint32_t key, const DataTable<SfcTitleReco
 
 std::optional<int> title_map_type(const SfcTitleRecord &row) {
     const int value = static_cast<int>(row.mapper & 0xFF);
-    if (value >= kLoRom && value <= k96MRom)
+    if (value >= kLoRom && value <= k96Mbit)
         return value;
     return std::nullopt;
 }

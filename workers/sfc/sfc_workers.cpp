@@ -1,52 +1,41 @@
 #include "sfc_workers.h"
 
-#include "cartridge_link.h"
 #include "crc32.h"
-#include "device_link.h"
 #include "dump.h"
+#include "info.h"
 #include "sfc_cartridge.h"
 
 using namespace pantograb;
 
 namespace pantograb::sfc {
 
-bool identify(const WorkerIo &io, CartridgeLink &link, SettingsHost *host,
-              const DataTable<SfcTitleRecord> &titles) {
-    AlignedBuffer block(kHeaderBlockSize);
-    if (!select_port(link) || !sfc_bus_read(link, kHeaderBlockAddress, block.data(), kHeaderBlockSize))
-        return false;
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+                      const DataTable<SfcTitleRecord> &titles) {
     // A row without a ROM size names the cartridge and leaves the sizes to its header.
-    if (const SfcTitleRecord *row = find_title(crc32(block.data(), kHeaderBlockSize), titles)) {
+    if (const SfcTitleRecord *row = find_title(crc32(block, kHeaderBlockSize), titles)) {
         report_title(io, *row, host);
         if (row->romSize != 0)
-            return true;
+            return;
     }
-    return report_header(io, link, block.data(), host);
+    report_header(io, host, block);
 }
 
 } // namespace pantograb::sfc
 
 void sfcThreadInfo::run() {
-    const WorkerIo io = bind_worker(this);
-    DeviceRun device(cancelRequested);
-    if (!open_info(io))
-        return;
-    CartridgeLink link(io);
-    if (!sfc::identify(io, link, tabGui))
-        io.log(link.failure());
+    run_info(io(), tabGui,
+             {sfc::kHeaderBlockSize, sfc::select, sfc::read_header_block,
+              [](const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+                  sfc::report_cartridge(io, host, block);
+              }});
 }
 
 void sfcThreadDump::run() {
-    const WorkerIo io = bind_worker(this);
-    DeviceRun device(cancelRequested);
-    DumpPlan plan;
-    plan.unit = sfc::kBlockSize;
-    plan.progress = DumpPlan::Progress::BytesDone;
-    plan.select = sfc::select_port;
-    plan.readUnit = sfc::block_reader(mmcType, static_cast<std::uint32_t>(romSize));
-    if (mmcType == sfc::k96MRom)
-        plan.unknownType = io.tr("The 96M ROM board cannot be read: this client has no read routine for it.");
-    else
-        plan.unknownType = io.tr("Unknow mapper:") + QString::number(mmcType);
-    run_dump(io, fileName, romSize, plan);
+    const QString noReader =
+        mmcType == sfc::k96Mbit
+            ? tr("The 96M ROM board cannot be read: this client has no read routine for it.")
+            : tr("Unknow mapper:") + QString::number(mmcType);
+    run_dump(io(), fileName, romSize,
+             {sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
+              sfc::rom_reader(mmcType, static_cast<std::uint32_t>(romSize)), noReader});
 }
