@@ -63,19 +63,7 @@ class SfcWorkersTest : public QObject {
 
     // Log lines after the device lines, and the panel's selections, in the order they
     // happened: "log TEXT" and "select LIST VALUE".
-    QStringList identify(ModelHost &host) {
-        sfcThreadInfo worker;
-        worker.tabGui = &host;
-        QStringList order;
-        QObject context;
-        connect(&worker, &sfcThreadInfo::log, &context,
-                [&order](const QString &text) { order << "log " + text; });
-        connect(&host.model, &SettingsModel::rowSelected, &context, [&](SettingsList list, int row) {
-            order << QString("select %1 %2").arg(int(list)).arg(host.model.table(list)[row].value);
-        });
-        run_worker(worker);
-        return order.mid(4);
-    }
+    QStringList identify(ModelHost &host) { return run_info_worker<sfcThreadInfo>(host).mid(4); }
 
     WorkerTrace dump(int mmcType, int romSize, const QString &fileName) {
         sfcThreadDump worker;
