@@ -14,6 +14,7 @@
 #   BENCH_RUNS=9 BENCH_LINK_RUNS=3 BENCH_LINK_RATE=1000000 scripts/bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 bin=build/bin
 runs=${BENCH_RUNS:-9}
 link_runs=${BENCH_LINK_RUNS:-3}
@@ -27,30 +28,14 @@ mount_dir="$work/reader"
 mkdir "$mount_dir"
 devsim_pid=""
 
-unmount() {
-  if [ -n "$devsim_pid" ]; then
-    kill -TERM "$devsim_pid" 2>/dev/null || true
-    wait "$devsim_pid" 2>/dev/null || true
-    devsim_pid=""
-  fi
-  if grep -qs " $mount_dir " /proc/self/mounts; then
-    fusermount3 -u -z "$mount_dir" || true
-  fi
-}
-trap 'unmount; rm -rf "$work"' EXIT
+trap 'stop_devsim "$mount_dir"; rm -rf "$work"' EXIT
 
 # mount_reader CONSOLE IMAGE [devsim options...]
 mount_reader() {
   local console=$1 image=$2
   shift 2
-  "$bin/pantograb-devsim" "$mount_dir" --console "$console" --rom "$image" "$@" >/dev/null 2>&1 &
-  devsim_pid=$!
-  for _ in $(seq 200); do
-    [ -e "$mount_dir/D-DRIVER.DMP" ] && return 0
-    sleep 0.05
-  done
-  echo "bench.sh: the emulator did not mount" >&2
-  exit 1
+  start_devsim "$mount_dir" --console "$console" --rom "$image" "$@" >/dev/null 2>&1 ||
+    { echo "bench.sh: the emulator did not mount" >&2; exit 1; }
 }
 
 # Seconds, to the microsecond, that the command took; its output is discarded.
@@ -97,7 +82,7 @@ run_case() {
 
   mount_reader "$console" "$image" --trace "$trace"
   "${client_cmd[@]}" >/dev/null
-  unmount
+  stop_devsim "$mount_dir"
   same_file "$out" "$image" "the client's dump"
   local link_bytes requests
   link_bytes=$(grep -E '"type":"(read|write)"' "$trace" | grep -o '"length":[0-9]*' | cut -d: -f2 |
@@ -112,12 +97,12 @@ run_case() {
   local peak_kib
   /usr/bin/time -f "%M" -o "$work/peak" "${client_cmd[@]}" >/dev/null 2>&1
   peak_kib=$(tail -n 1 "$work/peak")
-  unmount
+  stop_devsim "$mount_dir"
 
   mount_reader "$console" "$image" --link-rate "$link_rate"
   local link_pairs="$work/$name.link"
   alternate "$link_runs" "$link_pairs"
-  unmount
+  stop_devsim "$mount_dir"
 
   local client replay ratio low high busy link_client link_replay
   client=$(cut -d' ' -f1 "$pairs" | median)
