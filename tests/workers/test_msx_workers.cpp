@@ -1,16 +1,12 @@
 // The MSX workers against the emulator's MSX boards: the page fingerprint and the built-in
 // entry, small ROMs in page 1 or page 2, and one dump per mapper routine, byte for byte.
+#include "console_table.h"
+#include "emulated_reader.h"
+#include "gb/gb_workers.h"
 #include "msx/msx_workers.h"
-#include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "commands.h"
-#include "device_link.h"
-#include "devsim/boards/registry.h"
-#include "devsim/checksums.h"
 #include "devsim/mkrom/builder.h"
-#include "devsim/reader.h"
-#include "gb/gb_workers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,10 +17,11 @@ using namespace pantograb;
 namespace {
 
 using Image = std::vector<std::uint8_t>;
+// Window reads as (offset, length).
+using Reads = QList<QPair<std::uint64_t, std::size_t>>;
 
 constexpr std::size_t kKeyBlock = 0x2000;
 constexpr int kBank = 0x4000;
-constexpr int kMsxCode = 20;
 
 // An MSX image whose "AB" start address points into `page`; the 8 KiB at `keyAt` carry the
 // CRC-32 `key` when one is given.
@@ -44,62 +41,9 @@ void blank(Image &image, std::size_t from, std::size_t length) {
     std::fill(image.begin() + long(from), image.begin() + long(from + length), 0xFF);
 }
 
-QByteArray bytes_of(const Image &image, std::size_t from = 0, std::size_t length = std::size_t(-1)) {
-    length = std::min(length, image.size() - from);
-    return QByteArray(reinterpret_cast<const char *>(image.data() + from), int(length));
+Image part(const Image &image, std::size_t from) {
+    return Image(image.begin() + long(from), image.end());
 }
-
-QByteArray file_bytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The reader with an MSX cartridge on the named board (or mapper number), behind the real
-// device link.
-class Bench {
-public:
-    Bench(const Image &image, const std::string &board)
-        : reader_(devsim::makeCartridge(devsim::Console::MSX, devsim::Rom(image), board)) {
-        reset_device_state();
-        sim_.addDrive("/sim/reader", &reader_);
-    }
-    ~Bench() { reset_device_state(); }
-
-    devsim::Reader &reader() { return reader_; }
-    int contractViolations() const { return sim_.contractViolations(); }
-
-    QList<QPair<std::uint64_t, std::size_t>> windowReads() const {
-        QList<QPair<std::uint64_t, std::size_t>> reads;
-        for (const auto &read : reader_.readLog())
-            if (read.file == devsim::DeviceFile::Window)
-                reads << qMakePair(read.offset, read.length);
-        return reads;
-    }
-
-    // The bus writes, as "address=value" in hexadecimal.
-    QStringList busWrites() const {
-        QStringList writes;
-        for (const auto &command : reader_.commandLog()) {
-            if (command.name != "msx_bus_write")
-                continue;
-            std::uint32_t address = 0, value = 0;
-            for (const auto &field : command.fields) {
-                if (field.first == "address")
-                    address = field.second;
-                else if (field.first == "value")
-                    value = field.second;
-            }
-            writes << QString("%1=%2").arg(address, 0, 16).arg(value, 0, 16);
-        }
-        return writes;
-    }
-
-private:
-    devsim::Reader reader_;
-    test::InstalledSimPlatform sim_;
-};
-
-using Reads = QList<QPair<std::uint64_t, std::size_t>>;
 
 } // namespace
 
@@ -110,6 +54,18 @@ class MsxWorkersTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir out_;
+    test::EmulatedReader bench_;
+
+    void insert(const Image &image, const QString &board) {
+        bench_.insert(devsim::Console::MSX, image, board.toStdString());
+    }
+
+    Reads windowReads() const {
+        Reads reads;
+        for (const devsim::ReadRecord &read : bench_.windowReads())
+            reads << qMakePair(read.offset, read.length);
+        return reads;
+    }
 
     WorkerTrace dump(int romSize, int mmcType, const QString &name) {
         msxThreadDump worker;
@@ -181,9 +137,9 @@ private slots:
         QFETCH(int, mapper);
         QFETCH(Reads, reads);
 
-        Bench bench(image, board.toStdString());
+        insert(image, board);
         ModelHost host;
-        host.model.setConsole(kMsxCode);
+        host.model.setConsole(kCodeMsx);
         host.model.chooseRow(SettingsList::RomSize, 1);
         host.model.chooseRow(SettingsList::MmcType, 7);
         const int sizeBefore = host.model.romSizeValue();
@@ -200,20 +156,20 @@ private slots:
         QCOMPARE(host.model.mmcTypeValue(), romSize ? mapper : mapperBefore);
         QVERIFY(trace.progress.isEmpty() && trace.outcomes.isEmpty());
 
-        const auto commands = bench.reader().commandLog();
+        const auto commands = bench_.reader().commandLog();
         QCOMPARE(commands.size(), std::size_t(1));
         QCOMPARE(commands[0].name, std::string("msx_select"));
-        QCOMPARE(bench.windowReads(), reads);
-        QCOMPARE(bench.contractViolations(), 0);
+        QCOMPARE(windowReads(), reads);
+        QCOMPARE(bench_.contractViolations(), 0);
     }
 
     // A block that never arrived is no fingerprint: the run says where reading stopped.
     void infoThatCannotReadIdentifiesNothing() {
         Image image = msx_image(0x4000, 0x8000, 0, 0x994DA4F8);
-        Bench bench(image, "plain");
-        bench.reader().failReadsAfter(1);
+        insert(image, "plain");
+        bench_.reader().failReadsAfter(1);
         ModelHost host;
-        host.model.setConsole(kMsxCode);
+        host.model.setConsole(kCodeMsx);
         msxThreadInfo info;
         info.tabGui = &host;
 
@@ -249,7 +205,7 @@ private slots:
         // A board filling the slot whose page 1 is blank: the image is 0x8000-0xFFFF.
         Image upper = msx_image(0x10000);
         blank(upper, 0x4000, kKeyBlock);
-        QTest::newRow("32 KiB at 0x8000") << upper << "plain" << 0x8000 << 0 << bytes_of(upper, 0x8000)
+        QTest::newRow("32 KiB at 0x8000") << upper << "plain" << 0x8000 << 0 << bytes_of(part(upper, 0x8000))
                                           << Reads{{0x4000, 0x8000}, {0x8000, 0x8000}};
         const Image synthesizer = msx_image(0x8000);
         QTest::newRow("Konami Synthesizer") << synthesizer << "synthesizer" << 0x8000 << 13
@@ -264,14 +220,14 @@ private slots:
         QFETCH(QByteArray, expected);
         QFETCH(Reads, reads);
 
-        Bench bench(image, board.toStdString());
+        insert(image, board);
         const WorkerTrace trace = dump(romSize, mmcType, "small.rom");
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(file_bytes(out_.filePath("small.rom")) == expected);
         QCOMPARE(trace.progress, (QList<QPair<int, int>>{{1, romSize}, {romSize, romSize}, {1, 1}}));
-        QCOMPARE(bench.windowReads(), reads);
-        QVERIFY(bench.busWrites().isEmpty());
+        QCOMPARE(windowReads(), reads);
+        QCOMPARE(bench_.commandNames(), QStringList{"msx_select"});
     }
 
     // Every mapper routine reads the cartridge byte for byte; progress goes bank by bank.
@@ -299,28 +255,27 @@ private slots:
         QFETCH(int, mmcType);
         QFETCH(int, romSize);
         const Image image = msx_image(std::uint64_t(romSize));
-        Bench bench(image, std::to_string(mmcType));
+        insert(image, QString::number(mmcType));
 
         const WorkerTrace trace = dump(romSize, mmcType, "banked.rom");
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        const QString crc = QString::number(devsim::crc32(image.data(), image.size()), 16);
         QCOMPARE(trace.lines,
-                 (QStringList{"Save file success." + out_.filePath("banked.rom"), "File CRC: 0x" + crc}));
+                 (QStringList{"Save file success." + out_.filePath("banked.rom"), crc_line(image)}));
         QVERIFY(file_bytes(out_.filePath("banked.rom")) == bytes_of(image));
         QList<QPair<int, int>> progress{{1, romSize}};
         for (int done = kBank; done <= romSize; done += kBank)
             progress << qMakePair(done, romSize);
         progress << qMakePair(1, 1);
         QCOMPARE(trace.progress, progress);
-        QCOMPARE(bench.contractViolations(), 0);
+        QCOMPARE(bench_.contractViolations(), 0);
     }
 
     // The FM-PAC answers reads of 0x7FF6 and 0x7FF7 with its enable and bank registers in
     // every bank, so no reader in the slot sees the ROM bytes under them.
     void fmPacShowsItsRegistersInEveryBank() {
         Image image = msx_image(0x10000);
-        Bench bench(image, "fmpac");
+        insert(image, "fmpac");
 
         const WorkerTrace trace = dump(0x10000, 11, "fmpac.rom");
 
@@ -330,7 +285,6 @@ private slots:
             image[std::size_t(bank * kBank + 0x3FF7)] = std::uint8_t(bank);
         }
         QVERIFY(file_bytes(out_.filePath("fmpac.rom")) == bytes_of(image));
-        QCOMPARE(bench.busWrites(), (QStringList{"7ff7=0", "7ff7=1", "7ff7=2", "7ff7=3"}));
     }
 
     // What each routine writes before a bank and where it reads it.
@@ -338,87 +292,85 @@ private slots:
         QTest::addColumn<int>("mmcType");
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("romSize");
-        QTest::addColumn<QStringList>("writes");
-        QTest::addColumn<Reads>("reads");
+        QTest::addColumn<QStringList>("steps"); // after msx_select
 
-        QStringList scc, konami;
-        Reads sccReads, konamiReads;
+        QStringList scc, konami, korean80;
         for (int k = 0; k < 8; ++k) {
-            scc << QString("5000=%1").arg(2 * k, 0, 16) << QString("7000=%1").arg(2 * k + 1, 0, 16);
-            konami << QString("6000=%1").arg(2 * k, 0, 16) << QString("8000=%1").arg(2 * k + 1, 0, 16);
-            sccReads << qMakePair(std::uint64_t(0x4000), std::size_t(kBank));
-            konamiReads << qMakePair(std::uint64_t(0x6000), std::size_t(kBank));
+            scc << QString("5000=%1").arg(2 * k, 2, 16, QChar('0'))
+                << QString("7000=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 4000";
+            konami << QString("6000=%1").arg(2 * k, 2, 16, QChar('0'))
+                   << QString("8000=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 6000";
         }
-        QTest::newRow("Konami with SCC") << 2 << "konami-scc" << 0x20000 << scc << sccReads;
-        QTest::newRow("Konami without SCC") << 3 << "konami" << 0x20000 << konami << konamiReads;
-        QTest::newRow("Korean 80-in-1")
-            << 16 << "korean80" << 0x10000
-            << QStringList{"4000=0", "4001=1", "4000=2", "4001=3", "4000=4", "4001=5", "4000=6", "4001=7"}
-            << Reads{{0x4000, kBank}, {0x4000, kBank}, {0x4000, kBank}, {0x4000, kBank}};
+        for (int k = 0; k < 4; ++k)
+            korean80 << QString("4000=%1").arg(2 * k, 2, 16, QChar('0'))
+                     << QString("4001=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 4000";
+        QTest::newRow("Konami with SCC") << 2 << "konami-scc" << 0x20000 << scc;
+        QTest::newRow("Konami without SCC") << 3 << "konami" << 0x20000 << konami;
+        QTest::newRow("Korean 80-in-1") << 16 << "korean80" << 0x10000 << korean80;
         // Bank 0 is read where it always shows; 0x4045 then selects banks 1 to 3 at 0x8000.
-        QTest::newRow("Cross Blaim")
-            << 14 << "crossblaim" << 0x10000 << QStringList{"4045=1", "4045=2", "4045=3"}
-            << Reads{{0x4000, kBank}, {0x8000, kBank}, {0x8000, kBank}, {0x8000, kBank}};
-        QTest::newRow("Disk ROM") << 15 << "diskrom" << 0x10000 << QStringList{}
-                                  << Reads{
-                                         {0x4000, kBank}, {0x4000, kBank}, {0xC000, kBank}, {0xC000, kBank}};
+        QTest::newRow("Cross Blaim") << 14 << "crossblaim" << 0x10000
+                                     << QStringList{"read 4000", "4045=01", "read 8000", "4045=02",
+                                                    "read 8000", "4045=03", "read 8000"};
+        QTest::newRow("Disk ROM") << 15 << "diskrom" << 0x10000
+                                  << QStringList{"read 4000", "read 4000", "read c000", "read c000"};
         QTest::newRow("Konami Synthesizer")
-            << 13 << "synthesizer" << 0x10000 << QStringList{}
-            << Reads{{0x4000, kBank}, {0x8000, kBank}, {0xC000, kBank}, {0x10000, kBank}};
-        QTest::newRow("Super Lode Runner")
-            << 12 << "superloderunner" << 0x10000 << QStringList{"0=0", "0=1", "0=2", "0=3"}
-            << Reads{{0x8000, kBank}, {0x8000, kBank}, {0x8000, kBank}, {0x8000, kBank}};
+            << 13 << "synthesizer" << 0x10000
+            << QStringList{"read 4000", "read 8000", "read c000", "read 10000"};
+        QTest::newRow("Super Lode Runner") << 12 << "superloderunner" << 0x10000
+                                           << QStringList{"0000=00", "read 8000", "0000=01", "read 8000",
+                                                          "0000=02", "read 8000", "0000=03", "read 8000"};
+        QTest::newRow("FM-PAC") << 11 << "fmpac" << 0x10000
+                                << QStringList{"7ff7=00", "read 4000", "7ff7=01", "read 4000",
+                                               "7ff7=02", "read 4000", "7ff7=03", "read 4000"};
     }
 
     void mapperRoutinesWriteTheirRegisters() {
         QFETCH(int, mmcType);
         QFETCH(QString, board);
         QFETCH(int, romSize);
-        QFETCH(QStringList, writes);
-        QFETCH(Reads, reads);
-        Bench bench(msx_image(std::uint64_t(romSize)), board.toStdString());
+        QFETCH(QStringList, steps);
+        insert(msx_image(std::uint64_t(romSize)), board);
 
         const WorkerTrace trace = dump(romSize, mmcType, "registers.rom");
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(bench.busWrites(), writes);
-        QCOMPARE(bench.windowReads(), reads);
+        QCOMPARE(bench_.steps(), QStringList{"msx_select"} + steps);
     }
 
     // Without a mapper a ROM larger than 32 KiB is taken as the slot shows it from 0x0000.
     void noMapperReadsTheWholeSlot() {
         const Image image = msx_image(0x10000);
-        Bench bench(image, "plain");
+        insert(image, "plain");
 
         const WorkerTrace trace = dump(0x10000, 0, "slot.rom");
 
         QCOMPARE(trace.lines.value(0), QString("Debug dump 64K."));
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(file_bytes(out_.filePath("slot.rom")) == bytes_of(image));
-        QCOMPARE(bench.windowReads(), (Reads{{0, 0x10000}}));
+        QCOMPARE(windowReads(), (Reads{{0, 0x10000}}));
     }
 
     void unknownMapperWritesNoFile() {
-        Bench bench(msx_image(0x20000), "ascii8");
+        insert(msx_image(0x20000), "ascii8");
 
         const WorkerTrace trace = dump(0x20000, 18, "unknown.rom");
 
         QCOMPARE(trace.lines, QStringList{"Unknow mapper."});
         QCOMPARE(trace.events.mid(1), (QStringList{"progress 1/1", "error 0"}));
         QVERIFY(!QFile::exists(out_.filePath("unknown.rom")));
-        QVERIFY(bench.windowReads().isEmpty());
+        QVERIFY(windowReads().isEmpty());
     }
 
     // A Game Boy run leaves the reader in Game Boy mode, where the MSX slot reads 0xFF; the
     // dump selects the MSX slot itself.
     void dumpAfterAGameBoyRunIsExact() {
         const Image image = msx_image(0x20000);
-        Bench bench(image, "konami-scc");
+        insert(image, "konami-scc");
         gbcThreadInfo gb;
         ModelHost host;
         gb.tabGui = &host;
         run_worker(gb);
-        QCOMPARE(bench.reader().mode(), std::optional<devsim::Console>(devsim::Console::GB));
+        QCOMPARE(bench_.reader().mode(), std::optional<devsim::Console>(devsim::Console::GB));
 
         const WorkerTrace trace = dump(0x20000, 2, "after-gb.rom");
 

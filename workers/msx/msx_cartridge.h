@@ -12,71 +12,35 @@
 
 namespace pantograb::msx {
 
-// Mapper types: the values of the MSX mapper option.
-enum Mapper : int {
-    kNoMapper = 0,
-    kMsxDos2 = 1,
-    kKonamiScc = 2,
-    kKonami = 3,
-    kAscii8 = 4,
-    kAscii16 = 5,
-    kGameMaster2 = 6,
-    kAscii8Sram = 7,
-    kAscii16Sram = 8,
-    kRType = 9,
-    kKonamiMahjong2 = 10,
-    kFmPac = 11,
-    kSuperLodeRunner = 12,
-    kSynthesizer = 13,
-    kCrossBlaim = 14,
-    kDiskRom = 15,
-    kKorean80in1 = 16,
-    kKorean126in1 = 17,
-};
-
 constexpr std::uint32_t kKeyBlock = 0x2000;
+// What Info reads: the 8 KiB blocks it consults, in order, each only while the one before
+// it read all 0xFF: page 1 (0x4000), page 2 (0x8000), and 0x6000, which names the built-in
+// entry.
+constexpr std::uint32_t kInfoBlock = 3 * kKeyBlock;
 constexpr std::uint32_t kBankSize = 0x4000;
 // ROMs up to this size fit pages 1 and 2 and are read without a mapper.
 constexpr std::uint32_t kLargestPlainRom = 0x8000;
 
+// msx_select: one command.
 bool select(CartridgeLink &link);
 
-// Fingerprints the cartridge by the CRC-32 of the 8 KiB at 0x4000, or at 0x8000 when page 1
-// reads all 0xFF, and looks it up; with both empty, the 8 KiB at 0x6000 may name the
-// built-in entry. `title` is the row found, or nullptr for a cartridge not identified. False
-// when a read failed (the link says where).
-bool identify(CartridgeLink &link, const MsxTitleRecord *&title);
+// Reads the Info blocks (kInfoBlock bytes from offset 0); blocks not needed stay as they are.
+bool read_fingerprint(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                      std::uint32_t length);
+
+// The cartridge the Info blocks name: the first row with the key of the first block that is
+// not empty, or with both pages empty the built-in entry; nullptr for a cartridge not
+// identified (no row, or a row without a ROM size).
+const MsxTitleRecord *identify(const std::uint8_t *blocks);
 
 // A ROM of at most kLargestPlainRom bytes in one read from 0x4000, or from 0x8000 when the
 // first 8 KiB at 0x4000 read all 0xFF.
-bool read_plain(CartridgeLink &link, std::uint8_t *destination, std::uint32_t length);
+bool read_plain(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length);
 
 // Without a mapper, a larger ROM is taken as it lies in the slot from 0x0000.
 bool read_slot(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length);
 
-// How a mapper shows a 16 KiB bank k: the register writes before the read, each written with
-// the low 8 bits of k * perBank + plus (8 KiB mappers switch banks 2k and 2k + 1 into two
-// neighbouring areas), and where the bank is then read: window + (offset & windowMask).
-struct BankWrite {
-    std::uint16_t address;
-    std::uint8_t perBank;
-    std::uint8_t plus;
-};
-
-struct MapperRoutine {
-    BankWrite writes[2];
-    int writeCount;
-    std::uint32_t window;
-    std::uint32_t windowMask;
-    // Bank 0 shows without a register write at this window offset; 0 when it does not.
-    std::uint32_t fixedBank0;
-};
-
-// The routine for a mapper type 1 to 17, or nullptr for any other value.
-const MapperRoutine *mapper_routine(int mapper);
-
-// Reads bytes [offset, offset + length) of one 16 KiB bank (offset a multiple of kBankSize).
-bool read_bank(CartridgeLink &link, const MapperRoutine &routine, std::uint8_t *destination,
-               std::uint32_t offset, std::uint32_t length);
+// The 16 KiB bank routine of a mapper type (1 to 17); empty for any other value.
+ReadRoutine mapper_reader(int mapper);
 
 } // namespace pantograb::msx
