@@ -156,9 +156,7 @@ private slots:
         QCOMPARE(host.model.mmcTypeValue(), romSize ? mapper : mapperBefore);
         QVERIFY(trace.progress.isEmpty() && trace.outcomes.isEmpty());
 
-        const auto commands = bench_.reader().commandLog();
-        QCOMPARE(commands.size(), std::size_t(1));
-        QCOMPARE(commands[0].name, std::string("msx_select"));
+        QCOMPARE(bench_.commandNames(), QStringList{"msx_select"});
         QCOMPARE(windowReads(), reads);
         QCOMPARE(bench_.contractViolations(), 0);
     }
