@@ -57,11 +57,18 @@ const OptionEntry msxMappers[] = {{0, msx::kStandard, "standard (no mapper)"},
                                   {17, msx::kKorean126In1, "Korean 126-in-1"},
                                   END_ROW};
 
-const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},       {1, 16384, "16 Kbytes"},
-                                   {2, 32768, "32 Kbytes"},     {3, 65536, "64 Kbytes"},
-                                   {4, 131072, "128 Kbytes"},   {5, 262144, "256 Kbytes"},
-                                   {6, 524288, "512 Kbytes"},   {7, 1048576, "1024 Kbytes"},
-                                   {8, 2097152, "2048 Kbytes"}, END_ROW};
+// 384 Kbytes is R-Type's size (a 256 KiB and a 128 KiB chip).
+const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},
+                                   {1, 16384, "16 Kbytes"},
+                                   {2, 32768, "32 Kbytes"},
+                                   {3, 65536, "64 Kbytes"},
+                                   {4, 131072, "128 Kbytes"},
+                                   {5, 262144, "256 Kbytes"},
+                                   {6, 393216, "384 Kbytes"},
+                                   {7, 524288, "512 Kbytes"},
+                                   {8, 1048576, "1024 Kbytes"},
+                                   {9, 2097152, "2048 Kbytes"},
+                                   END_ROW};
 
 // Both homebrew rows carry 0, so a selection by 0 lands on "HomebrewSimple".
 const OptionEntry sfcMapModes[] = {{0, sfc::kLoRom, "LOROM"},

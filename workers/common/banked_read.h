@@ -39,13 +39,15 @@ constexpr int kMaxBankRegisters = 4;
 struct BankedRead {
     // Bytes of one bank; the bank of an image offset is offset / unit.
     std::uint32_t unit;
-    // Image bytes below this are read at their own window offsets, without a register write.
+    // Image bytes below this are read without a register write, at fixedWindow + their
+    // offset.
     std::uint32_t fixedSize;
     // A bank's byte at image offset o shows at window offset window + (o & windowMask).
     std::uint32_t window;
     std::uint32_t windowMask;
     // Written in this order before every read of a bank.
     BankRegister registers[kMaxBankRegisters];
+    std::uint32_t fixedWindow = 0;
 };
 
 // The command sectors that show `bank`, in the order they are sent.
