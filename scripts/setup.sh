@@ -12,6 +12,8 @@ packages=(
   time
   clang-format
   ccache
+  desktop-file-utils appstream groff-base
+  dpkg-dev file
 )
 
 missing=()
