@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots (docs/screenshots/, or the folder given) of the real window
+# under Xvfb: GB/GBC Info and a dump on the device emulator with the demo cartridge.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/emulator.sh
+out=$(realpath -m "${1:-docs/screenshots}")
+
+scripts/setup.sh
+mkdir -p "$out"
+work=$(mktemp -d -t pantograb-screenshots.XXXXXX)
+# The drive's label in the log is its folder's name.
+mount_dir=$work/PANTOGRAB
+mkdir "$mount_dir"
+trap 'emulator_unmount; rm -rf "$work"' EXIT
+emulator_mount build/bin/pantograb-devsim "$mount_dir" --console gb --rom build/demo/pantograb-demo.gbc 2>/dev/null
+
+PANTOGRAB_DEVICE=$mount_dir xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+  build/bin/pantograb-screenshot "$out"
+echo "screenshots.sh: wrote $out/info-gb.png and $out/dump-gb.png"
