@@ -5,18 +5,22 @@
 #pragma once
 
 #include "consoles.h"
+#include "progress_meter.h"
 #include "settings_host.h"
 #include "settings_model.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace pantograb::cli {
 
 class Session : public QObject, public SettingsHost {
     Q_OBJECT
 public:
-    // Progress is drawn on stderr only when asked (stderr is a terminal).
+    // A dump's progress bar, with its rate and time left, is drawn on stderr only when
+    // asked (stderr is a terminal).
     explicit Session(bool showProgress);
 
     SettingsModel *settingsModel() override { return &model_; }
@@ -34,11 +38,15 @@ public slots:
 private:
     void run(QThread &worker);
     void printLine(const QString &line);
+    void drawProgress();
     void clearProgress();
 
     SettingsModel model_;
     bool showProgress_;
     int progressWidth_ = 0;
+    ProgressMeter meter_;
+    QElapsedTimer clock_;
+    QTimer meterTimer_;
     bool deviceFound_ = false;
     int outcome_ = -1;
 };

@@ -6,9 +6,12 @@
 // settingsModel() and pantograb::request_selection().
 #pragma once
 
+#include "progress_meter.h"
 #include "settings_host.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -104,8 +107,13 @@ private:
     template <class Worker> Worker *addWorker();
     template <class Info, class Dump> void addConsole(int code, const char *filter, Info *&info, Dump *&dump);
     const Route *route(int code) const;
+    // The progress bar's text: percentage, rate and time left.
+    void showMeter();
 
     std::vector<Route> routes_;
     // Every worker with its cancel request, in creation order.
     std::vector<std::pair<QThread *, std::function<void()>>> workers_;
+    pantograb::ProgressMeter meter_;
+    QElapsedTimer clock_;
+    QTimer meterTimer_;
 };

@@ -20,6 +20,15 @@ void ProgressMeter::reset() {
     total_ = 0;
 }
 
+bool ProgressMeter::report(qint64 ms, int ile, int max) {
+    if (max <= 1) {
+        reset();
+        return false;
+    }
+    sample(ms, ile, max);
+    return true;
+}
+
 double ProgressMeter::rate(qint64 ms) const {
     if (samples_.empty() || ms - samples_.front().ms < kSettleMs)
         return -1;

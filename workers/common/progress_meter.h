@@ -28,6 +28,9 @@ public:
     // `total` different from the last one starts a new measurement.
     void sample(qint64 ms, qint64 done, qint64 total);
     void reset();
+    // A worker's progress report (ile, max) at `ms`. A dump counts bytes; (0, 1) and (1, 1)
+    // are the empty and the full bar, which end the measurement. True while figures apply.
+    bool report(qint64 ms, int ile, int max);
 
     // Bytes per second at `ms`; negative while unknown.
     double rate(qint64 ms) const;
