@@ -235,6 +235,8 @@ private slots:
         QVERIFY(run.lines.contains("Save file success." + file));
         QVERIFY2(run.lines.contains(crc_line(image)), qPrintable(run.lines.join('\n')));
         QCOMPARE(run.lines.mid(run.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
+        QVERIFY2(run.lines.at(run.lines.size() - 3).startsWith(QString("Read %1 bytes in ").arg(romSize)),
+                 qPrintable(run.lines.join('\n')));
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err)); // no progress when stderr is not a terminal
         QCOMPARE(entries(out.path()), QStringList{"image.md"});
     }

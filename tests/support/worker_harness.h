@@ -12,20 +12,32 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QRegularExpression>
 #include <QStringList>
 
 struct WorkerTrace {
-    QStringList lines;               // log texts
+    QStringList lines;               // log texts, but for the timing line
+    QString timing;                  // "Read N bytes in T s (R MB/s).", whose figures vary
     QList<QPair<int, int>> progress; // set_progress(ile, max)
     QList<int> outcomes;             // error(err)
     QStringList events; // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR"
 };
 
+// The line a successful dump logs just before its outcome.
+inline bool is_timing_line(const QString &text) {
+    static const QRegularExpression timing(
+        QStringLiteral("^Read \\d+ bytes in \\d+\\.\\d\\d s \\(\\d+\\.\\d\\d MB/s\\)\\.$"));
+    return timing.match(text).hasMatch();
+}
+
 template <class Worker> WorkerTrace run_worker(Worker &worker) {
     WorkerTrace trace;
     QObject receiver; // lives on this thread, so the worker's signals arrive queued
     QObject::connect(&worker, &Worker::log, &receiver, [&trace](const QString &text) {
-        trace.lines << text;
+        if (is_timing_line(text))
+            trace.timing = text;
+        else
+            trace.lines << text;
         trace.events << QStringLiteral("log ") + text;
     });
     QObject::connect(&worker, &Worker::set_progress, &receiver, [&trace](int ile, int max) {
