@@ -1,5 +1,7 @@
 #include "option_tables.h"
 
+#include <QtGlobal>
+
 namespace pantograb {
 
 int option_count(const OptionEntry *table) {
@@ -120,12 +122,13 @@ const OptionEntry notUsedOptions[] = {{0, 0, "NOT USED"}, END_ROW};
 
 namespace {
 
-constexpr const char *kMmc = "MMC TYPE:";
-constexpr const char *kMbc = "MBC TYPE:";
-constexpr const char *kRom = "ROM SIZE:";
-constexpr const char *kRamType = "RAM TYPE:";
-constexpr const char *kRamSize = "RAM SIZE:";
-constexpr const char *kNotUsed = "Not Used:";
+// The settings panel shows these labels translated in its own context.
+constexpr const char *kMmc = QT_TRANSLATE_NOOP("Settings", "MMC TYPE:");
+constexpr const char *kMbc = QT_TRANSLATE_NOOP("Settings", "MBC TYPE:");
+constexpr const char *kRom = QT_TRANSLATE_NOOP("Settings", "ROM SIZE:");
+constexpr const char *kRamType = QT_TRANSLATE_NOOP("Settings", "RAM TYPE:");
+constexpr const char *kRamSize = QT_TRANSLATE_NOOP("Settings", "RAM SIZE:");
+constexpr const char *kNotUsed = QT_TRANSLATE_NOOP("Settings", "Not Used:");
 
 const ConsoleOptions kConsoleOptions[] = {
     {19,

@@ -2,8 +2,10 @@
 // separator and the build date do not. And which catalogue start-up picks.
 #include "catalogue.h"
 #include "log_lines.h"
+#include "progress_meter.h"
 #include "tab_dialog.h"
 #include "tab_gui.h"
+#include "worker_io.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -58,6 +60,23 @@ private slots:
         const QString picked = catalogue_path(root.filePath("bin"),
                                               QStringLiteral("../share/pantograb/translations"), languages);
         QCOMPARE(picked, expected.isEmpty() ? QString() : root.filePath(expected));
+    }
+
+    // A worker finds the texts that every worker shares in the context "Workers"; its own
+    // class's context comes first.
+    void workerTexts() {
+        pantograb::WorkerIo io;
+        io.context = "mdThreadDump";
+        QCOMPARE(io.tr("Can not open dump device."), QString::fromUtf8("ダンプデバイスを開けません。"));
+        io.context = "gbaThreadInfo";
+        QCOMPARE(io.tr("Read %1 bytes in %2 s (%3 MB/s)."),
+                 QString::fromUtf8("%1 バイトを %2 秒で読み出しました (%3 MB/s)。"));
+        QCOMPARE(io.tr("a text nobody translated"), QString("a text nobody translated"));
+        QCOMPARE(pantograb::ProgressMeter::durationText(12), QString("0:12"));
+        pantograb::ProgressMeter meter;
+        meter.sample(0, 0, 100);
+        meter.sample(3000, 10, 100);
+        QCOMPARE(meter.text(9000), QString::fromUtf8("10 % · 停止中"));
     }
 
     void translatedWindow() {
