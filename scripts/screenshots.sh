@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots (docs/screenshots/, or the folder given) of the real window
-# under Xvfb: GB/GBC Info and a dump on the device emulator with the demo cartridge.
+# under Xvfb: GB/GBC Info, a dump halfway and the dump done, on the device emulator with the
+# demo cartridge.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/emulator.sh
@@ -13,8 +14,10 @@ work=$(mktemp -d -t pantograb-screenshots.XXXXXX)
 mount_dir=$work/PANTOGRAB
 mkdir "$mount_dir"
 trap 'emulator_unmount; rm -rf "$work"' EXIT
-emulator_mount build/bin/pantograb-devsim "$mount_dir" --console gb --rom build/demo/pantograb-demo.gbc 2>/dev/null
+# Slowed down, so that the dump lasts long enough for its rate and time left to show.
+emulator_mount build/bin/pantograb-devsim "$mount_dir" --console gb --rom build/demo/pantograb-demo.gbc \
+  --latency-us 40000 2>/dev/null
 
 PANTOGRAB_DEVICE=$mount_dir xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
   build/bin/pantograb-screenshot "$out"
-echo "screenshots.sh: wrote $out/info-gb.png and $out/dump-gb.png"
+echo "screenshots.sh: wrote info-gb.png, dumping-gb.png and dump-gb.png in $out"

@@ -1,6 +1,7 @@
 // pantograb-screenshot: takes the README's pictures of the real window. It selects GB/GBC,
 // runs Info and a dump on the reader that PANTOGRAB_DEVICE names and saves the window after
-// each (scripts/screenshots.sh mounts the emulator with the demo cartridge for it).
+// Info, halfway through the dump and after it (scripts/screenshots.sh mounts the emulator
+// with the demo cartridge for it, slowed down so that the dump takes a few seconds).
 //   pantograb-screenshot OUTPUT_DIR
 #include "console.h"
 #include "tab_dialog.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -79,6 +81,13 @@ int main(int argc, char *argv[]) {
         return QStringLiteral("pantograb-demo.gbc");
     };
     tab->dumpButton->click();
+    // Halfway, once the bar shows rate and time left (the reader must be slow enough for that).
+    const auto halfway = [tab] {
+        const QProgressBar *bar = tab->progressBar;
+        return bar->text().contains(QStringLiteral(" left")) && bar->value() * 2 >= bar->maximum();
+    };
+    if (!settle(tab->logView, halfway) || !save(window, out, "dumping-gb.png"))
+        return 1;
     if (!settle(tab->logView, [tab] { return tab->dumpButton->isEnabled(); }) ||
         !save(window, out, "dump-gb.png"))
         return 1;
