@@ -2,14 +2,17 @@
 #include "tab_dialog.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // Lets Wayland desktops match the window to its menu entry and icon.
+    // Lets Wayland desktops match the window to its menu entry and icon; elsewhere the
+    // installed icon theme gives the window its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PANTOGRAB_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pantograb")));
 
     // The catalogue is optional: without it the interface shows its source texts.
     QTranslator translator;
