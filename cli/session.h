@@ -8,6 +8,7 @@
 #include "progress_meter.h"
 #include "settings_host.h"
 #include "settings_model.h"
+#include "worker_base.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -27,8 +28,8 @@ public:
 
     // Each returns the exit status: 0 when the device was found (info) or the image
     // was saved (dump), else 1.
-    int runInfo(const CliConsole &console);
-    int runDump(const CliConsole &console, const DumpInput &input);
+    int runInfo(const ConsoleEntry &console);
+    int runDump(const ConsoleEntry &console, const DumpInput &input);
 
 public slots:
     void onLog(const QString &text);
@@ -36,7 +37,7 @@ public slots:
     void onOutcome(int err);
 
 private:
-    void run(QThread &worker);
+    void run(WorkerBase &worker);
     void printLine(const QString &line);
     void drawProgress();
     void clearProgress();
@@ -47,7 +48,6 @@ private:
     ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;
-    bool deviceFound_ = false;
     int outcome_ = -1;
 };
 

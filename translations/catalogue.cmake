@@ -2,8 +2,8 @@
 # every text the program translates has its translation there (MODE=check, run by ctest).
 #   cmake -DMODE=update|check -DLUPDATE=lupdate -DSOURCE_DIR=<repository> [-DWORK_DIR=<scratch>] -P catalogue.cmake
 #
-# lupdate reads the tr() calls of the window's and the command line's classes. What workers
-# log goes through their WorkerIo (io.tr("..."), io.say("...")) in the context of whichever
+# lupdate reads the tr() calls of the classes (window, command line, worker classes). What
+# workers log goes through their WorkerIo (io.tr("..."), io.say("...")) in the context of whichever
 # worker runs it; lupdate cannot see those calls, so this script lists their texts in the
 # context "Workers", where a worker looks a text up when its own class's context lacks it.
 # A text that reaches io.tr through a variable is marked where it is written, with
@@ -21,9 +21,15 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(literal "\"([^\"\\\\]|\\\\.)*\"([ \t\r\n]*\"([^\"\\\\]|\\\\.)*\")*")
 file(GLOB_RECURSE worker_sources ${SOURCE_DIR}/workers/*.cpp ${SOURCE_DIR}/workers/*.h)
 set(worker_texts)
-set(tr_sources)
 foreach(source ${worker_sources})
   file(READ ${source} content)
+  # lupdate reads a copy in which the WorkerIo calls and QT_TR_NOOP marks, listed here, no
+  # longer look like tr(): it would file them under whatever class or namespace holds them.
+  # The workers' own tr() calls (the worker classes, Q_DECLARE_TR_FUNCTIONS) it reads as usual.
+  string(REGEX REPLACE "(\\.|->)tr\\(" "\\1workerText(" copy "${content}")
+  string(REPLACE "QT_TR_NOOP(" "WORKER_TEXT_NOOP(" copy "${copy}")
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${source})
+  file(WRITE ${WORK_DIR}/${relative} "${copy}")
   # CMake lists split at ';', which texts may hold.
   string(REPLACE ";" "@semicolon@" content "${content}")
   string(REGEX MATCHALL "(\\.|->)(tr|say)\\(${literal}" calls "${content}")
@@ -35,12 +41,8 @@ foreach(source ${worker_sources})
     string(REGEX REPLACE "\"[ \t]*\r?\n[ \t\r\n]*\"" "" text "${text}")
     list(APPEND worker_texts "${text}")
   endforeach()
-  # Classes of their own with tr() (Q_DECLARE_TR_FUNCTIONS) are read by lupdate itself.
-  if(content MATCHES "Q_DECLARE_TR_FUNCTIONS\\(")
-    string(REGEX REPLACE "\\.h$" ".cpp" implementation ${source})
-    list(APPEND tr_sources ${source} ${implementation})
-  endif()
 endforeach()
+set(tr_sources ${WORK_DIR}/workers)
 list(REMOVE_DUPLICATES worker_texts)
 list(SORT worker_texts)
 set(listing "static const char *const workerTexts[] = {\n")

@@ -281,14 +281,6 @@
         <translation>カートリッジ情報を自動で検出できません</translation>
     </message>
     <message>
-        <source>Can not detect gameboy advance logo.</source>
-        <translation>ゲームボーイアドバンスのロゴを検出できません。</translation>
-    </message>
-    <message>
-        <source>Can not detect gameboy logo.</source>
-        <translation>ゲームボーイのロゴを検出できません。</translation>
-    </message>
-    <message>
         <source>Can not open dump device.</source>
         <translation>ダンプデバイスを開けません。</translation>
     </message>
@@ -393,18 +385,8 @@
         <translation>タイトル: </translation>
     </message>
     <message>
-        <source>Unknown MMC type %1: no read routine for it.</source>
-        <translation>不明なMMCタイプ %1: 読み出しルーチンがありません。</translation>
-    </message>
-    <message>
         <source>Year: </source>
         <translation>発売年: </translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-</source>
-        <translation><byte value="xd"/>
-</translation>
     </message>
     <message>
         <source>Can not read the cartridge at address 0x%1 (%2 of %3 bytes).</source>
@@ -413,6 +395,21 @@
     <message>
         <source>Can not read the cartridge at window offset 0x%1 (%2 of %3 bytes).</source>
         <translation>ウィンドウのオフセット 0x%1 でカートリッジを読み出せません (%3 バイト中 %2 バイト)。</translation>
+    </message>
+    <message>
+        <source>Can not detect gameboy advance logo.</source>
+        <translation>ゲームボーイアドバンスのロゴを検出できません。</translation>
+    </message>
+    <message>
+        <source>Can not detect gameboy logo.</source>
+        <translation>ゲームボーイのロゴを検出できません。</translation>
+    </message>
+</context>
+<context>
+    <name>gbcThreadDump</name>
+    <message>
+        <source>Unknown MMC type %1: no read routine for it.</source>
+        <translation>不明なMMCタイプ %1: 読み出しルーチンがありません。</translation>
     </message>
 </context>
 </TS>
