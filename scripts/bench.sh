@@ -4,12 +4,14 @@
 # the saved file equals the image. Needs a built tree (scripts/setup.sh) and /dev/fuse.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/emulator.sh
+source scripts/common.sh
 bin=build/bin
 work=$(mktemp -d -t pantograb-bench.XXXXXX)
 mount_dir="$work/reader"
 mkdir "$mount_dir"
-trap 'emulator_unmount; rm -rf "$work"' EXIT
+devsim_pid=""
+
+trap 'stop_devsim "$mount_dir"; rm -rf "$work"' EXIT
 
 # name console size type mkrom-options...
 run_case() {
@@ -17,11 +19,11 @@ run_case() {
   shift 4
   local image="$work/$name.rom" out="$work/$name.out"
   "$bin/pantograb-mkrom" --console "$console" --size "$size" --output "$image" "$@" >/dev/null
-  emulator_mount "$bin/pantograb-devsim" "$mount_dir" --console "$console" --rom "$image" >/dev/null 2>&1
+  start_devsim "$mount_dir" --console "$console" --rom "$image" >/dev/null 2>&1
   local stats
   stats=$({ /usr/bin/time -f "%e %M" "$bin/pantograb-cli" --device "$mount_dir" dump "$console" \
     --rom-size "$size" --type "$type" --output "$out" >/dev/null; } 2>&1 | tail -n 1)
-  emulator_unmount
+  stop_devsim "$mount_dir"
   local same=differs
   cmp -s "$image" "$out" && same=identical
   read -r seconds kbytes <<<"$stats"

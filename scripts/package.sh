@@ -5,7 +5,7 @@
 # emulator mounted as a FUSE drive. Fails when a declared dependency is not installed on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/emulator.sh
+source scripts/common.sh
 
 scripts/setup.sh
 rm -rf build/package
@@ -15,7 +15,7 @@ echo "package.sh: built $deb"
 dpkg-deb --field "$deb" Package Version Depends Recommends
 
 work=$(mktemp -d -t pantograb-package.XXXXXX)
-trap 'emulator_unmount; rm -rf "$work"' EXIT
+trap 'stop_devsim "$work/reader"; rm -rf "$work"' EXIT
 root=$work/root
 
 # The throwaway root's package database starts empty; the dependencies are checked against
@@ -41,7 +41,9 @@ fi
 "$bin/pantograb-mkrom" --console gb --size 1M --gb-type 0x1B --title "PACKAGE CHECK" --output "$work/image.gb" \
   >/dev/null
 mkdir "$work/reader"
-emulator_mount "$bin/pantograb-devsim" "$work/reader" --console gb --rom "$work/image.gb" 2>/dev/null
+devsim_binary=$bin/pantograb-devsim
+start_devsim "$work/reader" --console gb --rom "$work/image.gb" 2>/dev/null ||
+  { echo "package.sh: the installed emulator could not be mounted" >&2; exit 1; }
 "$bin/pantograb-cli" --device "$work/reader" info gb | tee "$work/info.txt"
 grep -qx "Title: PACKAGE CHECK" "$work/info.txt"
 "$bin/pantograb-cli" --device "$work/reader" dump gb --rom-size 1048576 --type 4 --output "$work/dump.gb"

@@ -6,7 +6,7 @@
 # on exit, also on Ctrl-C.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/emulator.sh
+source scripts/common.sh
 
 scripts/setup.sh
 
@@ -17,8 +17,8 @@ mount_dir=""
 work_dir=""
 
 cleanup() {
-  emulator_unmount
   if [ -n "$mount_dir" ]; then
+    stop_devsim "$mount_dir"
     rmdir "$mount_dir" 2>/dev/null || true
   fi
   if [ -n "$work_dir" ]; then
@@ -40,7 +40,10 @@ if [ -z "${PANTOGRAB_DEVICE:-}" ]; then
     exit 1
   fi
   mount_dir=$(mktemp -d -t pantograb-reader.XXXXXX)
-  emulator_mount build/bin/pantograb-devsim "$mount_dir" --console gb --rom "$demo" || exit 1
+  if ! start_devsim "$mount_dir" --console gb --rom "$demo"; then
+    echo "run.sh: the device emulator could not be mounted on $mount_dir (is /dev/fuse usable?)" >&2
+    exit 1
+  fi
   export PANTOGRAB_DEVICE="$mount_dir"
   echo "run.sh: device emulator with the demo cartridge mounted on $mount_dir"
 fi
@@ -53,7 +56,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   build/bin/pantograb-cli dump gb --rom-size "$demo_rom_size" --type "$demo_mbc_type" --output "$dump"
   dump_crc=$(build/bin/pantograb-mkrom --crc "$dump")
   echo "CRC-32 of the dump: $dump_crc"
-  if [ -n "$emulator_pid" ]; then
+  if [ -n "${devsim_pid:-}" ]; then
     demo_crc=$(build/bin/pantograb-mkrom --crc "$demo")
     if [ "$dump_crc" = "$demo_crc" ]; then
       echo "It equals the demo cartridge's CRC-32."

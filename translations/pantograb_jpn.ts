@@ -404,12 +404,31 @@
         <source>Can not detect gameboy logo.</source>
         <translation>ゲームボーイのロゴを検出できません。</translation>
     </message>
+    <message>
+        <source>--SFC/SNES Cartridge information--</source>
+        <translation>--SFC/SNES カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Alt name: </source>
+        <translation>別名: </translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>
     <message>
         <source>Unknown MMC type %1: no read routine for it.</source>
         <translation>不明なMMCタイプ %1: 読み出しルーチンがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>sfcThreadDump</name>
+    <message>
+        <source>The 96M ROM board cannot be read: this client has no read routine for it.</source>
+        <translation>96M ROM ボードは読み出せません: このクライアントにはその読み出しルーチンがありません。</translation>
+    </message>
+    <message>
+        <source>Unknow mapper:</source>
+        <translation>不明なマッパー:</translation>
     </message>
 </context>
 </TS>
