@@ -50,6 +50,10 @@ TabGui::TabGui(QWidget *parent)
     mainLayout->addStretch();
     setLayout(mainLayout);
 
+    clock_.start();
+    // Refreshes the figures between units too, so that a stall shows.
+    meterTimer_.setInterval(500);
+    connect(&meterTimer_, &QTimer::timeout, this, &TabGui::showMeter);
     setProgress(0, 1);
     setButtonsEnabled(true);
     consoleCode = pantograb::kCodeMd;
@@ -126,6 +130,18 @@ void TabGui::setButtonsEnabled(bool on) {
 
 void TabGui::setProgress(int ile, int max) {
     show_progress(progressBar, ile, max);
+    if (!meter_.report(clock_.elapsed(), ile, max)) {
+        meterTimer_.stop();
+        progressBar->resetFormat();
+        return;
+    }
+    if (!meterTimer_.isActive())
+        meterTimer_.start();
+    showMeter();
+}
+
+void TabGui::showMeter() {
+    progressBar->setFormat(meter_.text(clock_.elapsed()));
 }
 
 void TabGui::info(QString text) {

@@ -7,9 +7,12 @@
 // settingsModel() and pantograb::request_selection().
 #pragma once
 
+#include "progress_meter.h"
 #include "settings_host.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -85,6 +88,11 @@ private:
 
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
+    // The progress bar's text: percentage, rate and time left.
+    void showMeter();
 
     std::vector<Route> routes_;
+    pantograb::ProgressMeter meter_;
+    QElapsedTimer clock_;
+    QTimer meterTimer_;
 };

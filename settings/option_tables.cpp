@@ -1,5 +1,7 @@
 #include "option_tables.h"
 
+#include <QtGlobal>
+
 namespace pantograb {
 
 int option_count(const OptionEntry *table) {
@@ -135,11 +137,12 @@ const OptionEntry gbaRamSizes[] = {{0, 0, "NONE"},
 
 const OptionEntry notUsedOptions[] = {{0, 0, "NOT USED"}, END_ROW};
 
-const char kMmcLabel[] = "MMC TYPE:";
-const char kMbcLabel[] = "MBC TYPE:";
-const char kRomLabel[] = "ROM SIZE:";
-const char kRamTypeLabel[] = "RAM TYPE:";
-const char kRamSizeLabel[] = "RAM SIZE:";
-const char kNotUsedLabel[] = "Not Used:";
+// The settings panel shows these labels translated in its own context.
+const char kMmcLabel[] = QT_TRANSLATE_NOOP("Settings", "MMC TYPE:");
+const char kMbcLabel[] = QT_TRANSLATE_NOOP("Settings", "MBC TYPE:");
+const char kRomLabel[] = QT_TRANSLATE_NOOP("Settings", "ROM SIZE:");
+const char kRamTypeLabel[] = QT_TRANSLATE_NOOP("Settings", "RAM TYPE:");
+const char kRamSizeLabel[] = QT_TRANSLATE_NOOP("Settings", "RAM SIZE:");
+const char kNotUsedLabel[] = QT_TRANSLATE_NOOP("Settings", "Not Used:");
 
 } // namespace pantograb

@@ -120,6 +120,20 @@ private slots:
         verify_idle(tab);
     }
 
+    // A dump's bytes show as percentage (rate and time left follow once measured, see the
+    // meter's own test); the empty and the full bar show the plain percentage.
+    void progressBarFigures() {
+        TabGui tab;
+        tab.setProgress(1, 1048576);
+        QCOMPARE(tab.progressBar->text(), QString("0 %"));
+        tab.setProgress(524288, 1048576);
+        QCOMPARE(tab.progressBar->text(), QString("50 %"));
+        tab.setProgress(1, 1);
+        QCOMPARE(tab.progressBar->text(), QString("100%"));
+        tab.setProgress(0, 1);
+        QCOMPARE(tab.progressBar->text(), QString("0%"));
+    }
+
     void selectionLine_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("lines");
