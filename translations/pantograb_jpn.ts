@@ -412,6 +412,22 @@
         <source>Alt name: </source>
         <translation>別名: </translation>
     </message>
+    <message>
+        <source>Debug dump 64K.</source>
+        <translation>デバッグダンプ 64K。</translation>
+    </message>
+    <message>
+        <source>Mapper: </source>
+        <translation>マッパー: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>名前: </translation>
+    </message>
+    <message>
+        <source>Unknow mapper.</source>
+        <translation>不明なマッパーです。</translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>
