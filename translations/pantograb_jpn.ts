@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Debug dump 64K.</source>
-        <translation>デバッグ用に 64K をダンプします。</translation>
+        <translation>デバッグダンプ 64K。</translation>
     </message>
     <message>
         <source>Mapper: </source>
