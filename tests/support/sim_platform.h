@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct DriveOptions {
     bool removable = true;
     bool infoFile = true; // false: the drive holds no D-DRIVER.DMP
     std::string label = "PANTOGRAB";
+    bool irregularFiles = false; // the device files are FIFOs or device nodes: none opens
 };
 
 class SimPlatform : public platform::Platform {
@@ -44,8 +46,14 @@ public:
     bool isRemovable(const std::string &root) override;
     std::string volumeLabel(const std::string &root) override;
     std::string filePath(const std::string &root, const std::string &name) override;
-    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override;
+    // Another program's run holds the reader on `root` while `busy`.
+    void occupy(const std::string &root, bool busy);
+
+    platform::FileHandle openUncached(const std::string &path) override;
+    long long readAt(platform::FileHandle file, std::uint64_t offset, void *destination,
+                     std::size_t length) override;
+    void closeFile(platform::FileHandle file) override;
+    bool tryClaim(platform::FileHandle file, const std::string &root) override;
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override;
 
 private:
@@ -59,6 +67,12 @@ private:
         std::optional<devsim::DeviceFile> file; // empty: a name the drive does not hold
     };
 
+    struct OpenFile {
+        std::optional<Target> target; // empty: a file of the `outside` layer
+        platform::FileHandle outside = platform::kNoFile;
+    };
+    static constexpr platform::FileHandle kOtherProgram = 0;
+
     std::optional<Drive> drive(const std::string &root) const;
     // The drive a path lies on, and the device file it names.
     std::optional<Target> resolve(const std::string &path) const;
@@ -66,6 +80,9 @@ private:
     platform::Platform *outside_;
     mutable std::mutex mutex_;
     std::vector<Drive> drives_;
+    std::map<platform::FileHandle, OpenFile> open_;
+    std::map<std::string, platform::FileHandle> claims_; // drive root -> the claiming file
+    platform::FileHandle nextHandle_ = 1;
     std::atomic<int> violations_{0};
 };
 
