@@ -1,7 +1,11 @@
 #include "session.h"
 
+#include "log_text.h"
+#include "stop_signals.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -9,8 +13,6 @@ namespace pantograb::cli {
 
 namespace {
 
-const QString kSeparator = QStringLiteral("<hr><br>");
-const QString kLineBreak = QStringLiteral("\r\n");
 // The first line of an Info run that found the device. The command line loads no
 // translation, so the worker emits the source text.
 const QString kDeviceHead = QStringLiteral("--Device information--");
@@ -29,6 +31,8 @@ int Session::runInfo(const CliConsole &console) {
                   .arg(model_.romSizeValue())
                   .arg(model_.ramTypeValue())
                   .arg(model_.ramSizeValue()));
+    if (stopSignal_ != 0)
+        return 128 + stopSignal_;
     return deviceFound_ ? 0 : 1;
 }
 
@@ -42,28 +46,42 @@ int Session::runDump(const CliConsole &console, const DumpInput &input) {
         onOutcome(0);
     }
     clearProgress();
-    return outcome_ == 1 ? 0 : 1;
+    if (outcome_ == 1)
+        return 0;
+    return stopSignal_ != 0 ? 128 + stopSignal_ : 1;
 }
 
 void Session::run(QThread &worker) {
+    const StopSignals stop;
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // Asked again at every tick until the run ends: a run clears its flag when it starts.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &worker, [this, &worker] {
+        if (StopSignals::received() == 0)
+            return;
+        stopSignal_ = StopSignals::received();
+        QMetaObject::invokeMethod(&worker, "canceled", Qt::DirectConnection);
+    });
+    watch.start(50);
     worker.start();
     loop.exec();
     worker.wait();
     QCoreApplication::sendPostedEvents();
+    if (StopSignals::received() != 0)
+        stopSignal_ = StopSignals::received();
 }
 
 void Session::onLog(const QString &text) {
     if (text == kDeviceHead)
         deviceFound_ = true;
-    if (text == kSeparator)
+    if (text == kLogSeparator)
         printLine(QString(40, QLatin1Char('-')));
-    else if (text == kLineBreak)
+    else if (text == kLogLineBreak)
         printLine(QString());
     else
-        printLine(text);
+        printLine(shown_line(text));
 }
 
 void Session::onProgress(int ile, int max) {
@@ -81,7 +99,7 @@ void Session::onOutcome(int err) {
     if (outcome_ != 0)
         outcome_ = err == 1 ? 1 : 0;
     printLine(err == 1 ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
-    onLog(kSeparator);
+    onLog(kLogSeparator);
 }
 
 void Session::printLine(const QString &line) {

@@ -22,7 +22,8 @@ public:
     SettingsModel *settingsModel() override { return &model_; }
 
     // Each returns the exit status: 0 when the device was found (info) or the image
-    // was saved (dump), else 1.
+    // was saved (dump), 128 + the signal number when SIGINT or SIGTERM stopped the
+    // run, else 1.
     int runInfo(const CliConsole &console);
     int runDump(const CliConsole &console, const DumpInput &input);
 
@@ -41,6 +42,7 @@ private:
     int progressWidth_ = 0;
     bool deviceFound_ = false;
     int outcome_ = -1;
+    int stopSignal_ = 0;
 };
 
 } // namespace pantograb::cli

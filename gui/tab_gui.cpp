@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "console_table.h"
+#include "log_text.h"
 #include "settings.h"
 
 #include "gb/gb_workers.h"
@@ -97,7 +98,8 @@ template <class Worker> Worker *TabGui::addWorker() {
     auto *worker = new Worker;
     connect(worker, &Worker::set_progress, this, &TabGui::setProgress);
     connect(worker, &Worker::error, this, &TabGui::print_error);
-    connect(worker, &Worker::log, this, &TabGui::info);
+    // Lines carry device and cartridge text: shown escaped, each stays one line.
+    connect(worker, &Worker::log, this, [this](const QString &text) { info(pantograb::shown_line(text)); });
     connect(cancelButton, &QPushButton::clicked, worker, &Worker::canceled);
     workers_.emplace_back(worker, [worker] { worker->canceled(); });
     return worker;
@@ -175,7 +177,7 @@ void TabGui::push_read_rom() {
         *r->mmcType = settings->model()->mmcTypeValue();
     setButtonsEnabled(false);
     r->dump->start(QThread::NormalPriority);
-    info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + path);
+    info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
 
 void TabGui::push_read_ram() {}

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -125,6 +126,20 @@ private slots:
         QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
         QVERIFY(!view.textCursor().hasSelection());
         QVERIFY(view.textCursor().atEnd());
+    }
+
+    // A worker's line stays one line however the cartridge's text breaks it; the tab's own
+    // two-line text and the workers' empty row keep their rows.
+    void workerLinesStayOneLine() {
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        emit tab.gbcInfo->log(QString("Title: A\n>Success!\r") + QChar(0x2029) + "B");
+        emit tab.gbcInfo->log(QString("Device firmware: \x1b]0;x\x07") + QChar(0x202E) + "FW");
+        emit tab.gbcInfo->log("\r\n");
+        QTRY_COMPARE(log_lines(tab.logView).size(), before + 4);
+        QCOMPARE(log_lines(tab.logView).mid(before),
+                 QStringList({"Title: A\\n>Success!\\r<U+2029>B", "Device firmware: \\x1b]0;x\\x07<U+202E>FW",
+                              "", ""}));
     }
 
     void outcome_data() {
@@ -275,22 +290,20 @@ private slots:
         const QString path = output.filePath("late.bin");
         QStringList asked;
         answer_dialog(*tab, path, asked);
-        std::mutex started;
-        started.lock();
+        std::promise<void> holding;
         // Holds the device for a moment, so that both runs are still going when the tab goes.
         std::thread holder([&] {
             std::lock_guard<std::mutex> busy(pantograb::device_lock());
-            started.unlock();
+            holding.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         });
-        started.lock();
+        holding.get_future().wait();
         QTest::mouseClick(tab->infoButton, Qt::LeftButton);
         QTest::mouseClick(tab->dumpButton, Qt::LeftButton);
         QVERIFY(tab->mdInfo->isRunning());
         QVERIFY(tab->mdDump->isRunning());
         delete tab;
         holder.join();
-        started.unlock();
         QVERIFY(!QFile::exists(path));
     }
 };
