@@ -253,4 +253,8 @@ int write_whole_file(const std::string &path, const std::uint8_t *data, int leng
     return written > 0 ? static_cast<int>(written) : 0;
 }
 
+int sync_file(int descriptor) {
+    return platform::current().syncFile(descriptor) ? 1 : 0;
+}
+
 } // namespace pantograb

@@ -54,6 +54,10 @@ void release_window();
 // Creates or truncates the file and writes all bytes durably. Bytes written, 0 on failure.
 int write_whole_file(const std::string &path, const std::uint8_t *data, int length);
 
+// Waits until what was written to an open file (a C runtime descriptor) is on its disk:
+// 1 when it is, 0 when the system could not write it there.
+int sync_file(int descriptor);
+
 // Path of one of the reader's files on the remembered drive.
 std::string device_file(const char *name);
 

@@ -55,6 +55,10 @@ public:
     // the drive and lasts until the file is closed. False while another run holds it.
     virtual bool tryClaim(FileHandle file, const std::string &root) = 0;
 
+    // Waits until the data written to an open file (a C runtime descriptor) is on its disk.
+    // False when the system reports that it could not be written there.
+    virtual bool syncFile(int descriptor) = 0;
+
     // Creates or truncates the file and writes all bytes so that they reach the device
     // before the call returns. Like openUncached it never waits and writes only to a
     // regular file. Returns the bytes written, or -1.

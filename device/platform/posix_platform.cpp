@@ -173,6 +173,14 @@ public:
         return true;
     }
 
+    bool syncFile(int descriptor) override {
+        while (::fdatasync(descriptor) != 0) {
+            if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         const int fd =
             ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_NONBLOCK | O_CLOEXEC, 0644);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <io.h>
 #include <map>
 #include <mutex>
 
@@ -97,6 +98,10 @@ public:
         claims_[file] = claim;
         return true;
     }
+
+    // Files opened through the toolkit have no C runtime descriptor here (-1); their own
+    // commit flushes them.
+    bool syncFile(int descriptor) override { return descriptor < 0 || _commit(descriptor) == 0; }
 
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -154,6 +154,12 @@ void SimPlatform::occupy(const std::string &root, bool busy) {
         claims_.erase(trimmed(root));
 }
 
+bool SimPlatform::syncFile(int descriptor) {
+    if (failSyncs_)
+        return false;
+    return outside_ ? outside_->syncFile(descriptor) : true;
+}
+
 long long SimPlatform::writeWholeFile(const std::string &path, const void *data, std::size_t length) {
     const std::optional<Target> target = resolve(path);
     if (!target)

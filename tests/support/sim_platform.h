@@ -49,11 +49,15 @@ public:
     // Another program's run holds the reader on `root` while `busy`.
     void occupy(const std::string &root, bool busy);
 
+    // Every syncFile fails while `fail` holds, as on a disk that lost the written data.
+    void failSyncs(bool fail) { failSyncs_ = fail; }
+
     platform::FileHandle openUncached(const std::string &path) override;
     long long readAt(platform::FileHandle file, std::uint64_t offset, void *destination,
                      std::size_t length) override;
     void closeFile(platform::FileHandle file) override;
     bool tryClaim(platform::FileHandle file, const std::string &root) override;
+    bool syncFile(int descriptor) override;
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override;
 
 private:
@@ -84,6 +88,7 @@ private:
     std::map<std::string, platform::FileHandle> claims_; // drive root -> the claiming file
     platform::FileHandle nextHandle_ = 1;
     std::atomic<int> violations_{0};
+    std::atomic<bool> failSyncs_{false};
 };
 
 // A SimPlatform installed for one scope, with the system's layer for outside paths.
