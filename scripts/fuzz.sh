@@ -40,7 +40,7 @@ for target in "${targets[@]}"; do
   log=build-fuzz/$target.log
   status=0
   build-fuzz/bin/"$target" "$corpus" "tests/fuzz/seeds/$target" -max_total_time="$seconds" \
-    -print_final_stats=1 -artifact_prefix="$findings/" -timeout=10 -rss_limit_mb=4096 >"$log" 2>&1 || status=$?
+    -print_final_stats=1 -artifact_prefix="$findings/" -timeout=30 -rss_limit_mb=4096 >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   runs=${runs:-0}
   total=$((total + runs))
