@@ -5,16 +5,232 @@
 //
 // The source format is described in data/README.md. Errors name the source line and
 // end the build.
-#include "table_source.h"
-
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+#include <QTextCodec>
+#include <QVector>
 
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-using namespace tablegen;
+enum class Kind { Gbk, Utf8, Utf16, Integer };
+
+// The column types a source may declare; the name is what the @fields line says.
+struct ColumnType {
+    const char *name;
+    Kind kind;
+    const char *cType;
+    qlonglong low, high; // integers only
+};
+
+const ColumnType kColumnTypes[] = {
+    {"gbk", Kind::Gbk, "const char *", 0, 0},
+    {"utf8", Kind::Utf8, "const char *", 0, 0},
+    {"utf16", Kind::Utf16, "const char16_t *", 0, 0},
+    {"u8", Kind::Integer, "std::uint8_t", 0, 0xFF},
+    {"u16", Kind::Integer, "std::uint16_t", 0, 0xFFFF},
+    {"u32", Kind::Integer, "std::uint32_t", 0, 0xFFFFFFFFLL},
+    {"i32", Kind::Integer, "std::int32_t", INT32_MIN, INT32_MAX},
+};
+
+struct Field {
+    QString name;
+    const ColumnType *type = nullptr;
+};
+
+struct Table {
+    QString record;
+    QString array;
+    QVector<Field> fields;
+    QStringList rows; // C++ initialisers, one per row
+};
+
+class SourceError {
+public:
+    SourceError(int line, QString text)
+        : line(line)
+        , text(std::move(text)) {}
+    int line;
+    QString text;
+};
+
+bool is_identifier(const QString &s) {
+    if (s.isEmpty() || s[0].isDigit())
+        return false;
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
+// A C++ string literal: printable ASCII stays readable. Other bytes become three-digit
+// octal escapes and other UTF-16 code points universal character names; neither can
+// run into the character that follows.
+QString escaped(uint value, bool wide) {
+    if (value >= 0x20 && value < 0x7F && value != '"' && value != '\\')
+        return QString(QChar(static_cast<ushort>(value)));
+    if (!wide || value < 0x80)
+        return QStringLiteral("\\%1").arg(value, 3, 8, QLatin1Char('0'));
+    if (value <= 0xFFFF)
+        return QStringLiteral("\\u%1").arg(value, 4, 16, QLatin1Char('0'));
+    return QStringLiteral("\\U%1").arg(value, 8, 16, QLatin1Char('0'));
+}
+
+QString text_initialiser(const QString &text, Kind kind, int line) {
+    if (text.contains(QChar(0)))
+        throw SourceError(line, QStringLiteral("a NUL character would end the text early"));
+    QString out;
+    if (kind == Kind::Utf16) {
+        for (uint codePoint : text.toUcs4())
+            out += escaped(codePoint, true);
+        return QStringLiteral("u\"") + out + QLatin1Char('"');
+    }
+    QByteArray bytes;
+    if (kind == Kind::Gbk) {
+        QTextCodec *gbk = QTextCodec::codecForName("GBK");
+        if (!gbk)
+            throw SourceError(line, QStringLiteral("this Qt has no GBK codec"));
+        QTextCodec::ConverterState state;
+        bytes = gbk->fromUnicode(text.constData(), text.size(), &state);
+        if (state.invalidChars != 0 || gbk->toUnicode(bytes) != text)
+            throw SourceError(line, QStringLiteral("text cannot be written in GBK: ") + text);
+    } else {
+        bytes = text.toUtf8();
+    }
+    for (char b : bytes)
+        out += escaped(static_cast<unsigned char>(b), false);
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+QString integer_initialiser(const QString &cell, const ColumnType &type, int line) {
+    bool ok = false;
+    const bool hex = cell.startsWith(QLatin1String("0x")) || cell.startsWith(QLatin1String("0X"));
+    const qlonglong value = hex ? cell.mid(2).toLongLong(&ok, 16) : cell.toLongLong(&ok, 10);
+    const bool hexDigitsOnly =
+        !hex || (cell.size() > 2 && QRegExp(QStringLiteral("[0-9a-fA-F]+")).exactMatch(cell.mid(2)));
+    if (!ok || !hexDigitsOnly || value < type.low || value > type.high)
+        throw SourceError(line, QStringLiteral("not a %1 value: '%2'").arg(QLatin1String(type.name), cell));
+    // A typed value is never a null pointer constant, so a text member cannot take it.
+    const QString digits = hex ? QStringLiteral("0x") + cell.mid(2).toUpper() : QString::number(value);
+    return QLatin1String(type.cType) + QLatin1Char('{') + digits + (type.low < 0 ? "" : "u") +
+           QLatin1Char('}');
+}
+
+void directive(Table &table, const QString &line, int lineNo) {
+    const QString simplified = line.mid(1).simplified();
+    const QStringList words = simplified.split(QLatin1Char(' '));
+    if (simplified.isEmpty())
+        throw SourceError(lineNo, QStringLiteral("empty directive"));
+    if (words[0] == QLatin1String("record")) {
+        if (words.size() != 3 || !is_identifier(words[1]) || !is_identifier(words[2]))
+            throw SourceError(lineNo, QStringLiteral("expected: @record RecordType arrayName"));
+        table.record = words[1];
+        table.array = words[2];
+    } else if (words[0] == QLatin1String("fields")) {
+        if (!table.fields.isEmpty())
+            throw SourceError(lineNo, QStringLiteral("second @fields line"));
+        for (int i = 1; i < words.size(); ++i) {
+            const QStringList parts = words[i].split(QLatin1Char(':'));
+            Field field;
+            if (parts.size() == 2) {
+                field.name = parts[0];
+                for (const ColumnType &k : kColumnTypes)
+                    if (parts[1] == QLatin1String(k.name))
+                        field.type = &k;
+            }
+            if (!field.type || !is_identifier(field.name))
+                throw SourceError(lineNo, QStringLiteral("expected name:type, got '%1'").arg(words[i]));
+            table.fields.append(field);
+        }
+        if (table.fields.isEmpty())
+            throw SourceError(lineNo, QStringLiteral("@fields names no field"));
+    } else {
+        throw SourceError(lineNo, QStringLiteral("unknown directive @") + words[0]);
+    }
+}
+
+Table parse(const QByteArray &source) {
+    Table table;
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    // Editors on Windows may start the file with a byte order mark.
+    const QList<QByteArray> lines = (source.startsWith("\xEF\xBB\xBF") ? source.mid(3) : source).split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNo = i + 1;
+        QByteArray raw = lines[i];
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        QTextCodec::ConverterState state;
+        const QString line = utf8->toUnicode(raw.constData(), raw.size(), &state);
+        if (state.invalidChars != 0)
+            throw SourceError(lineNo, QStringLiteral("not UTF-8"));
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('@'))) {
+            directive(table, line, lineNo);
+            continue;
+        }
+        if (table.record.isEmpty() || table.fields.isEmpty())
+            throw SourceError(lineNo, QStringLiteral("a row before the @record and @fields lines"));
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() != table.fields.size())
+            throw SourceError(lineNo,
+                              QStringLiteral("%1 fields, the table has %2 (fields are separated by tabs)")
+                                  .arg(cells.size())
+                                  .arg(table.fields.size()));
+        QStringList values;
+        for (int f = 0; f < cells.size(); ++f) {
+            const ColumnType &type = *table.fields[f].type;
+            values.append(type.kind == Kind::Integer ? integer_initialiser(cells[f].trimmed(), type, lineNo)
+                                                     : text_initialiser(cells[f], type.kind, lineNo));
+        }
+        table.rows.append(QStringLiteral("    {") + values.join(QStringLiteral(", ")) + QLatin1Char('}'));
+    }
+    if (table.record.isEmpty() || table.fields.isEmpty())
+        throw SourceError(lines.size(), QStringLiteral("the source needs an @record and an @fields line"));
+    return table;
+}
+
+QByteArray header(const Table &table, const QString &sourceName) {
+    QString out =
+        QStringLiteral("// Generated from data/%1 by pantograb-tablegen; edit the source, not this file.\n"
+                       "#pragma once\n\n#include \"data_table.h\"\n\n#include <cstdint>\n\n"
+                       "namespace pantograb {\n\nstruct %2 {\n")
+            .arg(sourceName, table.record);
+    for (const Field &f : table.fields)
+        out += QStringLiteral("    %1%2%3; // %4\n")
+                   .arg(QString::fromLatin1(f.type->cType),
+                        QString::fromLatin1(f.type->kind == Kind::Integer ? " " : ""), f.name,
+                        QString::fromLatin1(f.type->name));
+    out += QStringLiteral("};\n\nextern const DataTable<%1> %2;\n\n} // namespace pantograb\n")
+               .arg(table.record, table.array);
+    return out.toUtf8();
+}
+
+QByteArray body(const Table &table, const QString &sourceName, const QString &headerName) {
+    QString out =
+        QStringLiteral("// Generated from data/%1 by pantograb-tablegen; edit the source, not this file.\n"
+                       "#include \"%2\"\n\nnamespace pantograb {\n\nnamespace {\n\n")
+            .arg(sourceName, headerName);
+    if (table.rows.isEmpty()) {
+        out += QStringLiteral("const %1 *const rows = nullptr;\nconstexpr std::size_t count = 0;\n")
+                   .arg(table.record);
+    } else {
+        out += QStringLiteral("const %1 rows[] = {\n").arg(table.record);
+        out += table.rows.join(QStringLiteral(",\n"));
+        out += QStringLiteral(",\n};\nconstexpr std::size_t count = sizeof rows / sizeof rows[0];\n");
+    }
+    out += QStringLiteral(
+               "\n} // namespace\n\nconst DataTable<%1> %2{rows, count};\n\n} // namespace pantograb\n")
+               .arg(table.record, table.array);
+    return out.toUtf8();
+}
 
 bool write_file(const QString &path, const QByteArray &content) {
     QFile file(path);
