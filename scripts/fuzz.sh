@@ -13,8 +13,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 
-source scripts/packages.sh
-install_packages "${build_packages[@]}" clang-14 libclang-rt-14-dev
+# What the build needs, then clang and its libFuzzer runtime.
+scripts/setup.sh >/dev/null
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+if [ "$(dpkg-query -W -f='${Status}\n' "${fuzz_packages[@]}" 2>/dev/null | grep -c "install ok installed")" -ne 2 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${fuzz_packages[@]}"
+fi
 
 # The title-table generator runs during the build, instrumented too; the toolkit keeps
 # allocations until exit that are no leak of ours.
