@@ -229,8 +229,11 @@ WindowClaim claim_window() {
         if (path.empty())
             return WindowClaim::NoWindow;
         s.window = platform::current().openUncached(path);
-        if (s.window == platform::kNoFile)
+        if (s.window == platform::kNoFile) {
+            // A drive without a readable data window is not the reader after all.
+            s.accepted = false;
             return WindowClaim::NoWindow;
+        }
     }
     s.claimed = platform::current().tryClaim(s.window, s.remembered);
     return s.claimed ? WindowClaim::Claimed : WindowClaim::InUse;

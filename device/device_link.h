@@ -44,7 +44,8 @@ int read_uncached(const std::string &path, std::uint8_t *destination, unsigned l
 // Opens the data window of the remembered drive for the rest of the run, and with it
 // claims the reader for this run, without waiting. Another run of this program or of
 // another one that holds the reader makes it InUse: the window stays open, so the
-// caller may try again. NoWindow when the window cannot be opened as a regular file.
+// caller may try again. NoWindow when the window cannot be opened as a regular file; the
+// drive is then no longer remembered as the reader.
 enum class WindowClaim { Claimed, InUse, NoWindow };
 WindowClaim claim_window();
 

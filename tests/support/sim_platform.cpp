@@ -146,14 +146,6 @@ bool SimPlatform::tryClaim(platform::FileHandle handle, const std::string &root)
     return true;
 }
 
-void SimPlatform::occupy(const std::string &root, bool busy) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (busy)
-        claims_[trimmed(root)] = kOtherProgram;
-    else
-        claims_.erase(trimmed(root));
-}
-
 bool SimPlatform::syncFile(int descriptor) {
     if (failSyncs_)
         return false;

@@ -46,9 +46,6 @@ public:
     bool isRemovable(const std::string &root) override;
     std::string volumeLabel(const std::string &root) override;
     std::string filePath(const std::string &root, const std::string &name) override;
-    // Another program's run holds the reader on `root` while `busy`.
-    void occupy(const std::string &root, bool busy);
-
     // Every syncFile fails while `fail` holds, as on a disk that lost the written data.
     void failSyncs(bool fail) { failSyncs_ = fail; }
 
@@ -75,7 +72,6 @@ private:
         std::optional<Target> target; // empty: a file of the `outside` layer
         platform::FileHandle outside = platform::kNoFile;
     };
-    static constexpr platform::FileHandle kOtherProgram = 0;
 
     std::optional<Drive> drive(const std::string &root) const;
     // The drive a path lies on, and the device file it names.
