@@ -55,6 +55,10 @@ TabGui::TabGui(QWidget *parent)
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
+        connect(routes_.back().info.get(), &QThread::finished, this, [this] {
+            --infoRuns_;
+            updateCancel();
+        });
     }
 
     connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
@@ -120,7 +124,13 @@ void TabGui::setConsole(int code) {
 void TabGui::setButtonsEnabled(bool on) {
     for (QPushButton *button : {infoButton, dumpButton, flashButton, readSramButton, writeSramButton})
         button->setEnabled(on);
-    cancelButton->setEnabled(!on);
+    updateCancel();
+}
+
+// An Info run may wait for the reader while another program uses it, so Cancel reaches it
+// too: Cancel is usable while a dump or an Info run goes on.
+void TabGui::updateCancel() {
+    cancelButton->setEnabled(!dumpButton->isEnabled() || infoRuns_ > 0);
 }
 
 void TabGui::setProgress(int ile, int max) {
@@ -143,6 +153,8 @@ void TabGui::push_info() {
         return;
     r->info->tabGui = this;
     r->info->start(QThread::NormalPriority);
+    ++infoRuns_;
+    updateCancel();
 }
 
 void TabGui::push_read_rom() {

@@ -82,6 +82,8 @@ private:
 
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
+    void updateCancel();
 
     std::vector<Route> routes_;
+    int infoRuns_ = 0;
 };

@@ -234,12 +234,16 @@ private slots:
             QVERIFY(info->isRunning());
             QCOMPARE(info->tabGui, static_cast<pantograb::SettingsHost *>(&tab));
             QTest::mouseClick(tab.infoButton, Qt::LeftButton);
-            verify_idle(tab);
+            for (QPushButton *button : action_buttons(tab))
+                QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+            // Cancel reaches an Info run that waits.
+            QVERIFY(tab.cancelButton->isEnabled());
         }
         QVERIFY(info->wait(10000));
         QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList({"Can not open dump device."}));
         QTest::qWait(50);
         QCOMPARE(log_lines(tab.logView).size(), before + 1);
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
         verify_idle(tab);
     }
 
