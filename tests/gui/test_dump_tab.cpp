@@ -17,9 +17,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
 #include <future>
 #include <mutex>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 using pantograb::SettingsList;
 
@@ -245,6 +248,35 @@ private slots:
         QCOMPARE(log_lines(tab.logView).size(), before + 1);
         QTRY_VERIFY(!tab.cancelButton->isEnabled());
         verify_idle(tab);
+    }
+
+    // Another program holds the reader (the test's lock on its data window stands for it):
+    // the log says the run waits, and Cancel ends the wait.
+    void infoWaitingForTheReaderCanBeCanceled() {
+        QTemporaryDir drive;
+        QFile info(drive.filePath("D-DRIVER.DMP"));
+        QVERIFY(info.open(QIODevice::WriteOnly) && info.write(QByteArray(0x8000 + 512, 'x')) > 0);
+        info.close();
+        QFile window(drive.filePath("DUMP.ROM"));
+        QVERIFY(window.open(QIODevice::WriteOnly) && window.write(QByteArray(0x8000, '\xFF')) > 0);
+        window.close();
+        pantograb::set_device_root(drive.path().toStdString());
+        const int otherProgram = ::open(QFile::encodeName(window.fileName()).constData(), O_RDONLY);
+        QVERIFY(otherProgram >= 0);
+        QCOMPARE(::flock(otherProgram, LOCK_EX | LOCK_NB), 0);
+
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+        QTRY_COMPARE(log_lines(tab.logView).mid(before),
+                     QStringList({"The reader is in use by another program; waiting."}));
+        QTest::mouseClick(tab.cancelButton, Qt::LeftButton);
+        QTRY_COMPARE(log_lines(tab.logView).mid(before + 1),
+                     QStringList({"Canceled while waiting for the reader."}));
+        QVERIFY(tab.infoWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
+        ::close(otherProgram);
+        pantograb::set_device_root("");
     }
 
     void inertButtons() {
