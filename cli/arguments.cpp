@@ -205,6 +205,7 @@ QString usage_text() {
             "  0  find and info found the device; dump saved the image\n"
             "  1  find and info found no device; dump failed (no file written, an existing file kept)\n"
             "  2  usage error\n"
+            "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept)\n"
             "\n"
             "Values of --rom-size and --type:\n")
             .arg(cli_console_names());

@@ -28,7 +28,8 @@ public:
     SettingsModel *settingsModel() override { return &model_; }
 
     // Each returns the exit status: 0 when the device was found (info) or the image
-    // was saved (dump), else 1.
+    // was saved (dump), 128 + the signal number when SIGINT or SIGTERM stopped the
+    // run, else 1.
     int runInfo(const ConsoleEntry &console);
     int runDump(const ConsoleEntry &console, const DumpInput &input);
 
@@ -51,6 +52,7 @@ private:
     QElapsedTimer clock_;
     QTimer meterTimer_;
     int outcome_ = -1;
+    int stopSignal_ = 0;
 };
 
 } // namespace pantograb::cli

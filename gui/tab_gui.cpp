@@ -3,6 +3,7 @@
 #include "console.h"
 #include "console_table.h"
 #include "console_workers.h"
+#include "log_text.h"
 #include "progress_gate.h"
 #include "settings.h"
 
@@ -61,6 +62,10 @@ TabGui::TabGui(QWidget *parent)
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
+        connect(routes_.back().info.get(), &QThread::finished, this, [this] {
+            --infoRuns_;
+            updateCancel();
+        });
     }
 
     connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
@@ -88,7 +93,9 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
             Qt::DirectConnection);
     connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
-    connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
+    // Lines carry device and cartridge text: shown escaped, each stays one line.
+    connect(worker.get(), &pantograb::WorkerBase::log, this,
+            [this](const QString &text) { info(pantograb::shown_line(text)); });
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
 }
@@ -125,7 +132,13 @@ void TabGui::setConsole(int code) {
 void TabGui::setButtonsEnabled(bool on) {
     for (QPushButton *button : {infoButton, dumpButton, flashButton, readSramButton, writeSramButton})
         button->setEnabled(on);
-    cancelButton->setEnabled(!on);
+    updateCancel();
+}
+
+// An Info run may wait for the reader while another program uses it, so Cancel reaches it
+// too: Cancel is usable while a dump or an Info run goes on.
+void TabGui::updateCancel() {
+    cancelButton->setEnabled(!dumpButton->isEnabled() || infoRuns_ > 0);
 }
 
 void TabGui::setProgress(int ile, int max) {
@@ -160,6 +173,8 @@ void TabGui::push_info() {
         return;
     r->info->tabGui = this;
     r->info->start(QThread::NormalPriority);
+    ++infoRuns_;
+    updateCancel();
 }
 
 void TabGui::push_read_rom() {
@@ -178,7 +193,7 @@ void TabGui::push_read_rom() {
         r->dump->mmcType = settings->model()->mmcTypeValue();
     setButtonsEnabled(false);
     r->dump->start(QThread::NormalPriority);
-    info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + path);
+    info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
 
 void TabGui::push_read_ram() {}

@@ -88,10 +88,12 @@ private:
 
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
+    void updateCancel();
     // The progress bar's text: percentage, rate and time left.
     void showMeter();
 
     std::vector<Route> routes_;
+    int infoRuns_ = 0;
     pantograb::ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;

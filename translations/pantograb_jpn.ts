@@ -413,8 +413,20 @@
         <translation>別名: </translation>
     </message>
     <message>
+        <source>Can not replace the file: %1</source>
+        <translation>ファイルを置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>Can not write the file: %1</source>
+        <translation>ファイルを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>Canceled while waiting for the reader.</source>
+        <translation>リーダーの空きを待つ間に中止しました。</translation>
+    </message>
+    <message>
         <source>Debug dump 64K.</source>
-        <translation>デバッグダンプ 64K。</translation>
+        <translation>デバッグ用ダンプ 64K。</translation>
     </message>
     <message>
         <source>Mapper: </source>
@@ -423,6 +435,34 @@
     <message>
         <source>Name: </source>
         <translation>名前: </translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>ファイル名が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The folder cannot take the file: %1</source>
+        <translation>このフォルダーにはファイルを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>The output is a folder.</source>
+        <translation>出力先はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The output is not a regular file; it is left as it is.</source>
+        <translation>出力先は通常のファイルではないため、そのままにします。</translation>
+    </message>
+    <message>
+        <source>The reader is in use by another program; waiting.</source>
+        <translation>リーダーは別のプログラムが使用中です。待機しています。</translation>
+    </message>
+    <message>
+        <source>The reader is still in use by another program; giving up.</source>
+        <translation>リーダーは別のプログラムが使用中のままです。中止します。</translation>
+    </message>
+    <message>
+        <source>The system could not write the file to its disk.</source>
+        <translation>システムがファイルをディスクに書き込めませんでした。</translation>
     </message>
     <message>
         <source>Unknow mapper.</source>

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace e2e;
 
 namespace {
@@ -138,6 +140,33 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(entries(cwd.path()).isEmpty());
         QVERIFY(entries(drive.path()).isEmpty());
+    }
+
+    // A FIFO where a device file belongs would hold an open until a writer came: it reads as
+    // no device, at once.
+    void fifoDeviceFilesAreNoDevice_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM"}) {
+            QTest::addRow("%s, info", name) << name << QStringList{"info", "gb"};
+            QTest::addRow("%s, dump", name)
+                << name << QStringList{"dump", "gb", "--rom-size", "32768", "--output"};
+        }
+    }
+
+    void fifoDeviceFilesAreNoDevice() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir reader, out;
+        QVERIFY(make_drive(reader.path(), window_bytes(0x20000)));
+        QVERIFY(QFile::remove(reader.filePath(name)));
+        QCOMPARE(::mkfifo(QFile::encodeName(reader.filePath(name)).constData(), 0644), 0);
+        if (arguments.last() == "--output")
+            arguments << out.filePath("out.gb");
+        const CliRun run = run_cli(QStringList{"--device", reader.path()} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.value(0), kNoDevice);
+        QVERIFY(entries(out.path()).isEmpty());
     }
 
     // --device names the drive and wins over PANTOGRAB_DEVICE, which names it otherwise.

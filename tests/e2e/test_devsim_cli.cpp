@@ -1,8 +1,8 @@
 // pantograb-cli against the emulated reader mounted as a real FUSE drive: the cartridge
 // images come from pantograb-mkrom, the drive from pantograb-devsim.
 #include "cli_process.h"
+#include "emulated_drive.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -10,54 +10,6 @@
 using namespace e2e;
 
 namespace {
-
-// The emulator mounted on a fresh directory for the life of the object.
-class EmulatedDrive {
-public:
-    // Empty when the drive came up, else what went wrong.
-    QString mount(const QStringList &options) {
-        if (!QDir().mkpath(root()))
-            return "cannot create the mount point";
-        devsim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        devsim_.start(QStringLiteral(PANTOGRAB_DEVSIM), QStringList{root()} + options);
-        for (int i = 0; i < 200; ++i) {
-            if (QFile::exists(root() + "/D-DRIVER.DMP"))
-                return QString();
-            if (devsim_.state() == QProcess::NotRunning)
-                return "pantograb-devsim ended: " + QString::number(devsim_.exitCode());
-            QThread::msleep(50);
-        }
-        return "D-DRIVER.DMP did not appear";
-    }
-
-    ~EmulatedDrive() {
-        if (devsim_.state() == QProcess::NotRunning)
-            return;
-        QProcess::execute("fusermount3", {"-u", root()});
-        if (!devsim_.waitForFinished(5000)) {
-            devsim_.kill();
-            devsim_.waitForFinished();
-            QProcess::execute("fusermount3", {"-u", "-z", root()});
-        }
-    }
-
-    QString root() const { return dir_.filePath("drive"); }
-    QString file(const QString &name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QProcess devsim_;
-};
-
-// Builds an image with pantograb-mkrom; empty on failure.
-QByteArray make_image(const QString &path, const QStringList &options) {
-    QProcess mkrom;
-    mkrom.setStandardOutputFile(QProcess::nullDevice());
-    mkrom.start(QStringLiteral(PANTOGRAB_MKROM), options + QStringList{"--output", path});
-    if (!mkrom.waitForFinished() || mkrom.exitStatus() != QProcess::NormalExit || mkrom.exitCode() != 0)
-        return QByteArray();
-    return read_all(path);
-}
 
 // The values of the "Settings:" line, by name.
 QMap<QString, QString> settings_of(const QString &line) {
@@ -77,10 +29,9 @@ class DevsimCliTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!QFile::exists("/dev/fuse"))
-            QSKIP("/dev/fuse is missing: the emulator cannot be mounted here.");
-        if (QStandardPaths::findExecutable("fusermount3").isEmpty())
-            QSKIP("fusermount3 is missing: the emulator cannot be mounted here.");
+        const QString missing = fuse_missing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
     }
 
     // Info reads the header and leaves its choices in the settings; a dump with those

@@ -20,8 +20,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <future>
 #include <mutex>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 using pantograb::SettingsList;
 
@@ -97,6 +101,21 @@ private slots:
         QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
         QVERIFY(!view.textCursor().hasSelection());
         QVERIFY(view.textCursor().atEnd());
+    }
+
+    // A worker's line stays one line however the cartridge's text breaks it; the tab's own
+    // two-line text and the workers' empty row keep their rows.
+    void workerLinesStayOneLine() {
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        emit tab.infoWorker(pantograb::kCodeGb)->log(QString("Title: A\n>Success!\r") + QChar(0x2029) + "B");
+        emit tab.infoWorker(pantograb::kCodeGb)
+            ->log(QString("Device firmware: \x1b]0;x\x07") + QChar(0x202E) + "FW");
+        emit tab.infoWorker(pantograb::kCodeGb)->log("\r\n");
+        QTRY_COMPARE(log_lines(tab.logView).size(), before + 4);
+        QCOMPARE(log_lines(tab.logView).mid(before),
+                 QStringList({"Title: A\\n>Success!\\r<U+2029>B", "Device firmware: \\x1b]0;x\\x07<U+202E>FW",
+                              "", ""}));
     }
 
     void outcome_data() {
@@ -262,13 +281,46 @@ private slots:
             QVERIFY(info->isRunning());
             QCOMPARE(info->tabGui, static_cast<pantograb::SettingsHost *>(&tab));
             QTest::mouseClick(tab.infoButton, Qt::LeftButton);
-            verify_idle(tab);
+            for (QPushButton *button : action_buttons(tab))
+                QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+            // Cancel reaches an Info run that waits.
+            QVERIFY(tab.cancelButton->isEnabled());
         }
         QVERIFY(info->wait(10000));
         QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList({"Can not open dump device."}));
         QTest::qWait(50);
         QCOMPARE(log_lines(tab.logView).size(), before + 1);
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
         verify_idle(tab);
+    }
+
+    // Another program holds the reader (the test's lock on its data window stands for it):
+    // the log says the run waits, and Cancel ends the wait.
+    void infoWaitingForTheReaderCanBeCanceled() {
+        QTemporaryDir drive;
+        QFile info(drive.filePath("D-DRIVER.DMP"));
+        QVERIFY(info.open(QIODevice::WriteOnly) && info.write(QByteArray(0x8000 + 512, 'x')) > 0);
+        info.close();
+        QFile window(drive.filePath("DUMP.ROM"));
+        QVERIFY(window.open(QIODevice::WriteOnly) && window.write(QByteArray(0x8000, '\xFF')) > 0);
+        window.close();
+        pantograb::set_device_root(drive.path().toStdString());
+        const int otherProgram = ::open(QFile::encodeName(window.fileName()).constData(), O_RDONLY);
+        QVERIFY(otherProgram >= 0);
+        QCOMPARE(::flock(otherProgram, LOCK_EX | LOCK_NB), 0);
+
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+        QTRY_COMPARE(log_lines(tab.logView).mid(before),
+                     QStringList({"The reader is in use by another program; waiting."}));
+        QTest::mouseClick(tab.cancelButton, Qt::LeftButton);
+        QTRY_COMPARE(log_lines(tab.logView).mid(before + 1),
+                     QStringList({"Canceled while waiting for the reader."}));
+        QVERIFY(tab.infoWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
+        ::close(otherProgram);
+        pantograb::set_device_root("");
     }
 
     void inertButtons() {
@@ -290,22 +342,20 @@ private slots:
         const QString path = output.filePath("late.bin");
         QStringList asked;
         answer_dialog(*tab, path, asked);
-        std::mutex started;
-        started.lock();
+        std::promise<void> holding;
         // Holds the device for a moment, so that both runs are still going when the tab goes.
         std::thread holder([&] {
             std::lock_guard<std::mutex> busy(pantograb::device_lock());
-            started.unlock();
+            holding.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         });
-        started.lock();
+        holding.get_future().wait();
         QTest::mouseClick(tab->infoButton, Qt::LeftButton);
         QTest::mouseClick(tab->dumpButton, Qt::LeftButton);
         QVERIFY(tab->infoWorker(pantograb::kCodeMd)->isRunning());
         QVERIFY(tab->dumpWorker(pantograb::kCodeMd)->isRunning());
         delete tab;
         holder.join();
-        started.unlock();
         QVERIFY(!QFile::exists(path));
     }
 };

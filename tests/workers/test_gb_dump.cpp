@@ -235,6 +235,25 @@ private slots:
                  (QStringList{"--GB/GBC Cartridge information--", "Title: AFTER FAILURE"}));
     }
 
+    // A disk that did not take the written image is a failed save: the old file stays, and
+    // no temporary file is left beside it.
+    void aFailedSyncIsAFailedSave() {
+        insert({"mbc5", 0x1B, 0x20000});
+        const QString path = out_.filePath("unsynced.gb");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the dump of last week") > 0);
+        old.close();
+        bench_.failSyncs(true);
+        const WorkerTrace trace = dump(4, 0x20000, path);
+        bench_.failSyncs(false);
+
+        QCOMPARE(trace.lines, (QStringList{"Save file error." + path,
+                                           "The system could not write the file to its disk."}));
+        QCOMPARE(trace.outcomes, QList<int>{0});
+        QCOMPARE(file_bytes(path), QByteArray("the dump of last week"));
+        QCOMPARE(QDir(out_.path()).entryList({"unsynced.gb*"}, QDir::Files), QStringList{"unsynced.gb"});
+    }
+
     // The way a user works: Info fills the panel, Dump takes the MMC type and ROM size from it.
     void dumpsWithWhatInfoSelected_data() {
         QTest::addColumn<QString>("board");
