@@ -53,7 +53,10 @@ public:
 
     QString translate(const char *context, const char *source, const char *, int) const override {
         QMutexLocker lock(&mutex_);
-        if (QByteArray(context) != pantograb::WorkerIo::kSharedContext)
+        // Qt's own classes (QSaveFile's error texts, say) bring their own catalogues.
+        const QByteArray name(context);
+        const bool qtOwn = name.size() > 1 && name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z';
+        if (!qtOwn && name != pantograb::WorkerIo::kSharedContext)
             looked_.insert(qMakePair(QByteArray(context), QByteArray(source)));
         return QString();
     }
