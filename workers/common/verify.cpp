@@ -1,0 +1,200 @@
+#include "verify.h"
+
+#include "crc32.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+namespace pantograb {
+
+namespace {
+
+QByteArray sha1_of(const std::uint8_t *data, std::size_t length) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    // Qt 5 takes an int per call.
+    constexpr std::size_t kChunk = 1u << 30;
+    for (std::size_t done = 0; done < length; done += kChunk)
+        hash.addData(reinterpret_cast<const char *>(data + done),
+                     static_cast<int>(std::min(kChunk, length - done)));
+    return hash.result();
+}
+
+bool same_digest(const Sha1Digest &digest, const QByteArray &sha1) {
+    return digest.present && sha1.size() == 20 && std::memcmp(digest.bytes, sha1.constData(), 20) == 0;
+}
+
+// The best row of a table for an image of `size` bytes with this CRC-32 and SHA-1: one whose
+// SHA-1 matches, else one that has no SHA-1, else one whose SHA-1 differs.
+const KnownDumpRecord *best_match(const DataTable<KnownDumpRecord> &table, std::size_t size,
+                                  std::uint32_t crc, const QByteArray &sha1, Verification::Verdict &verdict) {
+    const auto [first, last] = known_dumps_with_crc(table, crc);
+    const KnownDumpRecord *best = nullptr;
+    verdict = Verification::Verdict::Unknown;
+    for (const KnownDumpRecord *row = first; row != last; ++row) {
+        if (row->size != size)
+            continue;
+        if (same_digest(row->sha1, sha1)) {
+            verdict = Verification::Verdict::Verified;
+            return row;
+        }
+        if (!row->sha1.present && verdict != Verification::Verdict::CrcOnly) {
+            verdict = Verification::Verdict::CrcOnly;
+            best = row;
+        } else if (!best) {
+            verdict = Verification::Verdict::Sha1Differs;
+            best = row;
+        }
+    }
+    return best;
+}
+
+int same_byte(const std::uint8_t *image, std::size_t size) {
+    if (size == 0 || std::memcmp(image, image + 1, size - 1) != 0)
+        return -1;
+    return image[0];
+}
+
+// The shortest period among size/2, size/4, ...: a mirror of a smaller ROM repeats at a
+// power-of-two fraction of the image. A multiple of a period is a period too, so the search
+// stops at the first fraction that is not one.
+std::size_t repeat_period(const std::uint8_t *image, std::size_t size) {
+    std::size_t period = 0;
+    for (std::size_t candidate = size / 2; candidate > 0 && size % (2 * candidate) == 0; candidate /= 2) {
+        if (std::memcmp(image, image + candidate, size - candidate) != 0)
+            break;
+        period = candidate;
+        if (candidate % 2 != 0)
+            break;
+    }
+    return period;
+}
+
+// The longest known dump that the image starts with and then goes beyond. One pass of the
+// CRC-32 over the image stops at every size the table knows below the image's own.
+const KnownDumpRecord *known_prefix(const std::uint8_t *image, std::size_t size,
+                                    const DataTable<KnownDumpRecord> &table) {
+    std::set<std::size_t> sizes;
+    for (const KnownDumpRecord &row : table)
+        if (row.size > 0 && row.size < size)
+            sizes.insert(row.size);
+    const KnownDumpRecord *found = nullptr;
+    std::uint32_t crc = 0;
+    std::size_t done = 0;
+    for (std::size_t length : sizes) {
+        crc = crc32_continue(crc, image + done, length - done);
+        done = length;
+        const auto [first, last] = known_dumps_with_crc(table, crc);
+        if (std::none_of(first, last, [&](const KnownDumpRecord &row) { return row.size == length; }))
+            continue;
+        Verification::Verdict verdict;
+        const KnownDumpRecord *row = best_match(table, length, crc, sha1_of(image, length), verdict);
+        if (verdict == Verification::Verdict::Verified || verdict == Verification::Verdict::CrcOnly)
+            found = row;
+    }
+    return found;
+}
+
+QString hex(std::uint32_t value, int digits) {
+    return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+QString about(const KnownDumpRecord &row) {
+    return QStringLiteral("%1 (%2, %3)")
+        .arg(QString::fromUtf8(row.title), QString::fromUtf8(row.publisher), QString::fromUtf8(row.year));
+}
+
+} // namespace
+
+std::pair<const KnownDumpRecord *, const KnownDumpRecord *>
+known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc) {
+    const KnownDumpRecord *first =
+        std::lower_bound(table.begin(), table.end(), crc,
+                         [](const KnownDumpRecord &row, std::uint32_t value) { return row.crc32 < value; });
+    const KnownDumpRecord *last =
+        std::upper_bound(first, table.end(), crc,
+                         [](std::uint32_t value, const KnownDumpRecord &row) { return value < row.crc32; });
+    return {first, last};
+}
+
+std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length) {
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        sum += data[i];
+    return sum;
+}
+
+bool Verification::checksumsOk() const {
+    return std::all_of(checks.begin(), checks.end(), [](const HeaderCheck &check) { return check.ok(); });
+}
+
+Verification verify_image(const std::uint8_t *image, std::size_t size, std::uint32_t crc,
+                          const VerifyRules &rules) {
+    Verification result;
+    result.sha1 = sha1_of(image, size);
+    if (rules.knownDumps)
+        result.match = best_match(*rules.knownDumps, size, crc, result.sha1, result.verdict);
+    if (rules.checksum)
+        result.checks = rules.checksum(image, size);
+    if (result.verified())
+        return result;
+    result.sameByte = same_byte(image, size);
+    if (result.sameByte < 0)
+        result.period = repeat_period(image, size);
+    if (rules.knownDumps && result.sameByte < 0)
+        result.prefix = known_prefix(image, size, *rules.knownDumps);
+    return result;
+}
+
+QStringList verification_lines(const Verification &verification, const char *context) {
+    const auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    QStringList lines;
+    lines << tr("SHA-1: ") + QString::fromLatin1(verification.sha1.toHex());
+    switch (verification.verdict) {
+    case Verification::Verdict::Verified:
+        lines << tr("Verified: %1").arg(about(*verification.match));
+        break;
+    case Verification::Verdict::CrcOnly:
+        lines << tr("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1.")
+                     .arg(about(*verification.match));
+        break;
+    case Verification::Verdict::Sha1Differs:
+        lines << tr("Not verified: the CRC-32 matches %1 but the SHA-1 differs.")
+                     .arg(QString::fromUtf8(verification.match->title));
+        break;
+    case Verification::Verdict::Unknown:
+        lines << tr("Not verified: no known dump has this size and CRC-32.");
+        break;
+    }
+    for (const HeaderCheck &check : verification.checks) {
+        lines << (check.ok() ? tr("%1: OK").arg(tr(check.name))
+                             : tr("%1: mismatch (header %2, computed %3)")
+                                   .arg(tr(check.name), hex(check.stored, check.digits),
+                                        hex(check.computed, check.digits)));
+    }
+    if (verification.sameByte >= 0) {
+        lines
+            << tr("Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the "
+                  "right console selected?")
+                   .arg(hex(static_cast<std::uint32_t>(verification.sameByte), 2));
+    }
+    if (verification.period > 0) {
+        lines
+            << tr("Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again "
+                  "with that size.")
+                   .arg(verification.period);
+    }
+    if (verification.prefix) {
+        lines
+            << tr("Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM size is "
+                  "too large. Dump again with %1 bytes.")
+                   .arg(verification.prefix->size)
+                   .arg(about(*verification.prefix));
+    }
+    return lines;
+}
+
+} // namespace pantograb

@@ -1,0 +1,75 @@
+// Verification of a saved image: its SHA-1, the known dump it matches, the checksums its
+// cartridge header carries, and the signs of a read that went wrong. Pure computation over
+// the bytes; any thread may call it.
+#pragma once
+
+#include "known_dumps.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace pantograb {
+
+// One checksum of a cartridge header: what the header holds and what the image adds up to.
+struct HeaderCheck {
+    const char *name; // "Header checksum", "Global checksum", ...: the start of its log line
+    std::uint32_t stored;
+    std::uint32_t computed;
+    int digits; // hexadecimal digits of the field
+
+    bool ok() const { return stored == computed; }
+};
+
+// A console's checksum rule: the checks its header allows on this image, or none when the
+// image carries no header to check.
+using ChecksumRule = std::vector<HeaderCheck> (*)(const std::uint8_t *image, std::size_t size);
+
+// The sum of the bytes, wrapping: the arithmetic of most header checksums.
+std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length);
+
+// What verification needs to know of a console.
+struct VerifyRules {
+    const DataTable<KnownDumpRecord> *knownDumps = nullptr;
+    ChecksumRule checksum = nullptr; // none for consoles whose cartridges carry no checksum
+};
+
+// The rows of a table (sorted by CRC-32) whose CRC-32 is `crc`, found by halving.
+std::pair<const KnownDumpRecord *, const KnownDumpRecord *>
+known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc);
+
+struct Verification {
+    enum class Verdict {
+        Verified,    // size, CRC-32 and SHA-1 match a known dump
+        CrcOnly,     // size and CRC-32 match a known dump that has no SHA-1
+        Sha1Differs, // size and CRC-32 match, the SHA-1 does not: never a good dump
+        Unknown,     // no known dump has this size and CRC-32
+    };
+
+    QByteArray sha1; // 20 bytes
+    Verdict verdict = Verdict::Unknown;
+    const KnownDumpRecord *match = nullptr; // every verdict but Unknown
+    std::vector<HeaderCheck> checks;
+
+    // Signs of a bad read, looked for only in an image that is not verified.
+    int sameByte = -1;                       // every byte holds this value, or -1
+    std::size_t period = 0;                  // the image repeats after this many bytes, or 0
+    const KnownDumpRecord *prefix = nullptr; // a known dump the image starts with, then goes on
+
+    bool verified() const { return verdict == Verdict::Verified || verdict == Verdict::CrcOnly; }
+    bool checksumsOk() const;
+};
+
+// `crc` is the image's CRC-32, which the caller has already computed.
+Verification verify_image(const std::uint8_t *image, std::size_t size, std::uint32_t crc,
+                          const VerifyRules &rules);
+
+// The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
+// translated in `context`.
+QStringList verification_lines(const Verification &verification, const char *context);
+
+} // namespace pantograb
