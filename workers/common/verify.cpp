@@ -1,9 +1,6 @@
 #include "verify.h"
 
-#include "crc32.h"
-
 #include <QCoreApplication>
-#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cstring>
@@ -12,16 +9,6 @@
 namespace pantograb {
 
 namespace {
-
-QByteArray sha1_of(const std::uint8_t *data, std::size_t length) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    // Qt 5 takes an int per call.
-    constexpr std::size_t kChunk = 1u << 30;
-    for (std::size_t done = 0; done < length; done += kChunk)
-        hash.addData(reinterpret_cast<const char *>(data + done),
-                     static_cast<int>(std::min(kChunk, length - done)));
-    return hash.result();
-}
 
 bool same_digest(const Sha1Digest &digest, const QByteArray &sha1) {
     return digest.present && sha1.size() == 20 && std::memcmp(digest.bytes, sha1.constData(), 20) == 0;
@@ -73,22 +60,14 @@ std::size_t repeat_period(const std::uint8_t *image, std::size_t size) {
     return period;
 }
 
-// The longest known dump that the image starts with and then goes beyond. One pass of the
-// CRC-32 over the image stops at every size the table knows below the image's own.
-const KnownDumpRecord *known_prefix(const std::uint8_t *image, std::size_t size,
+// The longest known dump that the image starts with and then goes beyond.
+const KnownDumpRecord *known_prefix(const std::uint8_t *image, const ImageDigest &digest,
                                     const DataTable<KnownDumpRecord> &table) {
-    std::set<std::size_t> sizes;
-    for (const KnownDumpRecord &row : table)
-        if (row.size > 0 && row.size < size)
-            sizes.insert(row.size);
     const KnownDumpRecord *found = nullptr;
-    std::uint32_t crc = 0;
-    std::size_t done = 0;
-    for (std::size_t length : sizes) {
-        crc = crc32_continue(crc, image + done, length - done);
-        done = length;
+    for (const auto &[length, crc] : digest.prefixCrcs) {
         const auto [first, last] = known_dumps_with_crc(table, crc);
-        if (std::none_of(first, last, [&](const KnownDumpRecord &row) { return row.size == length; }))
+        if (std::none_of(first, last,
+                         [length = length](const KnownDumpRecord &row) { return row.size == length; }))
             continue;
         Verification::Verdict verdict;
         const KnownDumpRecord *row = best_match(table, length, crc, sha1_of(image, length), verdict);
@@ -131,12 +110,22 @@ bool Verification::checksumsOk() const {
     return std::all_of(checks.begin(), checks.end(), [](const HeaderCheck &check) { return check.ok(); });
 }
 
-Verification verify_image(const std::uint8_t *image, std::size_t size, std::uint32_t crc,
+std::vector<std::size_t> prefix_sizes(const VerifyRules &rules, std::size_t size) {
+    std::set<std::size_t> sizes;
+    if (rules.knownDumps) {
+        for (const KnownDumpRecord &row : *rules.knownDumps)
+            if (row.size > 0 && row.size < size)
+                sizes.insert(row.size);
+    }
+    return {sizes.begin(), sizes.end()};
+}
+
+Verification verify_image(const std::uint8_t *image, std::size_t size, const ImageDigest &digest,
                           const VerifyRules &rules) {
     Verification result;
-    result.sha1 = sha1_of(image, size);
+    result.sha1 = digest.sha1;
     if (rules.knownDumps)
-        result.match = best_match(*rules.knownDumps, size, crc, result.sha1, result.verdict);
+        result.match = best_match(*rules.knownDumps, size, digest.crc, result.sha1, result.verdict);
     if (rules.checksum)
         result.checks = rules.checksum(image, size);
     if (result.verified())
@@ -145,8 +134,12 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, std::uint
     if (result.sameByte < 0)
         result.period = repeat_period(image, size);
     if (rules.knownDumps && result.sameByte < 0)
-        result.prefix = known_prefix(image, size, *rules.knownDumps);
+        result.prefix = known_prefix(image, digest, *rules.knownDumps);
     return result;
+}
+
+Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules) {
+    return verify_image(image, size, digest_image(image, size, prefix_sizes(rules, size)), rules);
 }
 
 QStringList verification_lines(const Verification &verification, const char *context) {

@@ -3,6 +3,7 @@
 // the bytes; any thread may call it.
 #pragma once
 
+#include "image_digest.h"
 #include "known_dumps.h"
 
 #include <QByteArray>
@@ -64,9 +65,15 @@ struct Verification {
     bool checksumsOk() const;
 };
 
-// `crc` is the image's CRC-32, which the caller has already computed.
-Verification verify_image(const std::uint8_t *image, std::size_t size, std::uint32_t crc,
+// The prefix lengths whose CRC-32 the digest of an image of `size` bytes needs: every size
+// of a known dump below it, ascending.
+std::vector<std::size_t> prefix_sizes(const VerifyRules &rules, std::size_t size);
+
+// `digest` is the image's, with the CRC-32s of the prefix_sizes.
+Verification verify_image(const std::uint8_t *image, std::size_t size, const ImageDigest &digest,
                           const VerifyRules &rules);
+// The same, digesting the image first.
+Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules);
 
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
 // translated in `context`.
