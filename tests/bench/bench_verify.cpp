@@ -38,7 +38,7 @@ int main(int argc, char **argv) {
         const pantograb::Verification result =
             pantograb::verify_image(image.data(), image.size(), digest, rules);
         const qint64 total = timer.elapsed();
-        lines = std::size_t(pantograb::verification_lines(result, "Bench").size());
+        lines = std::size_t(pantograb::verification_lines(result).size());
         digestMs = digestMs < 0 ? afterDigest : std::min(digestMs, afterDigest);
         verifyMs = verifyMs < 0 ? total - afterDigest : std::min(verifyMs, total - afterDigest);
     }

@@ -63,7 +63,7 @@ struct TestTable {
 };
 
 QStringList lines_for(const Image &image, const VerifyRules &rules) {
-    return verification_lines(verify_image(image.data(), image.size(), rules), "Test");
+    return verification_lines(verify_image(image.data(), image.size(), rules));
 }
 
 QStringList warning_lines(const QStringList &lines) {

@@ -142,8 +142,8 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
     return verify_image(image, size, digest_image(image, size, prefix_sizes(rules, size)), rules);
 }
 
-QStringList verification_lines(const Verification &verification, const char *context) {
-    const auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+QStringList verification_lines(const Verification &verification) {
+    const auto tr = [](const char *text) { return QCoreApplication::translate("Verification", text); };
     QStringList lines;
     lines << tr("SHA-1: ") + QString::fromLatin1(verification.sha1.toHex());
     switch (verification.verdict) {

@@ -63,6 +63,8 @@ struct Verification {
 
     bool verified() const { return verdict == Verdict::Verified || verdict == Verdict::CrcOnly; }
     bool checksumsOk() const;
+    // Verified, and the header checksums agree: what the command line's exit status asks.
+    bool passed() const { return verified() && checksumsOk(); }
 };
 
 // The prefix lengths whose CRC-32 the digest of an image of `size` bytes needs: every size
@@ -76,7 +78,7 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
 Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules);
 
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
-// translated in `context`.
-QStringList verification_lines(const Verification &verification, const char *context);
+// translated in the context "Verification", the same for the window and the command line.
+QStringList verification_lines(const Verification &verification);
 
 } // namespace pantograb
