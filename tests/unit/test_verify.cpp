@@ -70,6 +70,12 @@ QStringList warning_lines(const QStringList &lines) {
     return lines.filter(QRegularExpression("^Warning: "));
 }
 
+Image wrong_header_image() {
+    Image image = gb_image(6);
+    image[0x14D] ^= 1;
+    return image;
+}
+
 Image concatenated(const Image &a, const Image &b) {
     Image joined = a;
     joined.insert(joined.end(), b.begin(), b.end());
@@ -129,33 +135,46 @@ private slots:
     void verdicts_data() {
         QTest::addColumn<Image>("image");
         QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("standing");
 
+        const int passed = int(Verification::Standing::Passed);
+        const int unverified = int(Verification::Standing::Unverified);
+        const int suspect = int(Verification::Standing::Suspect);
         const Image alpha = gb_image(1);
         Image forged = gb_image(3);
         mkrom::forgeCrc32(forged.data(), forged.size(), 0x4000, crc_of(alpha));
 
-        QTest::newRow("size, CRC-32 and SHA-1 match") << alpha << "Verified: Alpha (Pantograb, 1998)";
+        QTest::newRow("size, CRC-32 and SHA-1 match")
+            << alpha << "Verified: Alpha (Pantograb, 1998)" << passed;
         QTest::newRow("entry without SHA-1")
             << gb_image(2)
-            << "Verified: Beta (Pantograb, 1998), by size and CRC-32 only: the known dump has no SHA-1.";
+            << "Verified: Beta (Pantograb, 1998), by size and CRC-32 only: the known dump has no SHA-1."
+            << passed;
         QTest::newRow("CRC-32 forged to a known one")
-            << forged << "Not verified: the CRC-32 matches Alpha but the SHA-1 differs.";
+            << forged << "Not verified: the CRC-32 matches Alpha but the SHA-1 differs." << suspect;
         QTest::newRow("unknown image")
-            << gb_image(4) << "Not verified: no known dump has this size and CRC-32.";
+            << gb_image(4) << "Not verified: no known dump has this size and CRC-32." << unverified;
         QTest::newRow("known CRC-32 of another size")
-            << gb_image(5, 0x4000) << "Not verified: no known dump has this size and CRC-32.";
+            << gb_image(5, 0x4000) << "Not verified: no known dump has this size and CRC-32." << unverified;
+        QTest::newRow("known dump, header checksum wrong")
+            << wrong_header_image() << "Verified: Delta (Pantograb, 1998)" << suspect;
     }
 
     void verdicts() {
         QFETCH(Image, image);
         QFETCH(QString, verdict);
+        QFETCH(int, standing);
         TestTable known;
         known.add(gb_image(1), "Alpha");
         known.add(gb_image(2), "Beta", false);
         known.add(gb_image(5, 0x4000), "Gamma", true, 0x8000);
-        const QStringList lines = lines_for(image, {&known.table, nullptr});
-        QCOMPARE(lines.value(1), verdict);
-        QCOMPARE(lines.size(), 2);
+        known.add(wrong_header_image(), "Delta");
+        const Verification result =
+            verify_image(image.data(), image.size(), {&known.table, &gb::header_checks});
+        QCOMPARE(verification_lines(result).value(1), verdict);
+        QCOMPARE(int(result.standing()), standing);
+        QCOMPARE(result.passed(), standing == int(Verification::Standing::Passed));
+        QVERIFY(verification_summary(result).startsWith(verdict));
     }
 
     // Each rule on a good image (mkrom writes every header checksum), then with one byte

@@ -142,26 +142,42 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
     return verify_image(image, size, digest_image(image, size, prefix_sizes(rules, size)), rules);
 }
 
-QStringList verification_lines(const Verification &verification) {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Verification", text); };
-    QStringList lines;
-    lines << tr("SHA-1: ") + QString::fromLatin1(verification.sha1.toHex());
+Verification::Standing Verification::standing() const {
+    if (passed())
+        return Standing::Passed;
+    const bool warned = sameByte >= 0 || period > 0 || prefix;
+    return verdict == Verdict::Sha1Differs || !checksumsOk() || warned ? Standing::Suspect
+                                                                       : Standing::Unverified;
+}
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("Verification", text);
+}
+
+QString verdict_line(const Verification &verification) {
     switch (verification.verdict) {
     case Verification::Verdict::Verified:
-        lines << tr("Verified: %1").arg(about(*verification.match));
-        break;
+        return tr("Verified: %1").arg(about(*verification.match));
     case Verification::Verdict::CrcOnly:
-        lines << tr("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1.")
-                     .arg(about(*verification.match));
-        break;
+        return tr("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1.")
+            .arg(about(*verification.match));
     case Verification::Verdict::Sha1Differs:
-        lines << tr("Not verified: the CRC-32 matches %1 but the SHA-1 differs.")
-                     .arg(QString::fromUtf8(verification.match->title));
-        break;
+        return tr("Not verified: the CRC-32 matches %1 but the SHA-1 differs.")
+            .arg(QString::fromUtf8(verification.match->title));
     case Verification::Verdict::Unknown:
-        lines << tr("Not verified: no known dump has this size and CRC-32.");
         break;
     }
+    return tr("Not verified: no known dump has this size and CRC-32.");
+}
+
+} // namespace
+
+QStringList verification_lines(const Verification &verification) {
+    QStringList lines;
+    lines << tr("SHA-1: ") + QString::fromLatin1(verification.sha1.toHex());
+    lines << verdict_line(verification);
     for (const HeaderCheck &check : verification.checks) {
         lines << (check.ok() ? tr("%1: OK").arg(tr(check.name))
                              : tr("%1: mismatch (header %2, computed %3)")
@@ -188,6 +204,15 @@ QStringList verification_lines(const Verification &verification) {
                    .arg(about(*verification.prefix));
     }
     return lines;
+}
+
+QString verification_summary(const Verification &verification) {
+    QString summary = verdict_line(verification);
+    if (!verification.checksumsOk())
+        summary += QLatin1Char(' ') + tr("The header checksum does not match.");
+    if (verification.sameByte >= 0 || verification.period > 0 || verification.prefix)
+        summary += QLatin1Char(' ') + tr("See the warnings in the log.");
+    return summary;
 }
 
 } // namespace pantograb

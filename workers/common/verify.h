@@ -65,6 +65,11 @@ struct Verification {
     bool checksumsOk() const;
     // Verified, and the header checksums agree: what the command line's exit status asks.
     bool passed() const { return verified() && checksumsOk(); }
+
+    // How the window's status line shows it: passed; not verified with nothing wrong seen;
+    // or something wrong (another SHA-1, a checksum mismatch, a warning).
+    enum class Standing { Passed = 1, Unverified = 2, Suspect = 3 };
+    Standing standing() const;
 };
 
 // The prefix lengths whose CRC-32 the digest of an image of `size` bytes needs: every size
@@ -80,5 +85,9 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
 // translated in the context "Verification", the same for the window and the command line.
 QStringList verification_lines(const Verification &verification);
+
+// One line for the window's status line: the verdict, and whether a checksum or a warning
+// asks for a look at the log.
+QString verification_summary(const Verification &verification);
 
 } // namespace pantograb
