@@ -13,8 +13,8 @@ const QString kRomSize = QStringLiteral("--rom-size");
 const QString kType = QStringLiteral("--type");
 const QString kOutput = QStringLiteral("--output");
 
-const OptionEntry *console_table(const CliConsole &console, SettingsList list) {
-    return console_options(console.code)->tables[static_cast<int>(list)];
+const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
+    return console.options.tables[static_cast<int>(list)];
 }
 
 QStringList table_values(const OptionEntry *table, bool withTexts) {
@@ -47,7 +47,7 @@ QString wrapped(const QString &prefix, const QStringList &items) {
 
 // The value of a table option: the console's first row when the option is absent, else
 // the number given, which must be a value of the table.
-bool table_value(const QMap<QString, QString> &options, const QString &option, const CliConsole &console,
+bool table_value(const QMap<QString, QString> &options, const QString &option, const ConsoleEntry &console,
                  SettingsList list, const char *what, int &value, QString &error) {
     const OptionEntry *table = console_table(console, list);
     value = table[0].value;
@@ -62,7 +62,7 @@ bool table_value(const QMap<QString, QString> &options, const QString &option, c
         }
     }
     error = QStringLiteral("%1 %2 is not a %3 of %4. Valid values: %5.")
-                .arg(option, options.value(option), QLatin1String(what), QLatin1String(console.name),
+                .arg(option, options.value(option), QLatin1String(what), QLatin1String(console.cliName),
                      table_values(table, true).join(QStringLiteral(", ")));
     return false;
 }
@@ -207,8 +207,8 @@ QString usage_text() {
             "\n"
             "Values of --rom-size and --type:\n")
             .arg(cli_console_names());
-    for (const CliConsole &console : kCliConsoles) {
-        text += wrapped(QStringLiteral("  %1 rom-size: ").arg(QLatin1String(console.name), -4),
+    for (const ConsoleEntry &console : kConsoles) {
+        text += wrapped(QStringLiteral("  %1 rom-size: ").arg(QLatin1String(console.cliName), -4),
                         table_values(console_table(console, SettingsList::RomSize), false));
         text += wrapped(QStringLiteral("           type: "),
                         table_values(console_table(console, SettingsList::MmcType), true));

@@ -13,7 +13,7 @@ struct Arguments {
     // Replaces the scan for the reader when given.
     QString device;
     bool deviceGiven = false;
-    const CliConsole *console = nullptr;
+    const ConsoleEntry *console = nullptr;
     DumpInput dump;
 };
 

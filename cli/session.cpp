@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include "console_workers.h"
+#include "device_link.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -11,30 +14,34 @@ namespace {
 
 const QString kSeparator = QStringLiteral("<hr><br>");
 const QString kLineBreak = QStringLiteral("\r\n");
-// The first line of an Info run that found the device. The command line loads no
-// translation, so the worker emits the source text.
-const QString kDeviceHead = QStringLiteral("--Device information--");
 
 } // namespace
 
 Session::Session(bool showProgress)
     : showProgress_(showProgress) {}
 
-int Session::runInfo(const CliConsole &console) {
+int Session::runInfo(const ConsoleEntry &console) {
     model_.setConsole(console.code);
-    std::unique_ptr<QThread> worker = console.makeInfo(*this);
+    std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeInfo();
+    worker->tabGui = this;
     run(*worker);
+    // The run's last examination of the drive tells whether it found the reader.
+    const bool deviceFound = !remembered_device().empty();
     printLine(QStringLiteral("Settings: type=%1 rom-size=%2 ram-type=%3 ram-size=%4")
                   .arg(model_.mmcTypeValue())
                   .arg(model_.romSizeValue())
                   .arg(model_.ramTypeValue())
                   .arg(model_.ramSizeValue()));
-    return deviceFound_ ? 0 : 1;
+    return deviceFound ? 0 : 1;
 }
 
-int Session::runDump(const CliConsole &console, const DumpInput &input) {
+int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
     model_.setConsole(console.code);
-    std::unique_ptr<QThread> worker = console.makeDump(*this, input);
+    std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
+    worker->fileName = input.fileName;
+    worker->romSize = input.romSize;
+    if (console.takesType)
+        worker->mmcType = input.type;
     run(*worker);
     if (outcome_ < 0) {
         // A worker must end every dump with its outcome; without one nothing was saved for sure.
@@ -45,7 +52,11 @@ int Session::runDump(const CliConsole &console, const DumpInput &input) {
     return outcome_ == 1 ? 0 : 1;
 }
 
-void Session::run(QThread &worker) {
+// The worker's signals cross to this thread as queued calls, in emission order.
+void Session::run(WorkerBase &worker) {
+    connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::set_progress, this, &Session::onProgress, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -56,8 +67,6 @@ void Session::run(QThread &worker) {
 }
 
 void Session::onLog(const QString &text) {
-    if (text == kDeviceHead)
-        deviceFound_ = true;
     if (text == kSeparator)
         printLine(QString(40, QLatin1Char('-')));
     else if (text == kLineBreak)

@@ -7,6 +7,7 @@
 #include "consoles.h"
 #include "settings_host.h"
 #include "settings_model.h"
+#include "worker_base.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +24,8 @@ public:
 
     // Each returns the exit status: 0 when the device was found (info) or the image
     // was saved (dump), else 1.
-    int runInfo(const CliConsole &console);
-    int runDump(const CliConsole &console, const DumpInput &input);
+    int runInfo(const ConsoleEntry &console);
+    int runDump(const ConsoleEntry &console, const DumpInput &input);
 
 public slots:
     void onLog(const QString &text);
@@ -32,14 +33,13 @@ public slots:
     void onOutcome(int err);
 
 private:
-    void run(QThread &worker);
+    void run(WorkerBase &worker);
     void printLine(const QString &line);
     void clearProgress();
 
     SettingsModel model_;
     bool showProgress_;
     int progressWidth_ = 0;
-    bool deviceFound_ = false;
     int outcome_ = -1;
 };
 

@@ -2,8 +2,7 @@
 
 #include "device_link.h"
 
-#include <array>
-#include <initializer_list>
+#include <algorithm>
 
 namespace pantograb {
 
@@ -22,51 +21,30 @@ constexpr std::array<std::uint16_t, 256> make_crc16_table() {
 
 constexpr auto kCrc16Table = make_crc16_table();
 
-struct CommandName {
-    Command code;
-    const char *name;
-};
+template <class... Fields> constexpr CommandSpec spec(Command code, const char *name, Fields... fields) {
+    return {code, name, {fields...}, static_cast<int>(sizeof...(Fields))};
+}
 
-constexpr CommandName kCommandNames[] = {
-    {Command::md_select, "md_select"},
-    {Command::sms_select, "sms_select"},
-    {Command::msx_select, "msx_select"},
-    {Command::sfc_select, "sfc_select"},
-    {Command::device_prepare_gb, "device_prepare_gb"},
-    {Command::gb_select, "gb_select"},
-    {Command::device_prepare_gba, "device_prepare_gba"},
-    {Command::gba_select, "gba_select"},
-    {Command::msx_bus_write, "msx_bus_write"},
-    {Command::sms_bus_write, "sms_bus_write"},
-    {Command::sfc_bus_write, "sfc_bus_write"},
-    {Command::sfc_set_a23, "sfc_set_a23"},
-    {Command::gb_bus_write, "gb_bus_write"},
-    {Command::gba_set_address, "gba_set_address"},
-};
+#define PANTOGRAB_COMMAND_ROW(name, code, ...) spec(Command::name, #name, ##__VA_ARGS__),
+constexpr CommandSpec kCommands[] = {PANTOGRAB_COMMANDS(PANTOGRAB_COMMAND_ROW)};
+#undef PANTOGRAB_COMMAND_ROW
 
-// One little-endian payload field: its first byte in the sector, its width, its value.
-struct Field {
-    unsigned offset;
-    unsigned width;
-    std::uint32_t value;
-};
-
-int send_sector(Command code, std::initializer_list<Field> fields = {}) {
-    std::uint8_t sector[kSectorSize] = {};
-    const auto word = static_cast<std::uint16_t>(code);
-    sector[1] = static_cast<std::uint8_t>(word & 0xFF);
-    sector[2] = static_cast<std::uint8_t>(word >> 8);
-    for (const Field &f : fields) {
-        for (unsigned i = 0; i < f.width; ++i)
-            sector[f.offset + i] = static_cast<std::uint8_t>(f.value >> (8 * i));
-    }
-    return send_command(sector, kSectorSize);
+void frame(std::uint8_t *sector) {
+    sector[0] = kSectorLead;
+    const std::uint16_t crc = crc16_xmodem(sector, kSectorSize - 2);
+    sector[510] = static_cast<std::uint8_t>(crc >> 8);
+    sector[511] = static_cast<std::uint8_t>(crc & 0xFF);
 }
 
 } // namespace
 
+const CommandSpec &command_spec(Command code) {
+    return *std::find_if(std::begin(kCommands), std::end(kCommands),
+                         [code](const CommandSpec &c) { return c.code == code; });
+}
+
 const char *command_name(std::uint16_t code) {
-    for (const CommandName &c : kCommandNames) {
+    for (const CommandSpec &c : kCommands) {
         if (static_cast<std::uint16_t>(c.code) == code)
             return c.name;
     }
@@ -79,66 +57,45 @@ std::uint16_t crc16_xmodem(const std::uint8_t *data, std::size_t length, std::ui
     return crc;
 }
 
+Sector build_command(Command code, std::initializer_list<std::uint32_t> arguments) {
+    Sector sector{};
+    const auto word = static_cast<std::uint16_t>(code);
+    sector[1] = static_cast<std::uint8_t>(word & 0xFF);
+    sector[2] = static_cast<std::uint8_t>(word >> 8);
+    const CommandSpec &row = command_spec(code);
+    auto next = arguments.begin();
+    for (int f = 0; f < row.fieldCount; ++f) {
+        const PayloadField &field = row.fields[f];
+        std::uint32_t value = field.value;
+        if (!field.fixed)
+            value = next != arguments.end() ? *next++ : 0;
+        for (unsigned i = 0; i < field.width; ++i)
+            sector[field.offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    frame(sector.data());
+    return sector;
+}
+
 int send_command(std::uint8_t *sectors, unsigned length) {
     if (!sectors || length == 0 || length % kSectorSize != 0)
         return 0;
-    for (unsigned at = 0; at < length; at += kSectorSize) {
-        std::uint8_t *sector = sectors + at;
-        sector[0] = kSectorLead;
-        const std::uint16_t crc = crc16_xmodem(sector, kSectorSize - 2);
-        sector[510] = static_cast<std::uint8_t>(crc >> 8);
-        sector[511] = static_cast<std::uint8_t>(crc & 0xFF);
-    }
+    for (unsigned at = 0; at < length; at += kSectorSize)
+        frame(sectors + at);
     return write_whole_file(device_file("CMD.CMD"), sectors, static_cast<int>(length));
 }
 
-int md_select() {
-    return send_sector(Command::md_select);
-}
-int sms_select() {
-    return send_sector(Command::sms_select);
-}
-int msx_select() {
-    return send_sector(Command::msx_select);
-}
-int sfc_select() {
-    return send_sector(Command::sfc_select);
-}
-int device_prepare_gb() {
-    return send_sector(Command::device_prepare_gb);
-}
-int gb_select() {
-    return send_sector(Command::gb_select);
-}
-int device_prepare_gba() {
-    return send_sector(Command::device_prepare_gba);
-}
-int gba_select() {
-    return send_sector(Command::gba_select);
+int send_sector(const Sector &sector) {
+    return write_whole_file(device_file("CMD.CMD"), sector.data(), static_cast<int>(sector.size()));
 }
 
-int msx_bus_write(std::uint16_t address, std::uint8_t value) {
-    return send_sector(Command::msx_bus_write, {{4, 2, address}, {12, 1, value}});
-}
-
-int sms_bus_write(std::uint32_t address, std::uint8_t value) {
-    return send_sector(Command::sms_bus_write, {{4, 4, address}, {8, 1, 1}, {12, 1, value}});
-}
-
-int sfc_bus_write(std::uint32_t address, std::uint8_t value) {
-    return send_sector(Command::sfc_bus_write, {{3, 3, address & 0xFFFFFF}, {7, 1, value}});
-}
-
-int sfc_set_a23(std::uint8_t bit) {
-    return send_sector(Command::sfc_set_a23, {{3, 1, bit}});
-}
-
-int gb_bus_write(std::uint16_t address, std::uint8_t value) {
-    return send_sector(Command::gb_bus_write, {{3, 2, address}, {5, 1, value}});
-}
-
-int gba_set_address(std::uint32_t address) {
-    return send_sector(Command::gba_set_address, {{4, 4, address}});
+int send_sectors(const std::vector<Sector> &sectors) {
+    if (sectors.empty())
+        return 0;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(sectors.size() * kSectorSize);
+    for (const Sector &sector : sectors)
+        bytes.insert(bytes.end(), sector.begin(), sector.end());
+    return write_whole_file(device_file("CMD.CMD"), bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace pantograb

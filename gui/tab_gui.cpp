@@ -2,30 +2,14 @@
 
 #include "console.h"
 #include "console_table.h"
+#include "console_workers.h"
 #include "settings.h"
-
-#include "gb/gb_workers.h"
-#include "gba/gba_workers.h"
-#include "md/md_workers.h"
-#include "msx/msx_workers.h"
-#include "sfc/sfc_workers.h"
-#include "sms/sms_workers.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <type_traits>
-
-namespace {
-
-// The Dump workers of consoles with a cartridge-type list of their own carry `mmcType`.
-template <class Dump, class = void> struct TakesType : std::false_type {};
-template <class Dump> struct TakesType<Dump, std::void_t<decltype(&Dump::mmcType)>> : std::true_type {};
-
-} // namespace
 
 TabGui::TabGui(QWidget *parent)
     : QWidget(parent) {
@@ -67,12 +51,10 @@ TabGui::TabGui(QWidget *parent)
     setButtonsEnabled(true);
     consoleCode = pantograb::kCodeMd;
 
-    addConsole(pantograb::kCodeSfc, QT_TR_NOOP("SFC Rom (*.sfc)"), sfcInfo, sfcDump);
-    addConsole(pantograb::kCodeGb, QT_TR_NOOP("GB Rom (*.gb);;GBC Rom (*.gbc)"), gbcInfo, gbcDump);
-    addConsole(pantograb::kCodeGba, QT_TR_NOOP("GBA Rom (*.gba)"), gbaInfo, gbaDump);
-    addConsole(pantograb::kCodeSms, QT_TR_NOOP("SMS Rom (*.sms)"), smsInfo, smsDump);
-    addConsole(pantograb::kCodeMsx, QT_TR_NOOP("MSX Rom (*.rom)"), msxInfo, msxDump);
-    addConsole(pantograb::kCodeMd, QT_TR_NOOP("MD Rom (*.md)"), mdInfo, mdDump);
+    for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
+        const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
+        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
+    }
 
     connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
     connect(dumpButton, &QPushButton::clicked, this, &TabGui::push_read_rom);
@@ -85,40 +67,40 @@ TabGui::TabGui(QWidget *parent)
 }
 
 TabGui::~TabGui() {
-    for (auto &[worker, cancel] : workers_)
-        cancel();
-    for (auto &[worker, cancel] : workers_) {
-        worker->wait();
-        delete worker;
+    for (const Route &r : routes_) {
+        r.info->canceled();
+        r.dump->canceled();
+    }
+    for (const Route &r : routes_) {
+        r.info->wait();
+        r.dump->wait();
     }
 }
 
-template <class Worker> Worker *TabGui::addWorker() {
-    auto *worker = new Worker;
-    connect(worker, &Worker::set_progress, this, &TabGui::setProgress);
-    connect(worker, &Worker::error, this, &TabGui::print_error);
-    connect(worker, &Worker::log, this, &TabGui::info);
-    connect(cancelButton, &QPushButton::clicked, worker, &Worker::canceled);
-    workers_.emplace_back(worker, [worker] { worker->canceled(); });
+std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
+    connect(worker.get(), &pantograb::WorkerBase::set_progress, this, &TabGui::setProgress);
+    connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
+    connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
+    connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
-}
-
-template <class Info, class Dump>
-void TabGui::addConsole(int code, const char *filter, Info *&info, Dump *&dump) {
-    info = addWorker<Info>();
-    dump = addWorker<Dump>();
-    int *mmcType = nullptr;
-    if constexpr (TakesType<Dump>::value)
-        mmcType = &dump->mmcType;
-    routes_.push_back({code, filter, info, &info->tabGui, dump, &dump->fileName, &dump->romSize, mmcType});
 }
 
 const TabGui::Route *TabGui::route(int code) const {
     for (const Route &r : routes_) {
-        if (r.code == code)
+        if (r.console->code == code)
             return &r;
     }
     return nullptr;
+}
+
+pantograb::WorkerBase *TabGui::infoWorker(int code) const {
+    const Route *r = route(code);
+    return r ? r->info.get() : nullptr;
+}
+
+pantograb::WorkerBase *TabGui::dumpWorker(int code) const {
+    const Route *r = route(code);
+    return r ? r->dump.get() : nullptr;
 }
 
 pantograb::SettingsModel *TabGui::settingsModel() {
@@ -156,7 +138,7 @@ void TabGui::push_info() {
     const Route *r = route(consoleCode);
     if (!r || r->info->isRunning())
         return;
-    *r->tabGui = this;
+    r->info->tabGui = this;
     r->info->start(QThread::NormalPriority);
 }
 
@@ -166,13 +148,14 @@ void TabGui::push_read_rom() {
     // start then would be ignored and leave the buttons disabled for good.
     if (!r || r->dump->isRunning())
         return;
-    const QString path = askSaveFileName(this, tr("Read ROM to..."), QStringLiteral("."), tr(r->filter));
+    const QString path =
+        askSaveFileName(this, tr("Read ROM to..."), QStringLiteral("."), tr(r->console->filter));
     if (path.isEmpty())
         return;
-    *r->fileName = path;
-    *r->romSize = settings->model()->romSizeValue();
-    if (r->mmcType)
-        *r->mmcType = settings->model()->mmcTypeValue();
+    r->dump->fileName = path;
+    r->dump->romSize = settings->model()->romSizeValue();
+    if (r->console->takesType)
+        r->dump->mmcType = settings->model()->mmcTypeValue();
     setButtonsEnabled(false);
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + path);

@@ -12,28 +12,20 @@
 #include <QWidget>
 
 #include <functional>
-#include <utility>
+#include <memory>
 #include <vector>
 
 class Console;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QVBoxLayout;
 class Settings;
-class gbaThreadDump;
-class gbaThreadInfo;
-class gbcThreadDump;
-class gbcThreadInfo;
-class mdThreadDump;
-class mdThreadInfo;
-class msxThreadDump;
-class msxThreadInfo;
-class sfcThreadDump;
-class sfcThreadInfo;
-class smsThreadDump;
-class smsThreadInfo;
+
+namespace pantograb {
+class WorkerBase;
+struct ConsoleEntry;
+} // namespace pantograb
 
 class TabGui : public QWidget, public pantograb::SettingsHost {
     Q_OBJECT
@@ -64,19 +56,11 @@ public:
     Console *logView = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *cancelButton = nullptr;
-    smsThreadInfo *smsInfo = nullptr;
-    smsThreadDump *smsDump = nullptr;
-    msxThreadInfo *msxInfo = nullptr;
-    msxThreadDump *msxDump = nullptr;
-    mdThreadInfo *mdInfo = nullptr;
-    mdThreadDump *mdDump = nullptr;
-    sfcThreadInfo *sfcInfo = nullptr;
-    sfcThreadDump *sfcDump = nullptr;
-    gbcThreadInfo *gbcInfo = nullptr;
-    gbcThreadDump *gbcDump = nullptr;
-    gbaThreadInfo *gbaInfo = nullptr;
-    gbaThreadDump *gbaDump = nullptr;
     int consoleCode = 19;
+
+    // The Info and Dump worker of a console code, or nullptr for a code outside the six.
+    pantograb::WorkerBase *infoWorker(int code) const;
+    pantograb::WorkerBase *dumpWorker(int code) const;
 
 public slots:
     void setProgress(int ile, int max);
@@ -89,23 +73,15 @@ public slots:
     void push_write_ram();
 
 private:
-    // What the Info and Dump buttons do for one console.
+    // A console's row and its two workers, one Route per console.
     struct Route {
-        int code;
-        const char *filter;
-        QThread *info;
-        pantograb::SettingsHost **tabGui;
-        QThread *dump;
-        QString *fileName;
-        int *romSize;
-        int *mmcType; // nullptr: the console's dump takes no cartridge type
+        const pantograb::ConsoleEntry *console;
+        std::unique_ptr<pantograb::WorkerBase> info;
+        std::unique_ptr<pantograb::WorkerBase> dump;
     };
 
-    template <class Worker> Worker *addWorker();
-    template <class Info, class Dump> void addConsole(int code, const char *filter, Info *&info, Dump *&dump);
+    std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
 
     std::vector<Route> routes_;
-    // Every worker with its cancel request, in creation order.
-    std::vector<std::pair<QThread *, std::function<void()>>> workers_;
 };

@@ -45,15 +45,15 @@ private slots:
     void clientSectorsAreAccepted() {
         platform_.addDrive("/sim/d", &reader_);
         QCOMPARE(find_device(""), 1);
-        device_prepare_gba();
-        gba_select();
-        gba_set_address(0x8000);
-        md_select();
-        msx_bus_write(0x6000, 1);
-        sms_bus_write(0xFFFF, 2);
-        sfc_bus_write(0x7F52, 1);
-        sfc_set_a23(1);
-        gb_bus_write(0x2000, 3);
+        send_sector(device_prepare_gba());
+        send_sector(gba_select());
+        send_sector(gba_set_address(0x8000));
+        send_sector(md_select());
+        send_sector(msx_bus_write(0x6000, 1));
+        send_sector(sms_bus_write(0xFFFF, 2));
+        send_sector(sfc_bus_write(0x7F52, 1));
+        send_sector(sfc_set_a23(1));
+        send_sector(gb_bus_write(0x2000, 3));
         const auto log = reader_.commandLog();
         QCOMPARE(log.size(), std::size_t(9));
         for (const devsim::CommandRecord &record : log) {
@@ -68,9 +68,9 @@ private slots:
     void windowReadsKeepTheUncachedContract() {
         platform_.addDrive("/sim/d", &reader_);
         QCOMPARE(find_device(""), 1);
-        device_prepare_gba();
-        gba_select();
-        gba_set_address(0x100);
+        send_sector(device_prepare_gba());
+        send_sector(gba_select());
+        send_sector(gba_set_address(0x100));
         AlignedBuffer buffer(0x8000);
         QCOMPARE(read_window(0x10, buffer.data(), 16), 16);
         QVERIFY(std::equal(buffer.data(), buffer.data() + 16, image_.begin() + 0x110));

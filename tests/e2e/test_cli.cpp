@@ -32,11 +32,6 @@ QStringList entries(const QString &dir) {
 
 const QString kNoDevice = QStringLiteral("Can not open dump device.");
 
-// Until a console's worker is built, its run says so; the tests that need the real reading then skip.
-bool worker_missing(const CliRun &run) {
-    return run.lines.filter(QStringLiteral("is not available in this build")).size() > 0;
-}
-
 } // namespace
 
 class CliTest : public QObject {
@@ -226,8 +221,6 @@ private slots:
         const QString file = out.filePath("image.md");
         const CliRun run = run_cli({"--device", reader.path(), "dump", "md", "--rom-size",
                                     QString::number(romSize), "--output", file});
-        if (worker_missing(run))
-            QSKIP("The MD dump worker is not built yet.");
         QCOMPARE(run.exitCode, 0);
         const QByteArray image = read_all(file);
         QCOMPARE(image.size(), romSize);
@@ -269,8 +262,6 @@ private slots:
         const QString file = out.filePath("missing/image.md");
         const CliRun run =
             run_cli({"--device", reader.path(), "dump", "md", "--rom-size", "131072", "--output", file});
-        if (worker_missing(run))
-            QSKIP("The MD dump worker is not built yet.");
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.lines.contains("Save file error." + file));
         QVERIFY(run.lines.filter("File CRC").isEmpty());

@@ -70,10 +70,6 @@ QMap<QString, QString> settings_of(const QString &line) {
     return values;
 }
 
-bool worker_missing(const CliRun &run) {
-    return !run.lines.filter(QStringLiteral("is not available in this build")).isEmpty();
-}
-
 } // namespace
 
 class DevsimCliTest : public QObject {
@@ -127,8 +123,6 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "gb"});
-        if (worker_missing(info))
-            QSKIP("The GB workers are not built yet.");
         QCOMPARE(info.exitCode, 0);
         QCOMPARE(info.lines.value(0), QString("--Device information--"));
         QCOMPARE(info.lines.value(2), QString("Device firmware: GEN_PCB02_FW310"));
@@ -162,8 +156,6 @@ private slots:
         const QString file = drive.file("saved.md");
         const CliRun dump =
             run_cli({"--device", drive.root(), "dump", "md", "--rom-size", "524288", "--output", file});
-        if (worker_missing(dump))
-            QSKIP("The MD workers are not built yet.");
         QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
         QVERIFY(dump.lines.contains(crc_line(rom)));
         QVERIFY(read_all(file) == rom);

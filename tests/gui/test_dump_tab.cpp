@@ -6,13 +6,7 @@
 #include "log_lines.h"
 #include "settings.h"
 #include "tab_gui.h"
-
-#include "gb/gb_workers.h"
-#include "gba/gba_workers.h"
-#include "md/md_workers.h"
-#include "msx/msx_workers.h"
-#include "sfc/sfc_workers.h"
-#include "sms/sms_workers.h"
+#include "worker_base.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -52,31 +46,6 @@ void answer_dialog(TabGui &tab, const QString &path, QStringList &asked) {
         asked << QStringList{parent == &tab ? "tab" : "other", caption, dir, filter}.join('|');
         return path;
     };
-}
-
-// The worker fields a console's Dump button writes.
-struct DumpFields {
-    QThread *worker;
-    QString *fileName;
-    int *romSize;
-    int *mmcType;
-};
-
-DumpFields dump_fields(TabGui &tab, int code) {
-    switch (code) {
-    case pantograb::kCodeMd:
-        return {tab.mdDump, &tab.mdDump->fileName, &tab.mdDump->romSize, nullptr};
-    case pantograb::kCodeSms:
-        return {tab.smsDump, &tab.smsDump->fileName, &tab.smsDump->romSize, nullptr};
-    case pantograb::kCodeMsx:
-        return {tab.msxDump, &tab.msxDump->fileName, &tab.msxDump->romSize, &tab.msxDump->mmcType};
-    case pantograb::kCodeSfc:
-        return {tab.sfcDump, &tab.sfcDump->fileName, &tab.sfcDump->romSize, &tab.sfcDump->mmcType};
-    case pantograb::kCodeGb:
-        return {tab.gbcDump, &tab.gbcDump->fileName, &tab.gbcDump->romSize, &tab.gbcDump->mmcType};
-    default:
-        return {tab.gbaDump, &tab.gbaDump->fileName, &tab.gbaDump->romSize, &tab.gbaDump->mmcType};
-    }
 }
 
 } // namespace
@@ -176,8 +145,8 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(log_lines(tab.logView), before);
         verify_idle(tab);
-        QVERIFY(!tab.mdDump->isRunning());
-        QVERIFY(tab.mdDump->fileName.isEmpty());
+        QVERIFY(!tab.dumpWorker(pantograb::kCodeMd)->isRunning());
+        QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->fileName.isEmpty());
     }
 
     // With a path: the worker gets the file name and the panel's values, the buttons turn
@@ -187,12 +156,13 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<int>("typeRow");
         QTest::addColumn<int>("romRow");
-        QTest::newRow("MD") << 19 << "MD Rom (*.md)" << 1 << 3;
-        QTest::newRow("SMS") << 18 << "SMS Rom (*.sms)" << 0 << 4;
-        QTest::newRow("MSX") << 20 << "MSX Rom (*.rom)" << 3 << 2;
-        QTest::newRow("SFC") << 15 << "SFC Rom (*.sfc)" << 1 << 5;
-        QTest::newRow("GB") << 2 << "GB Rom (*.gb);;GBC Rom (*.gbc)" << 2 << 1;
-        QTest::newRow("GBA") << 3 << "GBA Rom (*.gba)" << 0 << 6;
+        QTest::addColumn<int>("mmcType"); // what the worker holds: MD and SMS take no type
+        QTest::newRow("MD") << 19 << "MD Rom (*.md)" << 1 << 3 << 0;
+        QTest::newRow("SMS") << 18 << "SMS Rom (*.sms)" << 0 << 4 << 0;
+        QTest::newRow("MSX") << 20 << "MSX Rom (*.rom)" << 3 << 2 << 3;
+        QTest::newRow("SFC") << 15 << "SFC Rom (*.sfc)" << 1 << 5 << 2;
+        QTest::newRow("GB") << 2 << "GB Rom (*.gb);;GBC Rom (*.gbc)" << 2 << 1 << 2;
+        QTest::newRow("GBA") << 3 << "GBA Rom (*.gba)" << 0 << 6 << 0;
     }
 
     void dumpWithPath() {
@@ -200,6 +170,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(int, typeRow);
         QFETCH(int, romRow);
+        QFETCH(int, mmcType);
         TabGui tab;
         tab.setConsole(code);
         pantograb::SettingsModel *model = tab.settings->model();
@@ -218,13 +189,12 @@ private slots:
         QVERIFY(tab.cancelButton->isEnabled());
         QCOMPARE(log_lines(tab.logView).mid(before), QStringList({"Reading data from ROM to file:", path}));
 
-        const DumpFields fields = dump_fields(tab, code);
-        QVERIFY(fields.worker->wait(10000));
-        QCOMPARE(*fields.fileName, path);
-        QCOMPARE(*fields.romSize, model->value(SettingsList::RomSize));
-        QCOMPARE(*fields.romSize, model->table(SettingsList::RomSize)[romRow].value);
-        if (fields.mmcType)
-            QCOMPARE(*fields.mmcType, model->table(SettingsList::MmcType)[typeRow].value);
+        pantograb::WorkerBase *dump = tab.dumpWorker(code);
+        QVERIFY(dump->wait(10000));
+        QCOMPARE(dump->fileName, path);
+        QCOMPARE(dump->romSize, model->value(SettingsList::RomSize));
+        QCOMPARE(dump->romSize, model->table(SettingsList::RomSize)[romRow].value);
+        QCOMPARE(dump->mmcType, mmcType);
 
         QTRY_VERIFY(tab.infoButton->isEnabled());
         QCOMPARE(log_lines(tab.logView).mid(before),
@@ -238,18 +208,19 @@ private slots:
     // Info disables nothing and leaves no outcome; a second press while it runs starts nothing.
     void infoWithoutReader() {
         TabGui tab;
-        QCOMPARE(tab.mdInfo->tabGui, nullptr);
+        pantograb::WorkerBase *info = tab.infoWorker(pantograb::kCodeMd);
+        QCOMPARE(info->tabGui, nullptr);
         const int before = log_lines(tab.logView).size();
         {
             // The run waits for the device while the test holds it.
             std::lock_guard<std::mutex> busy(pantograb::device_lock());
             QTest::mouseClick(tab.infoButton, Qt::LeftButton);
-            QVERIFY(tab.mdInfo->isRunning());
-            QCOMPARE(tab.mdInfo->tabGui, static_cast<pantograb::SettingsHost *>(&tab));
+            QVERIFY(info->isRunning());
+            QCOMPARE(info->tabGui, static_cast<pantograb::SettingsHost *>(&tab));
             QTest::mouseClick(tab.infoButton, Qt::LeftButton);
             verify_idle(tab);
         }
-        QVERIFY(tab.mdInfo->wait(10000));
+        QVERIFY(info->wait(10000));
         QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList({"Can not open dump device."}));
         QTest::qWait(50);
         QCOMPARE(log_lines(tab.logView).size(), before + 1);
@@ -286,8 +257,8 @@ private slots:
         started.lock();
         QTest::mouseClick(tab->infoButton, Qt::LeftButton);
         QTest::mouseClick(tab->dumpButton, Qt::LeftButton);
-        QVERIFY(tab->mdInfo->isRunning());
-        QVERIFY(tab->mdDump->isRunning());
+        QVERIFY(tab->infoWorker(pantograb::kCodeMd)->isRunning());
+        QVERIFY(tab->dumpWorker(pantograb::kCodeMd)->isRunning());
         delete tab;
         holder.join();
         started.unlock();

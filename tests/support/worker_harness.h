@@ -8,11 +8,18 @@
 #include "settings_host.h"
 #include "settings_model.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QStringList>
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <vector>
 
 struct WorkerTrace {
     QStringList lines;               // log texts
@@ -48,3 +55,19 @@ public:
     pantograb::SettingsModel model;
     pantograb::SettingsModel *settingsModel() override { return &model; }
 };
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray file_bytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray bytes_of(const std::vector<std::uint8_t> &image) {
+    return QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<int>(image.size()));
+}
+
+// The "File CRC: 0x" line of a dump of `image`, by zlib's CRC-32.
+inline QString crc_line(const std::vector<std::uint8_t> &image) {
+    const uLong crc = ::crc32(0L, image.data(), static_cast<uInt>(image.size()));
+    return QStringLiteral("File CRC: 0x") + QString::number(crc, 16);
+}

@@ -103,26 +103,26 @@ private slots:
     void commandSectorsAreFramedAndWrittenWhole() {
         QCOMPARE(find_device(""), 1);
         const QString cmd = drive_.filePath("CMD.CMD");
-        QCOMPARE(md_select(), 512);
+        QCOMPARE(send_sector(md_select()), 512);
         QByteArray sector = read_file(cmd);
         QCOMPARE(sector.size(), 512);
         QCOMPARE(sector.left(3), QByteArray("\x5A\x13\x01", 3));
         QCOMPARE(sector.mid(3, 507), QByteArray(507, '\0'));
         QCOMPARE(sector.right(2), QByteArray("\x1A\xB6", 2));
 
-        QCOMPARE(sfc_bus_write(0x7F52, 1), 512);
+        QCOMPARE(send_sector(sfc_bus_write(0x7F52, 1)), 512);
         sector = read_file(cmd);
         QCOMPARE(sector.mid(1, 7), QByteArray("\x0F\x03\x52\x7F\x00\x00\x01", 7));
-        QCOMPARE(gba_set_address(0x8000), 512);
+        QCOMPARE(send_sector(gba_set_address(0x8000)), 512);
         sector = read_file(cmd);
         QCOMPARE(sector.mid(1, 7), QByteArray("\x03\x06\x00\x00\x80\x00\x00", 7));
-        QCOMPARE(gb_bus_write(0x2100, 0x05), 512);
+        QCOMPARE(send_sector(gb_bus_write(0x2100, 0x05)), 512);
         QCOMPARE(read_file(cmd).mid(1, 5), QByteArray("\x02\x0D\x00\x21\x05", 5));
-        QCOMPARE(msx_bus_write(0x6000, 0x07), 512);
+        QCOMPARE(send_sector(msx_bus_write(0x6000, 0x07)), 512);
         sector = read_file(cmd);
         QCOMPARE(sector.mid(1, 5), QByteArray("\x14\x03\x00\x00\x60", 5));
         QCOMPARE(int(quint8(sector[12])), 7);
-        QCOMPARE(sms_bus_write(0xFFFF, 0x02), 512);
+        QCOMPARE(send_sector(sms_bus_write(0xFFFF, 0x02)), 512);
         sector = read_file(cmd);
         QCOMPARE(sector.mid(1, 8), QByteArray("\x12\x03\x00\xFF\xFF\x00\x00\x01", 8));
         QCOMPARE(int(quint8(sector[12])), 2);
@@ -152,6 +152,10 @@ private slots:
         for (unsigned bad : {0u, 100u, 513u})
             QCOMPARE(send_command(sectors, bad), 0);
         QCOMPARE(read_file(drive_.filePath("CMD.CMD")).size(), 1024);
+
+        // Built sectors are sent as they are, several in one write.
+        QCOMPARE(send_sectors({md_select(), sms_select()}), 1024);
+        QCOMPARE(read_file(drive_.filePath("CMD.CMD")), written);
     }
 
     void checkValues() {

@@ -1,5 +1,5 @@
 // The Mega Drive title table as generated from data/md_titles.tsv, and its lookup.
-#include "md/md_title_lookup.h"
+#include "md/md_titles.h"
 
 #include <QtTest>
 
@@ -10,25 +10,25 @@ class MdTitlesTest : public QObject {
 
 private slots:
     void textsAreGbkDecodedForDisplay() {
-        const MdTitleRecord *bond = find_md_title(0xAC8C113E);
+        const MdTitleRecord *bond = md::find_title(0xAC8C113E);
         QVERIFY(bond);
         QCOMPARE(bond, &mdTitles[0]);
-        QCOMPARE(md_title_text(bond->title), QString("James Bond 007 - The Duel (Jpn)"));
-        QCOMPARE(md_title_text(bond->altTitle),
+        QCOMPARE(md::title_text(bond->title), QString("James Bond 007 - The Duel (Jpn)"));
+        QCOMPARE(md::title_text(bond->altTitle),
                  QString::fromUtf8("007 死闘 JAMES BOND THE DUEL ~ 007 Shitou - The Duel (Box)"));
         // Stored as GBK bytes: 死 is CB C0 (in UTF-8 it would be E6 AD BB).
         QCOMPARE(QByteArray(bond->altTitle).mid(4, 2), QByteArray("\xcb\xc0"));
 
-        const MdTitleRecord *mahjong = find_md_title(0x9F3374B7);
+        const MdTitleRecord *mahjong = md::find_title(0x9F3374B7);
         QVERIFY(mahjong);
-        QCOMPARE(md_title_text(mahjong->altTitle), QString::fromUtf8("十六張麻將"));
-        QCOMPARE(md_title_text(mahjong->year), QString("199?"));
+        QCOMPARE(md::title_text(mahjong->altTitle), QString::fromUtf8("十六張麻將"));
+        QCOMPARE(md::title_text(mahjong->year), QString("199?"));
     }
 
     void firstRowWithAKeyWins() {
-        const MdTitleRecord *row = find_md_title(0x9FD07B6A);
+        const MdTitleRecord *row = md::find_title(0x9FD07B6A);
         QVERIFY(row);
-        QCOMPARE(md_title_text(row->title), QString("Sonic & Knuckles (World)"));
+        QCOMPARE(md::title_text(row->title), QString("Sonic & Knuckles (World)"));
         QCOMPARE(row->romSize, 0x200000u);
         const MdTitleRecord *later = row + 1;
         QVERIFY(later < mdTitles.end());
@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(later->romSize, 0x280000u);
     }
 
-    void unknownKeyHasNoRow() { QVERIFY(!find_md_title(0x12345678)); }
+    void unknownKeyHasNoRow() { QVERIFY(!md::find_title(0x12345678)); }
 
     void everyRowHasTextsAndASize() {
         QVERIFY(mdTitles.size() > 0);

@@ -1,6 +1,7 @@
 // What every run begins with: the device lines, and one run at a time on the device.
-#include "cartridge_link.h"
 #include "device_link.h"
+#include "device_run.h"
+#include "info.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,10 +50,10 @@ private slots:
         std::atomic<bool> secondHasDevice{false};
         std::thread second;
         {
-            DeviceRun first(firstCancel);
+            DeviceRun first(&firstCancel);
             QCOMPARE(firstCancel.load(), 0);
             second = std::thread([&] {
-                DeviceRun run(secondCancel);
+                DeviceRun run(&secondCancel);
                 secondHasDevice = true;
             });
             QTest::qWait(50);

@@ -1,18 +1,14 @@
 // The Game Boy Dump worker against the emulated reader's controller models: images equal to
 // the cartridge byte for byte, the register writes before each bank, progress, failures.
-#include "device_link.h"
+#include "emulated_reader.h"
 #include "gb/gb_workers.h"
-#include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "devsim/boards/registry.h"
 #include "devsim/mkrom/builder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <zlib.h>
 
 using namespace pantograb;
 
@@ -35,31 +31,16 @@ std::vector<std::uint8_t> gb_image(const Cartridge &cart, const std::string &tit
     return devsim::mkrom::buildImage(wanted);
 }
 
-QByteArray file_bytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString crc_text(const std::vector<std::uint8_t> &image) {
-    return QString::number(::crc32(0L, image.data(), uInt(image.size())), 16);
-}
-
 } // namespace
 
 class GbDumpTest : public QObject {
     Q_OBJECT
 
-    test::InstalledSimPlatform platform_;
-    devsim::Reader reader_;
+    test::EmulatedReader bench_;
     QTemporaryDir out_;
 
     std::vector<std::uint8_t> insert(const Cartridge &cart, const std::string &title = "") {
-        std::vector<std::uint8_t> image = gb_image(cart, title);
-        std::string why;
-        reader_.insert(devsim::makeCartridge(devsim::Console::GB, devsim::Rom(image), cart.board, &why));
-        if (!why.empty())
-            qWarning("%s", why.c_str());
-        return image;
+        return bench_.insert(devsim::Console::GB, gb_image(cart, title), cart.board);
     }
 
     WorkerTrace dump(int mmcType, int romSize, const QString &fileName) {
@@ -70,31 +51,9 @@ class GbDumpTest : public QObject {
         return run_worker(worker);
     }
 
-    // What reached the reader, in order: command names, bus writes as "ADDR=VALUE" and
-    // window reads as "read OFFSET".
-    QStringList device_steps() const {
-        std::vector<std::pair<std::uint64_t, QString>> steps;
-        for (const devsim::CommandRecord &c : reader_.commandLog()) {
-            QString text = QString::fromStdString(c.name);
-            if (c.name == "gb_bus_write")
-                text = QString("%1=%2")
-                           .arg(c.fields.at(0).second, 4, 16, QChar('0'))
-                           .arg(c.fields.at(1).second, 2, 16, QChar('0'));
-            steps.emplace_back(c.sequence, text);
-        }
-        for (const devsim::ReadRecord &r : reader_.readLog())
-            if (r.file == devsim::DeviceFile::Window)
-                steps.emplace_back(r.sequence, QString("read %1").arg(r.offset, 4, 16, QChar('0')));
-        std::sort(steps.begin(), steps.end());
-        QStringList list;
-        for (const auto &step : steps)
-            list << step.second;
-        return list;
-    }
-
     // The steps from the end of the window read before `bank` up to and including its own read.
     QStringList steps_of_bank(int bank) const {
-        const QStringList steps = device_steps();
+        const QStringList steps = bench_.steps();
         int reads = 0;
         int from = 0;
         for (int i = 0; i < steps.size(); ++i) {
@@ -108,17 +67,7 @@ class GbDumpTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(out_.isValid());
-        platform_.addDrive("/sim/reader", &reader_);
-    }
-
-    void init() {
-        reset_device_state();
-        reader_.failReadsAfter(-1);
-        reader_.insert(nullptr);
-        reader_.clearLogs();
-    }
+    void initTestCase() { QVERIFY(out_.isValid()); }
 
     void savesTheCartridgeByteForByte_data() {
         QTest::addColumn<QString>("board");
@@ -150,7 +99,7 @@ private slots:
         const WorkerTrace trace = dump(mmcType, size, path);
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + path, "File CRC: 0x" + crc_text(image)}));
+        QCOMPARE(trace.lines, (QStringList{"Save file success." + path, crc_line(image)}));
         const QByteArray saved = file_bytes(path);
         QCOMPARE(saved.size(), size);
         QVERIFY(std::equal(image.begin(), image.end(), reinterpret_cast<const std::uint8_t *>(saved.data())));
@@ -210,11 +159,10 @@ private slots:
     void mbc2AndMbc3SendTheSameSequence() {
         insert({"mbc3", 0x13, 0x40000});
         dump(2, 0x40000, out_.filePath("as2.gb"));
-        const QStringList asMbc2 = device_steps();
-        reader_.clearLogs();
-        reset_device_state();
+        const QStringList asMbc2 = bench_.steps();
+        bench_.restart();
         dump(3, 0x40000, out_.filePath("as3.gb"));
-        QCOMPARE(device_steps(), asMbc2);
+        QCOMPARE(bench_.steps(), asMbc2);
         QCOMPARE(file_bytes(out_.filePath("as2.gb")), file_bytes(out_.filePath("as3.gb")));
     }
 
@@ -223,7 +171,7 @@ private slots:
         const WorkerTrace trace = dump(0, 0x20000, out_.filePath("rom128.gb"));
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(device_steps(),
+        QCOMPARE(bench_.steps(),
                  (QStringList{"device_prepare_gb", "gb_select", "read 0000", "read 4000", "read 8000",
                               "read c000", "read 0000", "read 4000", "read 8000", "read c000"}));
     }
@@ -246,27 +194,14 @@ private slots:
         QCOMPARE(trace.progress, (QList<QPair<int, int>>{{1, 1}}));
         QCOMPARE(trace.outcomes, QList<int>{0});
         QVERIFY(!QFile::exists(path));
-        QVERIFY(reader_.commandLog().empty());
-    }
-
-    void withoutDeviceFailsAndWritesNoFile() {
-        platform_.removeDrive("/sim/reader");
-        const QString path = out_.filePath("nodevice.gb");
-        const WorkerTrace trace = dump(1, 0x8000, path);
-        platform_.addDrive("/sim/reader", &reader_);
-
-        QCOMPARE(trace.lines, QStringList{"Can not open dump device."});
-        QCOMPARE(trace.progress, (QList<QPair<int, int>>{{1, 1}}));
-        QCOMPARE(trace.outcomes, QList<int>{0});
-        QVERIFY(!QFile::exists(path));
-        QVERIFY(reader_.commandLog().empty());
+        QVERIFY(bench_.commandNames().isEmpty());
     }
 
     // A read that fails on bank 0x20 must not leave the cartridge in mode 1, where the next
     // header read would see bank 0x20 instead of bank 0.
     void aFailedReadSaysWhereAndLeavesBankZeroInPlace() {
         insert({"mbc1", 0x03, 0x100000}, "AFTER FAILURE");
-        reader_.failReadsAfter(0x20);
+        bench_.reader().failReadsAfter(0x20);
         const QString path = out_.filePath("failed.gb");
 
         const WorkerTrace trace = dump(1, 0x100000, path);
@@ -278,8 +213,7 @@ private slots:
         QCOMPARE(trace.outcomes, QList<int>{0});
         QVERIFY(!QFile::exists(path));
 
-        reader_.failReadsAfter(-1);
-        reset_device_state();
+        bench_.restart();
         gbcThreadInfo info;
         ModelHost host;
         info.tabGui = &host;
@@ -313,10 +247,10 @@ private slots:
         run_worker(info);
         QCOMPARE(host.model.romSizeValue(), size);
 
-        reset_device_state();
+        bench_.restart();
         const QString path = out_.filePath("chosen.gb");
         const WorkerTrace trace = dump(host.model.mmcTypeValue(), host.model.romSizeValue(), path);
-        QCOMPARE(trace.lines.last(), "File CRC: 0x" + crc_text(image));
+        QCOMPARE(trace.lines.last(), crc_line(image));
         QCOMPARE(trace.outcomes, QList<int>{1});
     }
 };

@@ -1,11 +1,9 @@
 // The Game Boy Info worker against the emulated reader: header decoding, the lines it logs
 // and what it asks the settings panel to select, in order.
-#include "device_link.h"
+#include "emulated_reader.h"
 #include "gb/gb_workers.h"
-#include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "devsim/boards/registry.h"
 #include "devsim/mkrom/builder.h"
 
 #include <QtTest>
@@ -37,12 +35,11 @@ int row_of(const OptionEntry *table, int value) {
 class GbInfoTest : public QObject {
     Q_OBJECT
 
-    test::InstalledSimPlatform platform_;
-    devsim::Reader reader_;
+    test::EmulatedReader bench_;
 
     void insert(const std::vector<std::uint8_t> &image) {
         // The board does not matter for a header read; the ROM-only one ignores odd type bytes.
-        reader_.insert(devsim::makeCartridge(devsim::Console::GB, devsim::Rom(image), "rom"));
+        bench_.insert(devsim::Console::GB, image, "rom");
     }
 
     // Runs the Info worker and returns its log lines and the panel's selections, one list in
@@ -64,14 +61,6 @@ class GbInfoTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { platform_.addDrive("/sim/reader", &reader_); }
-
-    void init() {
-        reset_device_state();
-        reader_.failReadsAfter(-1);
-        reader_.clearLogs();
-    }
-
     void decodesTheHeader_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("romCode");
@@ -187,42 +176,8 @@ private slots:
         ModelHost host;
         identify(host);
 
-        QStringList commands;
-        for (const devsim::CommandRecord &c : reader_.commandLog())
-            commands << QString::fromStdString(c.name);
-        QCOMPARE(commands, (QStringList{"device_prepare_gb", "gb_select"}));
-        QList<QPair<quint64, int>> reads;
-        for (const devsim::ReadRecord &r : reader_.readLog())
-            if (r.file == devsim::DeviceFile::Window)
-                reads << qMakePair(quint64(r.offset), int(r.length));
-        QCOMPARE(reads, (QList<QPair<quint64, int>>{{0, 0x2000}}));
-    }
-
-    void aFailedHeaderReadSaysWhereAndSelectsNothing() {
-        insert(gb_image());
-        reader_.failReadsAfter(0);
-        ModelHost host;
-        host.model.setConsole(kGbCode);
-        host.model.chooseRow(SettingsList::RomSize, 3);
-
-        const QStringList order = identify(host);
-
-        QCOMPARE(order.mid(4),
-                 QStringList{"log Can not read the cartridge at window offset 0x0 (0 of 8192 bytes)."});
-        QCOMPARE(host.model.romSizeValue(), 0x40000);
-    }
-
-    void withoutDeviceLogsOneLineAndSendsNothing() {
-        platform_.removeDrive("/sim/reader");
-        ModelHost host;
-        WorkerTrace trace;
-        identify(host, &trace);
-        platform_.addDrive("/sim/reader", &reader_);
-
-        QCOMPARE(trace.lines, QStringList{"Can not open dump device."});
-        QVERIFY(trace.progress.isEmpty());
-        QVERIFY(trace.outcomes.isEmpty());
-        QVERIFY(reader_.commandLog().empty());
+        QCOMPARE(bench_.steps(), (QStringList{"device_prepare_gb", "gb_select", "read 0000"}));
+        QCOMPARE(bench_.windowReads().at(0).length, std::size_t(0x2000));
     }
 };
 

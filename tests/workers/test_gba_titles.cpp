@@ -1,7 +1,7 @@
 // The Game Boy Advance title table as shipped, and the lookup over it: rows found by game
 // code, their sizes and save memory, and the decoding of save-type texts.
 #include "gba/gba_cartridge.h"
-#include "gba/gba_title_lookup.h"
+#include "gba/gba_titles.h"
 #include "option_tables.h"
 
 #include <QtTest>
@@ -139,7 +139,7 @@ private slots:
     void gameCodeFromHeader() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, code);
-        std::uint8_t header[kHeaderSize] = {};
+        std::uint8_t header[kInfoBlock] = {};
         std::memcpy(header + kGameCodeOffset, bytes.constData(), kGameCodeSize);
         header[kGameCodeOffset + kGameCodeSize] = 'X'; // the maker code follows; never part of the code
         QCOMPARE(game_code(header), code);

@@ -1,14 +1,11 @@
 // The Game Boy Advance workers against the emulated reader: synthetic cartridges with a
 // real header and a chosen game code, looked up in the shipped title table, and dumps
 // checked command by command and byte by byte.
+#include "emulated_reader.h"
 #include "gba/gba_workers.h"
-#include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "device_link.h"
-#include "devsim/boards/registry.h"
 #include "devsim/mkrom/builder.h"
-#include "devsim/reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,37 +28,6 @@ std::vector<std::uint8_t> gba_image(const std::string &gameCode, std::uint64_t s
     wanted.gameCode = gameCode;
     return devsim::mkrom::buildImage(wanted);
 }
-
-// The reader, with a cartridge in its slot, as the only drive the client finds.
-class Slot {
-public:
-    explicit Slot(std::vector<std::uint8_t> image)
-        : reader_(devsim::makeCartridge(devsim::Console::GBA, devsim::Rom(std::move(image)), "")) {
-        reset_device_state();
-        platform_.addDrive("/sim/reader", &reader_);
-    }
-    ~Slot() { reset_device_state(); }
-
-    devsim::Reader &reader() { return reader_; }
-
-    QStringList commandNames() const {
-        QStringList names;
-        for (const devsim::CommandRecord &c : reader_.commandLog())
-            names << QString::fromStdString(c.name);
-        return names;
-    }
-    QList<std::uint32_t> addresses() const {
-        QList<std::uint32_t> out;
-        for (const devsim::CommandRecord &c : reader_.commandLog())
-            if (c.name == "gba_set_address")
-                out << c.fields.at(0).second;
-        return out;
-    }
-
-private:
-    test::InstalledSimPlatform platform_;
-    devsim::Reader reader_;
-};
 
 // An Info run on a panel showing the GBA options.
 struct InfoRun {
@@ -88,18 +54,18 @@ WorkerTrace run_dump(const QString &fileName, int romSize) {
     return run_worker(worker);
 }
 
-QString crc_line(uLong crc) {
-    return "File CRC: 0x" + QString::number(crc, 16);
-}
-
 } // namespace
 
 class GbaWorkersTest : public QObject {
     Q_OBJECT
 
+    test::EmulatedReader bench_;
+
+    void insert(std::vector<std::uint8_t> image) { bench_.insert(devsim::Console::GBA, std::move(image)); }
+
 private slots:
     void infoReportsOneRow() {
-        Slot slot(gba_image("ALXP"));
+        insert(gba_image("ALXP"));
         InfoRun info;
         info.run();
 
@@ -109,16 +75,15 @@ private slots:
                               "Company: BBC Worldwide", "Year: 2002", "ROM SIZE: 32Mbit",
                               "RAM SIZE: 512Bytes", "<hr><br>"}));
         QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
-        QCOMPARE(slot.commandNames(), QStringList({"device_prepare_gba", "gba_select", "gba_set_address"}));
-        QCOMPARE(slot.addresses(), QList<std::uint32_t>{0});
-        const auto reads = slot.reader().readLog();
-        QCOMPARE(reads.back().offset, std::uint64_t(0));
+        QCOMPARE(bench_.commandNames(), QStringList({"device_prepare_gba", "gba_select", "gba_set_address"}));
+        QCOMPARE(bench_.fieldValues("gba_set_address"), QList<std::uint32_t>{0});
+        QCOMPARE(bench_.windowReads().back().offset, std::uint64_t(0));
         QVERIFY(info.trace.progress.isEmpty() && info.trace.outcomes.isEmpty());
     }
 
     // Two rows carry BTJE: both blocks in table order, and the panel keeps the second's values.
     void infoReportsEveryRow() {
-        Slot slot(gba_image("BTJE"));
+        insert(gba_image("BTJE"));
         InfoRun info;
         info.run();
 
@@ -131,6 +96,8 @@ private slots:
         QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
     }
 
+    // Each way of writing the save size; what the save-type texts stand for is tested with the
+    // title table.
     void infoSaveTypes_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("romLine");
@@ -139,24 +106,9 @@ private slots:
         QTest::newRow("gba_sram") << "BVDJ"
                                   << "ROM SIZE: 32Mbit"
                                   << "RAM SIZE: 32Kbytes" << QList<int>{4194304, 1, 32768};
-        QTest::newRow("gba_eeprom_4k") << "ALXP"
-                                       << "ROM SIZE: 32Mbit"
-                                       << "RAM SIZE: 512Bytes" << QList<int>{4194304, 3, 512};
-        QTest::newRow("gba_eeprom_64k") << "A2GJ"
-                                        << "ROM SIZE: 64Mbit"
-                                        << "RAM SIZE: 8Kbytes" << QList<int>{8388608, 3, 8192};
-        QTest::newRow("gba_eeprom") << "ACZP"
-                                    << "ROM SIZE: 32Mbit"
-                                    << "RAM SIZE: 512Bytes" << QList<int>{4194304, 3, 512};
-        QTest::newRow("gba_flash_512") << "BLEJ"
-                                       << "ROM SIZE: 256Mbit"
-                                       << "RAM SIZE: 64Kbytes" << QList<int>{33554432, 2, 65536};
         QTest::newRow("gba_flash_1m") << "BIXJ"
                                       << "ROM SIZE: 64Mbit"
                                       << "RAM SIZE: 128Kbytes" << QList<int>{8388608, 2, 131072};
-        QTest::newRow("gba_flash") << "AWRP"
-                                   << "ROM SIZE: 64Mbit"
-                                   << "RAM SIZE: 64Kbytes" << QList<int>{8388608, 2, 65536};
         QTest::newRow("none") << "BQJE"
                               << "ROM SIZE: 128Mbit"
                               << "RAM SIZE: 0Bytes" << QList<int>{16777216, 0, 0};
@@ -166,7 +118,7 @@ private slots:
         QFETCH(QString, romLine);
         QFETCH(QString, ramLine);
         QFETCH(QList<int>, panel);
-        Slot slot(gba_image(code.toStdString()));
+        insert(gba_image(code.toStdString()));
         InfoRun info;
         info.run();
         const QStringList lines = info.cartridgeLines();
@@ -184,7 +136,7 @@ private slots:
     }
     void infoIdentifiesNothing() {
         QFETCH(QString, code);
-        Slot slot(gba_image(code.toStdString()));
+        insert(gba_image(code.toStdString()));
         InfoRun info;
         info.host.model.chooseRow(SettingsList::RomSize, 6);
         info.host.model.chooseRow(SettingsList::RamType, 2);
@@ -198,7 +150,7 @@ private slots:
     void infoWarnsAboutTheLogo() {
         std::vector<std::uint8_t> image = gba_image("AWRP");
         image[0x04 + 100] ^= 0x01;
-        Slot slot(std::move(image));
+        insert(std::move(image));
         InfoRun info;
         info.run();
         const QStringList lines = info.cartridgeLines();
@@ -210,8 +162,8 @@ private slots:
 
     // A header that cannot be read is not looked up: no code from stale bytes.
     void infoStopsWhenTheHeaderIsUnreadable() {
-        Slot slot(gba_image("AWRP"));
-        slot.reader().failReadsAfter(0);
+        insert(gba_image("AWRP"));
+        bench_.reader().failReadsAfter(0);
         InfoRun info;
         const QList<int> before = info.panel();
         info.run();
@@ -222,7 +174,7 @@ private slots:
 
     void dumpReadsEveryBlockOnce() {
         const std::vector<std::uint8_t> image = gba_image("ALXP", 0x400000);
-        Slot slot(image);
+        insert(image);
         QTemporaryDir dir;
         const QString path = dir.filePath("ace.gba");
         const WorkerTrace trace = run_dump(path, 0x400000);
@@ -230,11 +182,10 @@ private slots:
         QList<std::uint32_t> expected;
         for (std::uint32_t a = 0; a < 0x400000; a += kUnit)
             expected << a;
-        QCOMPARE(slot.addresses(), expected);
-        QCOMPARE(slot.commandNames().mid(0, 2), QStringList({"device_prepare_gba", "gba_select"}));
-        for (const devsim::ReadRecord &r : slot.reader().readLog())
-            if (r.file == devsim::DeviceFile::Window)
-                QVERIFY(r.offset == 0 && r.length == kUnit);
+        QCOMPARE(bench_.fieldValues("gba_set_address"), expected);
+        QCOMPARE(bench_.commandNames().mid(0, 2), QStringList({"device_prepare_gba", "gba_select"}));
+        for (const devsim::ReadRecord &r : bench_.windowReads())
+            QVERIFY(r.offset == 0 && r.length == kUnit);
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -245,8 +196,7 @@ private slots:
             progress << qMakePair(done, 0x400000);
         progress << qMakePair(1, 1);
         QCOMPARE(trace.progress, progress);
-        QCOMPARE(trace.lines, QStringList({"Save file success." + path,
-                                           crc_line(::crc32(0, image.data(), uInt(image.size())))}));
+        QCOMPARE(trace.lines, QStringList({"Save file success." + path, crc_line(image)}));
         QCOMPARE(trace.outcomes, QList<int>{1});
     }
 
@@ -254,13 +204,13 @@ private slots:
     // shows up twice in a 64 MiB image.
     void dumpLargestImage() {
         const std::vector<std::uint8_t> image = gba_image("BQJE", 0x2000000);
-        Slot slot(image);
+        insert(image);
         QTemporaryDir dir;
         const QString path = dir.filePath("large.gba");
         const WorkerTrace trace = run_dump(path, 0x4000000);
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        const QList<std::uint32_t> addresses = slot.addresses();
+        const QList<std::uint32_t> addresses = bench_.fieldValues("gba_set_address");
         QCOMPARE(addresses.size(), 0x4000000 / int(kUnit));
         QCOMPARE(addresses.back(), std::uint32_t(0x4000000 - kUnit));
         QCOMPARE(trace.progress.value(trace.progress.size() - 2), qMakePair(0x4000000, 0x4000000));
@@ -271,15 +221,15 @@ private slots:
         const QByteArray half(reinterpret_cast<const char *>(image.data()), int(image.size()));
         QVERIFY(file.read(half.size()) == half);
         QVERIFY(file.read(half.size()) == half);
-        uLong crc = ::crc32(0, image.data(), uInt(image.size()));
-        crc = ::crc32(crc, image.data(), uInt(image.size()));
-        QCOMPARE(trace.lines.value(1), crc_line(crc));
+        std::vector<std::uint8_t> twice = image;
+        twice.insert(twice.end(), image.begin(), image.end());
+        QCOMPARE(trace.lines.value(1), crc_line(twice));
     }
 
     // A read that fails part-way ends the run, naming the ROM address, and saves nothing.
     void dumpStopsAtAFailedRead() {
-        Slot slot(gba_image("ALXP", 0x400000));
-        slot.reader().failReadsAfter(5);
+        insert(gba_image("ALXP", 0x400000));
+        bench_.reader().failReadsAfter(5);
         QTemporaryDir dir;
         const QString path = dir.filePath("broken.gba");
         const WorkerTrace trace = run_dump(path, 0x400000);

@@ -1,15 +1,11 @@
 // The Mega Drive workers against the emulated reader: a synthetic linear cartridge whose
 // first 8 KiB are forged to a title-database key.
+#include "commands.h"
+#include "emulated_reader.h"
 #include "md/md_workers.h"
-#include "sim_platform.h"
 #include "worker_harness.h"
 
-#include "commands.h"
-#include "device_link.h"
-#include "devsim/boards/registry.h"
-#include "devsim/checksums.h"
 #include "devsim/mkrom/builder.h"
-#include "devsim/reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,40 +26,17 @@ std::vector<std::uint8_t> md_image(std::uint64_t size, std::uint32_t key = 0x123
     return image;
 }
 
-QByteArray bytes_of(const std::vector<std::uint8_t> &image) {
-    return QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<int>(image.size()));
-}
-
-QByteArray file_bytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The reader with a cartridge in its slot, behind the client's real device link.
-class Bench {
-public:
-    explicit Bench(const std::vector<std::uint8_t> &image)
-        : reader_(devsim::makeCartridge(devsim::Console::MD, devsim::Rom(image), "linear")) {
-        reset_device_state();
-        sim_.addDrive("/sim/reader", &reader_);
-    }
-    ~Bench() { reset_device_state(); }
-
-    devsim::Reader &reader() { return reader_; }
-    // Uncached reads off the 1024-byte grid or into unaligned memory: real drives refuse them.
-    int contractViolations() const { return sim_.contractViolations(); }
-
-private:
-    devsim::Reader reader_;
-    test::InstalledSimPlatform sim_;
-};
-
 } // namespace
 
 class MdWorkersTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir out_;
+    test::EmulatedReader bench_;
+
+    void insert(const std::vector<std::uint8_t> &image) {
+        bench_.insert(devsim::Console::MD, image, "linear");
+    }
 
 private slots:
     void infoReportsTheFirstRowWithTheKey_data() {
@@ -113,7 +86,7 @@ private slots:
         QFETCH(QStringList, report);
         QFETCH(int, romSize);
 
-        Bench bench(md_image(0x80000, key));
+        insert(md_image(0x80000, key));
         ModelHost host;
         host.model.chooseRow(SettingsList::RomSize, 5);
         const int before = host.model.romSizeValue();
@@ -129,35 +102,9 @@ private slots:
         QVERIFY(trace.progress.isEmpty() && trace.outcomes.isEmpty());
 
         // One select, then the lookup block from window offset 0.
-        const auto commands = bench.reader().commandLog();
-        QCOMPARE(commands.size(), std::size_t(1));
-        QCOMPARE(commands[0].name, std::string("md_select"));
-        std::vector<devsim::ReadRecord> window;
-        for (const auto &read : bench.reader().readLog())
-            if (read.file == devsim::DeviceFile::Window)
-                window.push_back(read);
-        QCOMPARE(window.size(), std::size_t(1));
-        QCOMPARE(window[0].offset, std::uint64_t(0));
-        QCOMPARE(window[0].length, kLookupBlock);
-        QVERIFY(commands[0].sequence < window[0].sequence);
-        QCOMPARE(bench.contractViolations(), 0);
-    }
-
-    // A lookup over bytes that never arrived would name some cartridge; the run says
-    // where reading stopped and leaves the panel alone.
-    void infoThatCannotReadReportsNoCartridge() {
-        Bench bench(md_image(0x80000, 0xAC8C113E));
-        bench.reader().failReadsAfter(0);
-        ModelHost host;
-        const int before = host.model.romSizeValue();
-        mdThreadInfo info;
-        info.tabGui = &host;
-
-        const WorkerTrace trace = run_worker(info);
-
-        QCOMPARE(trace.lines.size(), 5);
-        QVERIFY2(trace.lines[4].contains("window offset 0x0"), qPrintable(trace.lines[4]));
-        QCOMPARE(host.model.romSizeValue(), before);
+        QCOMPARE(bench_.steps(), (QStringList{"md_select", "read 0000"}));
+        QCOMPARE(bench_.windowReads().at(0).length, kLookupBlock);
+        QCOMPARE(bench_.contractViolations(), 0);
     }
 
     void dumpReadsUnitsAndSavesTheImage_data() {
@@ -169,7 +116,7 @@ private slots:
     void dumpReadsUnitsAndSavesTheImage() {
         QFETCH(int, romSize);
         const std::vector<std::uint8_t> image = md_image(static_cast<std::uint64_t>(romSize));
-        Bench bench(image);
+        insert(image);
         mdThreadDump dump;
         dump.fileName = out_.filePath(QString("dump-%1.md").arg(romSize));
         dump.romSize = romSize;
@@ -185,27 +132,24 @@ private slots:
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(trace.events.last(), QString("error 1"));
 
-        const QString crc = QString::number(devsim::crc32(image.data(), image.size()), 16);
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + dump.fileName, "File CRC: 0x" + crc}));
+        QCOMPARE(trace.lines, (QStringList{"Save file success." + dump.fileName, crc_line(image)}));
         QVERIFY(file_bytes(dump.fileName) == bytes_of(image));
 
-        QList<QPair<std::uint64_t, std::size_t>> reads;
-        for (const auto &read : bench.reader().readLog())
-            if (read.file == devsim::DeviceFile::Window)
-                reads << qMakePair(read.offset, read.length);
-        QCOMPARE(reads.size(), units);
-        QCOMPARE(reads.last(), qMakePair(std::uint64_t(romSize) - kUnit, std::size_t(kUnit)));
-        QCOMPARE(bench.contractViolations(), 0);
+        const auto reads = bench_.windowReads();
+        QCOMPARE(int(reads.size()), units);
+        QCOMPARE(reads.back().offset, std::uint64_t(romSize) - kUnit);
+        QCOMPARE(reads.back().length, std::size_t(kUnit));
+        QCOMPARE(bench_.contractViolations(), 0);
     }
 
     // After another console's run the reader is in that console's mode; the dump selects
     // the Mega Drive slot itself before its first read.
     void dumpSelectsTheConsoleBeforeReading() {
         const std::vector<std::uint8_t> image = md_image(0x40000);
-        Bench bench(image);
+        insert(image);
         QVERIFY(find_device(""));
-        QVERIFY(device_prepare_gb() && gb_select());
-        bench.reader().clearLogs();
+        QVERIFY(send_sector(device_prepare_gb()) && send_sector(gb_select()));
+        bench_.restart();
         mdThreadDump dump;
         dump.fileName = out_.filePath("selected.md");
         dump.romSize = 0x40000;
@@ -214,34 +158,7 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(file_bytes(dump.fileName) == bytes_of(image));
-        const auto commands = bench.reader().commandLog();
-        QCOMPARE(commands.size(), std::size_t(1));
-        QCOMPARE(commands[0].name, std::string("md_select"));
-        for (const auto &read : bench.reader().readLog())
-            QVERIFY(read.file != devsim::DeviceFile::Window || read.sequence > commands[0].sequence);
-    }
-
-    // A unit that could not be read fails the dump with where it stopped; a file already
-    // at the chosen path stays as it was.
-    void dumpWithAFailedReadKeepsTheExistingFile() {
-        Bench bench(md_image(0x80000));
-        bench.reader().failReadsAfter(2);
-        mdThreadDump dump;
-        dump.fileName = out_.filePath("kept.md");
-        {
-            QFile existing(dump.fileName);
-            QVERIFY(existing.open(QIODevice::WriteOnly));
-            existing.write("an earlier dump");
-        }
-        dump.romSize = 0x80000;
-
-        const WorkerTrace trace = run_worker(dump);
-
-        QCOMPARE(trace.outcomes, QList<int>{0});
-        QVERIFY2(trace.lines.join('\n').contains("window offset 0x40000"),
-                 qPrintable(trace.lines.join('\n')));
-        QVERIFY(!trace.lines.join('\n').contains("Save file success."));
-        QCOMPARE(file_bytes(dump.fileName), QByteArray("an earlier dump"));
+        QCOMPARE(bench_.steps().mid(0, 2), (QStringList{"md_select", "read 0000"}));
     }
 };
 

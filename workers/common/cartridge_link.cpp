@@ -1,12 +1,19 @@
 #include "cartridge_link.h"
 
-#include "commands.h"
 #include "device_link.h"
 
 namespace pantograb {
 
-bool CartridgeLink::send(int written) {
-    if (written == static_cast<int>(kSectorSize))
+bool CartridgeLink::send(const Sector &sector) {
+    return sent(send_sector(sector), sector.size());
+}
+
+bool CartridgeLink::send(const std::vector<Sector> &sectors) {
+    return sent(send_sectors(sectors), sectors.size() * kSectorSize);
+}
+
+bool CartridgeLink::sent(int written, std::size_t length) {
+    if (length > 0 && written == static_cast<int>(length))
         return true;
     if (failure_.isEmpty())
         failure_ = io_.tr("Can not send a command to the device.");
@@ -31,36 +38,6 @@ bool CartridgeLink::check(int got, std::uint32_t length, const char *where, std:
     if (failure_.isEmpty())
         failure_ = io_.tr(where).arg(position, 0, 16).arg(got).arg(length);
     return false;
-}
-
-DeviceRun::DeviceRun(std::atomic<int> &cancelFlag)
-    : hold_(device_lock()) {
-    cancelFlag.store(0);
-}
-
-bool open_info(const WorkerIo &io) {
-    if (!find_device(remembered_device())) {
-        io.say("Can not open dump device.");
-        return false;
-    }
-    io.say("--Device information--");
-    io.log(io.tr("Driver label: ") + QString::fromUtf8(volume_label().c_str()));
-    io.log(io.tr("Device firmware: ") + QString::fromUtf8(device_info().c_str()));
-    io.log(QStringLiteral("\r\n"));
-    return true;
-}
-
-bool open_dump(const WorkerIo &io) {
-    if (find_device(remembered_device()))
-        return true;
-    io.say("Can not open dump device.");
-    fail_dump(io);
-    return false;
-}
-
-void fail_dump(const WorkerIo &io) {
-    io.progress(1, 1);
-    io.outcome(0);
 }
 
 } // namespace pantograb

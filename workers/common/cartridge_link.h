@@ -4,12 +4,14 @@
 // Thread use: one worker thread, under the device lock.
 #pragma once
 
+#include "commands.h"
 #include "worker_io.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <mutex>
+#include <functional>
+#include <vector>
 
 namespace pantograb {
 
@@ -18,8 +20,10 @@ public:
     explicit CartridgeLink(const WorkerIo &io)
         : io_(io) {}
 
-    // Takes the result of a command builder; false when the sector was not written whole.
-    bool send(int written);
+    // Sends one command sector; false when it was not written whole.
+    bool send(const Sector &sector);
+    // Sends several sectors in one write; false unless all were written.
+    bool send(const std::vector<Sector> &sectors);
 
     // Reads `length` bytes at window offset `offset`; false unless all of them arrived.
     bool read(std::uint32_t offset, std::uint8_t *destination, std::uint32_t length);
@@ -34,31 +38,19 @@ public:
     const QString &failure() const { return failure_; }
 
 private:
+    bool sent(int written, std::size_t length);
     bool check(int got, std::uint32_t length, const char *where, std::uint32_t position);
 
     const WorkerIo &io_;
     QString failure_;
 };
 
-// Holds the device for a whole run: waits while another run uses it, clears the
-// worker's cancel flag once the device is its own.
-class DeviceRun {
-public:
-    explicit DeviceRun(std::atomic<int> &cancelFlag);
+// Reads cartridge bytes [offset, offset + length) into `destination`. False when a command
+// or a read failed; the link says which.
+using ReadRoutine = std::function<bool(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                                       std::uint32_t length)>;
 
-private:
-    std::lock_guard<std::mutex> hold_;
-};
-
-// The opening of every Info run: finds the device and logs the device lines, or logs
-// "Can not open dump device." and returns false.
-bool open_info(const WorkerIo &io);
-
-// The opening of every Dump run: finds the device, or logs "Can not open dump device.",
-// emits set_progress(1, 1) and error(0), and returns false.
-bool open_dump(const WorkerIo &io);
-
-// Ends a failed Dump run after its reason was logged: set_progress(1, 1), error(0).
-void fail_dump(const WorkerIo &io);
+// Sends a console's select commands; false when one was not written.
+using SelectStep = std::function<bool(CartridgeLink &link)>;
 
 } // namespace pantograb

@@ -2,6 +2,7 @@
 
 #include "crc32.h"
 #include "device_link.h"
+#include "device_run.h"
 
 #include <QSaveFile>
 
@@ -28,7 +29,21 @@ bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t l
     return file.commit();
 }
 
+bool open_dump(const WorkerIo &io) {
+    if (find_device(remembered_device()))
+        return true;
+    io.say("Can not open dump device.");
+    fail_dump(io);
+    return false;
+}
+
+void fail_dump(const WorkerIo &io) {
+    io.progress(1, 1);
+    io.outcome(0);
+}
+
 void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan) {
+    DeviceRun device(io.cancel);
     if (!open_dump(io))
         return;
     if (romSize <= 0 || plan.unit == 0) {

@@ -1,6 +1,6 @@
-// The dump skeleton that every Dump worker runs: opening, image buffer, the read
-// loop with progress and cancel, saving without ever destroying an existing file,
-// the CRC line and the outcome.
+// The dump skeleton that every Dump worker runs: the device lock, opening, image buffer,
+// the select commands, the read loop with progress and cancel, saving without ever destroying an existing
+// file, the CRC line and the outcome.
 //
 // A console hands in what differs as a DumpPlan.
 #pragma once
@@ -11,34 +11,50 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
+#include <utility>
 
 namespace pantograb {
 
 struct DumpPlan {
+    enum class Progress { UnitStart, BytesDone };
+
+    DumpPlan() = default;
+    DumpPlan(std::uint32_t unit, Progress progress, SelectStep select, ReadRoutine readUnit,
+             QString unknownType = QString())
+        : unit(unit)
+        , progress(progress)
+        , select(std::move(select))
+        , readUnit(std::move(readUnit))
+        , unknownType(std::move(unknownType)) {}
+
     // Bytes read per unit; progress is reported after each.
     std::uint32_t unit = 0;
 
     // What progress value follows a unit: its start offset, or the bytes read so far.
-    enum class Progress { UnitStart, BytesDone } progress = Progress::BytesDone;
+    Progress progress = Progress::BytesDone;
 
     // Sent once before the first read (select commands); may be empty.
-    std::function<bool(CartridgeLink &)> select;
+    SelectStep select;
 
     // Reads image bytes [offset, offset + length) into `destination`; length is at most
     // `unit`. False when a command or read failed (the link holds the reason). Empty
     // when the chosen cartridge type has no read routine: the run then logs
     // `unknownType` and fails.
-    std::function<bool(CartridgeLink &, std::uint8_t *destination, std::uint32_t offset,
-                       std::uint32_t length)>
-        readUnit;
+    ReadRoutine readUnit;
 
     // Logged when readUnit is empty (for example "Unknow mapper.").
     QString unknownType;
 };
 
-// One whole Dump run (the caller holds the device for it).
+// One whole Dump run; it holds the device for its length.
 void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan);
+
+// The opening of every Dump run: finds the device, or logs "Can not open dump device.",
+// emits set_progress(1, 1) and error(0), and returns false.
+bool open_dump(const WorkerIo &io);
+
+// Ends a failed Dump run after its reason was logged: set_progress(1, 1), error(0).
+void fail_dump(const WorkerIo &io);
 
 // Writes the image beside the target and renames it over the target once complete, so a
 // failed save leaves an existing file as it was. True when the whole image was saved.

@@ -1,17 +1,21 @@
 #include "unbuilt_console.h"
 
-#include "cartridge_link.h"
+#include "device_run.h"
+#include "dump.h"
+#include "info.h"
 
 namespace pantograb {
 
-void run_unbuilt_info(const WorkerIo &io, std::atomic<int> &cancelFlag) {
-    DeviceRun device(cancelFlag);
-    if (open_info(io))
+void run_unbuilt_info(const WorkerIo &io) {
+    InfoPlan plan;
+    plan.report = [](const WorkerIo &io, SettingsHost *, const std::uint8_t *) {
         io.say("Identifying this console's cartridges is not available in this build.");
+    };
+    run_info(io, nullptr, plan);
 }
 
-void run_unbuilt_dump(const WorkerIo &io, std::atomic<int> &cancelFlag) {
-    DeviceRun device(cancelFlag);
+void run_unbuilt_dump(const WorkerIo &io) {
+    DeviceRun device(io.cancel);
     if (!open_dump(io))
         return;
     io.say("Dumping this console's cartridges is not available in this build.");

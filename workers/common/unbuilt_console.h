@@ -4,11 +4,9 @@
 
 #include "worker_io.h"
 
-#include <atomic>
-
 namespace pantograb {
 
-void run_unbuilt_info(const WorkerIo &io, std::atomic<int> &cancelFlag);
-void run_unbuilt_dump(const WorkerIo &io, std::atomic<int> &cancelFlag);
+void run_unbuilt_info(const WorkerIo &io);
+void run_unbuilt_dump(const WorkerIo &io);
 
 } // namespace pantograb

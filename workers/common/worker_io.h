@@ -1,5 +1,5 @@
-// What the shared run code needs from a worker: its three signals, its
-// translation context and its cancel flag.
+// What the shared run code needs from a worker: its three signals, its translation
+// context and its cancel flag.
 //
 // Thread use: built and used on the worker's own thread, inside run().
 #pragma once
@@ -17,23 +17,12 @@ struct WorkerIo {
     std::function<void(const QString &)> log;
     std::function<void(int, int)> progress;
     std::function<void(int)> outcome;
-    const std::atomic<int> *cancel = nullptr;
+    std::atomic<int> *cancel = nullptr;
 
     // A log text translated in the worker's own context (its class name).
     QString tr(const char *source) const { return QCoreApplication::translate(context, source); }
     void say(const char *source) const { log(tr(source)); }
     bool cancelRequested() const { return cancel && cancel->load() != 0; }
 };
-
-// Binds a worker class (log, set_progress and error signals, cancelRequested field).
-template <class Worker> WorkerIo bind_worker(Worker *worker) {
-    WorkerIo io;
-    io.context = Worker::staticMetaObject.className();
-    io.log = [worker](const QString &text) { emit worker->log(text); };
-    io.progress = [worker](int ile, int max) { emit worker->set_progress(ile, max); };
-    io.outcome = [worker](int err) { emit worker->error(err); };
-    io.cancel = &worker->cancelRequested;
-    return io;
-}
 
 } // namespace pantograb

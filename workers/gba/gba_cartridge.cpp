@@ -1,7 +1,5 @@
 #include "gba_cartridge.h"
 
-#include "commands.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -20,12 +18,12 @@ const std::uint8_t kLogo[kLogoSize] = {
     0xD6, 0x25, 0xE4, 0x8B, 0x38, 0x0A, 0xAC, 0x72, 0x21, 0xD4, 0xF8, 0x07,
 };
 
-bool select_port(CartridgeLink &link) {
+bool select(CartridgeLink &link) {
     return link.send(device_prepare_gba()) && link.send(gba_select());
 }
 
-bool read_rom(CartridgeLink &link, std::uint32_t address, std::uint8_t *destination, std::uint32_t length) {
-    return link.send(gba_set_address(address)) && link.readAddressed(address, destination, length);
+bool read_rom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length) {
+    return link.send(gba_set_address(offset)) && link.readAddressed(offset, destination, length);
 }
 
 bool has_logo(const std::uint8_t *header) {

@@ -14,7 +14,10 @@
 
 namespace pantograb::gba {
 
-constexpr std::uint32_t kHeaderSize = 1024;
+// The block the Info worker reads: the header.
+constexpr std::uint32_t kInfoBlock = 1024;
+constexpr std::uint32_t kReadUnit = 0x8000;
+
 constexpr std::size_t kLogoOffset = 0x04;
 constexpr std::size_t kLogoSize = 156;
 constexpr std::size_t kGameCodeOffset = 0xAC;
@@ -24,11 +27,11 @@ constexpr std::size_t kGameCodeSize = 4;
 extern const std::uint8_t kLogo[kLogoSize];
 
 // device_prepare_gba, then gba_select: two separate commands.
-bool select_port(CartridgeLink &link);
+bool select(CartridgeLink &link);
 
-// ROM bytes [address, address + length) into `destination`: one gba_set_address and one
+// ROM bytes [offset, offset + length) into `destination`: one gba_set_address and one
 // window read at offset 0.
-bool read_rom(CartridgeLink &link, std::uint32_t address, std::uint8_t *destination, std::uint32_t length);
+bool read_rom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length);
 
 // Header checks over a block holding at least ROM bytes 0x000-0x0BF.
 bool has_logo(const std::uint8_t *header);

@@ -1,42 +1,53 @@
 #include "gba_workers.h"
 
-#include "cartridge_link.h"
 #include "dump.h"
 #include "gba_cartridge.h"
-#include "gba_title_lookup.h"
-
-#include <array>
+#include "gba_titles.h"
+#include "info.h"
 
 using namespace pantograb;
 
-void gbaThreadInfo::run() {
-    const WorkerIo io = bind_worker(this);
-    DeviceRun device(cancelRequested);
-    if (!open_info(io))
-        return;
+namespace {
 
-    CartridgeLink link(io);
-    std::array<std::uint8_t, gba::kHeaderSize> header{};
-    if (!gba::select_port(link) || !gba::read_rom(link, 0, header.data(), gba::kHeaderSize)) {
-        io.log(link.failure());
-        return;
+constexpr std::uint32_t kMbit = 131072;
+
+// Logs one block per row carrying the header's game code and asks the panel to select that
+// row's ROM size, save size and save type, so the last row's values stay. When no row gave
+// a ROM size, asks the user to set one.
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *header) {
+    if (!gba::has_logo(header))
+        say_logo_missing(io, "Can not detect gameboy advance logo.");
+    std::uint32_t foundSize = 0;
+    for (const GbaTitleRecord *row : gba::titles_with_code(gba::game_code(header))) {
+        io.say("--GBA Cartridge information--");
+        io.log(io.tr("Title: ") + gba::title_text(row->title));
+        io.log(io.tr("Company: ") + gba::title_text(row->company));
+        io.log(io.tr("Year: ") + gba::title_text(row->year));
+
+        foundSize = row->romSize;
+        io.log(io.tr("ROM SIZE: ") + QString::number(foundSize / kMbit) + io.tr("Mbit"));
+        request_selection(host, SettingsList::RomSize, static_cast<int>(foundSize));
+
+        const gba::SaveMemory save = gba::save_memory(row->saveType);
+        if (save.bytes >= 1024)
+            io.log(io.tr("RAM SIZE: ") + QString::number(save.bytes / 1024) + io.tr("Kbytes"));
+        else
+            io.log(io.tr("RAM SIZE: ") + QString::number(save.bytes) + io.tr("Bytes"));
+        io.log(QStringLiteral("<hr><br>"));
+        request_selection(host, SettingsList::RamSize, save.bytes);
+        request_selection(host, SettingsList::RamType, save.type);
     }
-    if (!gba::has_logo(header.data())) {
-        io.say("Can not detect gameboy advance logo.");
-        io.say("Maybe it's not a standard cartridge.");
-        io.log(QStringLiteral("\r\n"));
-    }
-    gba::report_titles(io, gba::game_code(header.data()), tabGui);
+    if (foundSize == 0)
+        say_not_identified(io);
+}
+
+} // namespace
+
+void gbaThreadInfo::run() {
+    run_info(io(), tabGui, {gba::kInfoBlock, gba::select, gba::read_rom, report_cartridge});
 }
 
 void gbaThreadDump::run() {
-    const WorkerIo io = bind_worker(this);
-    DeviceRun device(cancelRequested);
-    DumpPlan plan;
-    plan.unit = 0x8000;
-    plan.progress = DumpPlan::Progress::BytesDone;
-    plan.select = gba::select_port;
-    plan.readUnit = [](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
-                       std::uint32_t length) { return gba::read_rom(link, offset, destination, length); };
-    run_dump(io, fileName, romSize, plan);
+    run_dump(io(), fileName, romSize,
+             {gba::kReadUnit, DumpPlan::Progress::BytesDone, gba::select, gba::read_rom});
 }

@@ -1,51 +1,17 @@
 // Game Boy Advance: the Info and Dump workers.
-//
-// Thread use: the fields are written on the GUI thread while the worker is not
-// running; run() reads them on the worker's own thread. Everything the worker shows
-// goes through its signals.
 #pragma once
 
-#include "settings_host.h"
+#include "worker_base.h"
 
-#include <QString>
-#include <QThread>
-
-#include <atomic>
-
-class gbaThreadInfo : public QThread {
+// Reads the header and reports every database row carrying its game code; the last row's
+// ROM size, save size and save type stay selected.
+class gbaThreadInfo : public pantograb::WorkerBase {
     Q_OBJECT
-public:
-    pantograb::SettingsHost *tabGui = nullptr;
-    std::atomic<int> cancelRequested{0};
-
-signals:
-    void log(QString text);
-    void set_progress(int ile, int max);
-    void error(int err);
-
-public slots:
-    void canceled() { cancelRequested = 1; }
-
-protected:
     void run() override;
 };
 
-class gbaThreadDump : public QThread {
+// Reads romSize bytes in 32 KiB units, each from the address it sets first.
+class gbaThreadDump : public pantograb::WorkerBase {
     Q_OBJECT
-public:
-    QString fileName;
-    int romSize = 0;
-    int mmcType = 0;
-    std::atomic<int> cancelRequested{0};
-
-signals:
-    void log(QString text);
-    void set_progress(int ile, int max);
-    void error(int err);
-
-public slots:
-    void canceled() { cancelRequested = 1; }
-
-protected:
     void run() override;
 };

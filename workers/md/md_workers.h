@@ -1,50 +1,16 @@
 // Mega Drive / Genesis: the Info and Dump workers.
-//
-// Thread use: the fields are written on the GUI thread while the worker is not
-// running; run() reads them on the worker's own thread. Everything the worker shows
-// goes through its signals.
 #pragma once
 
-#include "settings_host.h"
+#include "worker_base.h"
 
-#include <QString>
-#include <QThread>
-
-#include <atomic>
-
-class mdThreadInfo : public QThread {
+// Looks the cartridge up by the CRC-32 of its first 8 KiB and selects its ROM size.
+class mdThreadInfo : public pantograb::WorkerBase {
     Q_OBJECT
-public:
-    pantograb::SettingsHost *tabGui = nullptr;
-    std::atomic<int> cancelRequested{0};
-
-signals:
-    void log(QString text);
-    void set_progress(int ile, int max);
-    void error(int err);
-
-public slots:
-    void canceled() { cancelRequested = 1; }
-
-protected:
     void run() override;
 };
 
-class mdThreadDump : public QThread {
+// Reads romSize bytes in 128 KiB units; progress names each unit's start offset.
+class mdThreadDump : public pantograb::WorkerBase {
     Q_OBJECT
-public:
-    QString fileName;
-    int romSize = 0;
-    std::atomic<int> cancelRequested{0};
-
-signals:
-    void log(QString text);
-    void set_progress(int ile, int max);
-    void error(int err);
-
-public slots:
-    void canceled() { cancelRequested = 1; }
-
-protected:
     void run() override;
 };

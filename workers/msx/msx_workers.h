@@ -1,51 +1,16 @@
-// MSX: the Info and Dump workers.
-//
-// Thread use: the fields are written on the GUI thread while the worker is not
-// running; run() reads them on the worker's own thread. Everything the worker shows
-// goes through its signals.
+// MSX: the Info and Dump workers. Their cartridge routines are not in this build yet.
 #pragma once
 
-#include "settings_host.h"
+#include "worker_base.h"
 
-#include <QString>
-#include <QThread>
-
-#include <atomic>
-
-class msxThreadInfo : public QThread {
+// Reports the device and says that identifying is not available.
+class msxThreadInfo : public pantograb::WorkerBase {
     Q_OBJECT
-public:
-    pantograb::SettingsHost *tabGui = nullptr;
-    std::atomic<int> cancelRequested{0};
-
-signals:
-    void log(QString text);
-    void set_progress(int ile, int max);
-    void error(int err);
-
-public slots:
-    void canceled() { cancelRequested = 1; }
-
-protected:
     void run() override;
 };
 
-class msxThreadDump : public QThread {
+// Fails without reading or writing a file.
+class msxThreadDump : public pantograb::WorkerBase {
     Q_OBJECT
-public:
-    QString fileName;
-    int romSize = 0;
-    int mmcType = 0;
-    std::atomic<int> cancelRequested{0};
-
-signals:
-    void log(QString text);
-    void set_progress(int ile, int max);
-    void error(int err);
-
-public slots:
-    void canceled() { cancelRequested = 1; }
-
-protected:
     void run() override;
 };

@@ -5,9 +5,9 @@
 using namespace pantograb;
 
 void sfcThreadInfo::run() {
-    run_unbuilt_info(bind_worker(this), cancelRequested);
+    run_unbuilt_info(io());
 }
 
 void sfcThreadDump::run() {
-    run_unbuilt_dump(bind_worker(this), cancelRequested);
+    run_unbuilt_dump(io());
 }

@@ -5,9 +5,9 @@
 using namespace pantograb;
 
 void smsThreadInfo::run() {
-    run_unbuilt_info(bind_worker(this), cancelRequested);
+    run_unbuilt_info(io());
 }
 
 void smsThreadDump::run() {
-    run_unbuilt_dump(bind_worker(this), cancelRequested);
+    run_unbuilt_dump(io());
 }

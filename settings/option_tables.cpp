@@ -12,8 +12,10 @@ int option_count(const OptionEntry *table) {
 // Every table ends with this row.
 constexpr OptionEntry END_ROW{-1, 0, "END"};
 
-const OptionEntry mdCartTypes[] = {
-    {0, 0, "Normal"}, {1, 1, "Supter Street Fighter"}, {2, 2, "Homebrew"}, END_ROW};
+const OptionEntry mdCartTypes[] = {{0, md::kNormal, "Normal"},
+                                   {1, md::kSuperStreetFighter, "Supter Street Fighter"},
+                                   {2, md::kHomebrew, "Homebrew"},
+                                   END_ROW};
 
 const OptionEntry mdRomSizes[] = {
     {0, 131072, "128 Kbytes"},    {1, 262144, "256 Kbytes"},    {2, 393216, "384 Kbytes"},
@@ -35,24 +37,24 @@ const OptionEntry smsRomSizes[] = {
     {9, 8192, "8 Kbytes"},     {10, 16384, "16 Kbytes"},  END_ROW};
 
 // The mapper code equals the row index.
-const OptionEntry msxMappers[] = {{0, 0, "standard (no mapper)"},
-                                  {1, 1, "msx-dos 2"},
-                                  {2, 2, "konami5 with SCC"},
-                                  {3, 3, "konami4 without SCC"},
-                                  {4, 4, "Ascii/8kb"},
-                                  {5, 5, "Ascii/16kb"},
-                                  {6, 6, "Game Master 2 with SRAM"},
-                                  {7, 7, "Ascii/8kb with 8kb SRAM "},
-                                  {8, 8, "Ascii/16kb with 2kb SRAM"},
-                                  {9, 9, "R-type"},
-                                  {10, 10, "Konami mah-jong 2"},
-                                  {11, 11, "Panasonic fm-pac"},
-                                  {12, 12, "Super Load Runner"},
-                                  {13, 13, "Konami Synthesizer"},
-                                  {14, 14, "Cross Blaim"},
-                                  {15, 15, "Disk ROM (Philips/Sony)M"},
-                                  {16, 16, "Korean 80-in-1"},
-                                  {17, 17, "Korean 126-in-1"},
+const OptionEntry msxMappers[] = {{0, msx::kStandard, "standard (no mapper)"},
+                                  {1, msx::kMsxDos2, "msx-dos 2"},
+                                  {2, msx::kKonamiScc, "konami5 with SCC"},
+                                  {3, msx::kKonami, "konami4 without SCC"},
+                                  {4, msx::kAscii8, "Ascii/8kb"},
+                                  {5, msx::kAscii16, "Ascii/16kb"},
+                                  {6, msx::kGameMaster2, "Game Master 2 with SRAM"},
+                                  {7, msx::kAscii8Sram, "Ascii/8kb with 8kb SRAM "},
+                                  {8, msx::kAscii16Sram, "Ascii/16kb with 2kb SRAM"},
+                                  {9, msx::kRType, "R-type"},
+                                  {10, msx::kKonamiMahjong2, "Konami mah-jong 2"},
+                                  {11, msx::kFmPac, "Panasonic fm-pac"},
+                                  {12, msx::kSuperLoadRunner, "Super Load Runner"},
+                                  {13, msx::kKonamiSynthesizer, "Konami Synthesizer"},
+                                  {14, msx::kCrossBlaim, "Cross Blaim"},
+                                  {15, msx::kDiskRom, "Disk ROM (Philips/Sony)M"},
+                                  {16, msx::kKorean80In1, "Korean 80-in-1"},
+                                  {17, msx::kKorean126In1, "Korean 126-in-1"},
                                   END_ROW};
 
 const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},       {1, 16384, "16 Kbytes"},
@@ -62,9 +64,13 @@ const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},       {1, 16384, "16 K
                                    {8, 2097152, "2048 Kbytes"}, END_ROW};
 
 // Both homebrew rows carry 0, so a selection by 0 lands on "HomebrewSimple".
-const OptionEntry sfcMapModes[] = {
-    {0, 1, "LOROM"},         {1, 2, "HIROM"}, {2, 3, "EX-HIROM"}, {3, 4, "96M ROM"}, {4, 0, "HomebrewSimple"},
-    {5, 0, "HomebrewMulti"}, END_ROW};
+const OptionEntry sfcMapModes[] = {{0, sfc::kLoRom, "LOROM"},
+                                   {1, sfc::kHiRom, "HIROM"},
+                                   {2, sfc::kExHiRom, "EX-HIROM"},
+                                   {3, sfc::k96Mbit, "96M ROM"},
+                                   {4, sfc::kHomebrew, "HomebrewSimple"},
+                                   {5, sfc::kHomebrew, "HomebrewMulti"},
+                                   END_ROW};
 
 const OptionEntry sfcRomSizes[] = {{0, 131072, "1 Mbit"},
                                    {1, 262144, "2 Mbit"},
@@ -85,8 +91,8 @@ const OptionEntry sfcRamSizes[] = {
     {3, 8192, "8 Kbytes"},   {4, 16384, "16 Kbytes"},   {5, 32768, "32 Kbytes"},
     {6, 65536, "64 Kbytes"}, {7, 131072, "128 Kbytes"}, END_ROW};
 
-const OptionEntry gbMbcTypes[] = {{0, 0, "NONE"}, {1, 1, "MBC1"}, {2, 2, "MBC2"},
-                                  {3, 3, "MBC3"}, {4, 4, "MBC5"}, END_ROW};
+const OptionEntry gbMbcTypes[] = {{0, gb::kRomOnly, "NONE"}, {1, gb::kMbc1, "MBC1"}, {2, gb::kMbc2, "MBC2"},
+                                  {3, gb::kMbc3, "MBC3"},    {4, gb::kMbc5, "MBC5"}, END_ROW};
 
 const OptionEntry gbRomSizes[] = {{0, 32768, "32KB"},     {1, 65536, "64KB"},
                                   {2, 131072, "128KB"},   {3, 262144, "256KB"},
@@ -106,7 +112,11 @@ const OptionEntry gbaRomSizes[] = {
     {0, 1048576, "8Mbit"},    {1, 2097152, "16Mbit"},   {2, 4194304, "32Mbit"},   {3, 8388608, "64Mbit"},
     {4, 16777216, "128Mbit"}, {5, 33554432, "256Mbit"}, {6, 67108864, "512Mbit"}, END_ROW};
 
-const OptionEntry gbaRamTypes[] = {{0, 0, "NONE"}, {1, 1, "SRAM"}, {2, 2, "FLASH"}, {3, 3, "EEP"}, END_ROW};
+const OptionEntry gbaRamTypes[] = {{0, gba::kNoSave, "NONE"},
+                                   {1, gba::kSram, "SRAM"},
+                                   {2, gba::kFlash, "FLASH"},
+                                   {3, gba::kEeprom, "EEP"},
+                                   END_ROW};
 
 const OptionEntry gbaRamSizes[] = {{0, 0, "NONE"},
                                    {1, 512, "512 bytes"},
@@ -118,50 +128,11 @@ const OptionEntry gbaRamSizes[] = {{0, 0, "NONE"},
 
 const OptionEntry notUsedOptions[] = {{0, 0, "NOT USED"}, END_ROW};
 
-namespace {
-
-constexpr const char *kMmc = "MMC TYPE:";
-constexpr const char *kMbc = "MBC TYPE:";
-constexpr const char *kRom = "ROM SIZE:";
-constexpr const char *kRamType = "RAM TYPE:";
-constexpr const char *kRamSize = "RAM SIZE:";
-constexpr const char *kNotUsed = "Not Used:";
-
-const ConsoleOptions kConsoleOptions[] = {
-    {19,
-     {kMmc, kRom, kRamType, kRamSize},
-     {true, true, true, true},
-     {mdCartTypes, mdRomSizes, mdRamTypes, mdRamSizes}},
-    {18,
-     {kNotUsed, kRom, kNotUsed, kNotUsed},
-     {false, true, false, false},
-     {notUsedOptions, smsRomSizes, notUsedOptions, notUsedOptions}},
-    {20,
-     {kMmc, kRom, kNotUsed, kNotUsed},
-     {true, true, false, false},
-     {msxMappers, msxRomSizes, notUsedOptions, notUsedOptions}},
-    {15,
-     {kMmc, kRom, kNotUsed, kRamSize},
-     {true, true, false, true},
-     {sfcMapModes, sfcRomSizes, notUsedOptions, sfcRamSizes}},
-    {2,
-     {kMbc, kRom, kNotUsed, kRamSize},
-     {true, true, false, true},
-     {gbMbcTypes, gbRomSizes, notUsedOptions, gbRamSizes}},
-    {3,
-     {kNotUsed, kRom, kRamType, kRamSize},
-     {false, true, true, true},
-     {notUsedOptions, gbaRomSizes, gbaRamTypes, gbaRamSizes}},
-};
-
-} // namespace
-
-const ConsoleOptions *console_options(int code) {
-    for (const ConsoleOptions &c : kConsoleOptions) {
-        if (c.code == code)
-            return &c;
-    }
-    return nullptr;
-}
+const char kMmcLabel[] = "MMC TYPE:";
+const char kMbcLabel[] = "MBC TYPE:";
+const char kRomLabel[] = "ROM SIZE:";
+const char kRamTypeLabel[] = "RAM TYPE:";
+const char kRamSizeLabel[] = "RAM SIZE:";
+const char kNotUsedLabel[] = "Not Used:";
 
 } // namespace pantograb

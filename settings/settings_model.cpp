@@ -1,21 +1,24 @@
 #include "settings_model.h"
 
+#include "console_table.h"
+
 namespace pantograb {
 
 SettingsModel::SettingsModel(QObject *parent)
     : QObject(parent) {
     qRegisterMetaType<pantograb::SettingsList>("pantograb::SettingsList");
-    setConsole(19);
+    setConsole(kCodeMd);
 }
 
 void SettingsModel::setConsole(int code) {
     if (code == consoleCode_)
         return;
-    if (const ConsoleOptions *options = console_options(code)) {
+    if (const ConsoleEntry *console = console_by_code(code)) {
+        const ConsoleOptions &options = console->options;
         for (int i = 0; i < kSettingsLists; ++i) {
-            labels_[i] = options->labels[i];
-            enabled_[i] = options->enabled[i];
-            tables_[i] = options->tables[i];
+            labels_[i] = options.labels[i];
+            enabled_[i] = options.enabled[i];
+            tables_[i] = options.tables[i];
         }
     }
     for (int i = 0; i < kSettingsLists; ++i) {

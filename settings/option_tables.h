@@ -1,0 +1,82 @@
+// The option tables of the settings panel, and the cartridge type codes their rows carry.
+#pragma once
+
+#include <cstddef>
+
+namespace pantograb {
+
+// The four lists of the panel, top to bottom.
+enum class SettingsList { MmcType, RomSize, RamType, RamSize };
+constexpr int kSettingsLists = 4;
+
+// One row of an option table; a table ends with the row {-1, 0, "END"}, never shown.
+struct OptionEntry {
+    int index;
+    int value;
+    char text[32];
+};
+
+// A list shows at most this many rows of its table.
+constexpr int kMaxOptionRows = 256;
+
+// Number of rows before the terminator (at most kMaxOptionRows).
+int option_count(const OptionEntry *table);
+
+// Cartridge type codes: the values of each console's first list, which its Dump worker
+// takes as mmcType and its read routines key on.
+namespace md {
+enum CartType : int { kNormal = 0, kSuperStreetFighter = 1, kHomebrew = 2 };
+}
+namespace msx {
+enum Mapper : int {
+    kStandard = 0,
+    kMsxDos2 = 1,
+    kKonamiScc = 2,
+    kKonami = 3,
+    kAscii8 = 4,
+    kAscii16 = 5,
+    kGameMaster2 = 6,
+    kAscii8Sram = 7,
+    kAscii16Sram = 8,
+    kRType = 9,
+    kKonamiMahjong2 = 10,
+    kFmPac = 11,
+    kSuperLoadRunner = 12,
+    kKonamiSynthesizer = 13,
+    kCrossBlaim = 14,
+    kDiskRom = 15,
+    kKorean80In1 = 16,
+    kKorean126In1 = 17
+};
+}
+namespace sfc {
+enum MapMode : int { kHomebrew = 0, kLoRom = 1, kHiRom = 2, kExHiRom = 3, k96Mbit = 4 };
+}
+namespace gb {
+enum MbcType : int { kRomOnly = 0, kMbc1 = 1, kMbc2 = 2, kMbc3 = 3, kMbc5 = 4 };
+}
+// The GBA's third list: the save memory.
+namespace gba {
+enum SaveType : int { kNoSave = 0, kSram = 1, kFlash = 2, kEeprom = 3 };
+}
+
+extern const OptionEntry mdCartTypes[], mdRomSizes[], mdRamTypes[], mdRamSizes[];
+extern const OptionEntry smsRomSizes[];
+extern const OptionEntry msxMappers[], msxRomSizes[];
+extern const OptionEntry sfcMapModes[], sfcRomSizes[], sfcRamSizes[];
+extern const OptionEntry gbMbcTypes[], gbRomSizes[], gbRamSizes[];
+extern const OptionEntry gbaRomSizes[], gbaRamTypes[], gbaRamSizes[];
+extern const OptionEntry notUsedOptions[];
+
+// What the panel shows for one console: the label source texts (translated in the
+// "Settings" context), which lists are enabled, and the four tables, top to bottom.
+struct ConsoleOptions {
+    const char *labels[kSettingsLists];
+    bool enabled[kSettingsLists];
+    const OptionEntry *tables[kSettingsLists];
+};
+
+// The label source texts of the lists.
+extern const char kMmcLabel[], kMbcLabel[], kRomLabel[], kRamTypeLabel[], kRamSizeLabel[], kNotUsedLabel[];
+
+} // namespace pantograb

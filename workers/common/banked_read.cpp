@@ -1,0 +1,44 @@
+#include "banked_read.h"
+
+namespace pantograb {
+
+namespace {
+
+int argument_count(Command command) {
+    const CommandSpec &spec = command_spec(command);
+    int count = 0;
+    for (int f = 0; f < spec.fieldCount; ++f)
+        count += spec.fields[f].fixed ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
+std::uint8_t BankRegister::value(std::uint32_t bank) const {
+    return static_cast<std::uint8_t>(((bank >> shift) & mask) * times + plus);
+}
+
+std::vector<Sector> bank_switch(const BankedRead &layout, std::uint32_t bank) {
+    std::vector<Sector> sectors;
+    for (const BankRegister &r : layout.registers) {
+        if (r.command == Command{})
+            break;
+        const std::uint8_t value = r.value(bank);
+        sectors.push_back(argument_count(r.command) == 1 ? build_command(r.command, {value})
+                                                         : build_command(r.command, {r.address, value}));
+    }
+    return sectors;
+}
+
+bool read_banked(CartridgeLink &link, const BankedRead &layout, std::uint8_t *destination,
+                 std::uint32_t offset, std::uint32_t length) {
+    if (offset < layout.fixedSize)
+        return link.read(offset, destination, length);
+    for (const Sector &sector : bank_switch(layout, offset / layout.unit)) {
+        if (!link.send(sector))
+            return false;
+    }
+    return link.read(layout.window + (offset & layout.windowMask), destination, length);
+}
+
+} // namespace pantograb

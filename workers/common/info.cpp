@@ -1,0 +1,47 @@
+#include "info.h"
+
+#include "device_link.h"
+#include "device_run.h"
+
+namespace pantograb {
+
+void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
+    DeviceRun device(io.cancel);
+    if (!open_info(io))
+        return;
+    CartridgeLink link(io);
+    AlignedBuffer block(plan.block);
+    if ((plan.select && !plan.select(link)) ||
+        (plan.block > 0 && (!block || !plan.read(link, block.data(), 0, plan.block)))) {
+        io.log(link.failed() ? link.failure()
+                             : io.tr("Not enough memory for an image of %1 bytes.").arg(plan.block));
+        return;
+    }
+    plan.report(io, host, block.data());
+}
+
+bool open_info(const WorkerIo &io) {
+    if (!find_device(remembered_device())) {
+        io.say("Can not open dump device.");
+        return false;
+    }
+    io.say("--Device information--");
+    io.log(io.tr("Driver label: ") + QString::fromUtf8(volume_label().c_str()));
+    io.log(io.tr("Device firmware: ") + QString::fromUtf8(device_info().c_str()));
+    io.log(QStringLiteral("\r\n"));
+    return true;
+}
+
+void say_not_identified(const WorkerIo &io) {
+    io.say("Can not auto detect cartridge information");
+    io.say("Please set ROM SIZE by yourself to dump the ROM");
+    io.log(QStringLiteral("\r\n"));
+}
+
+void say_logo_missing(const WorkerIo &io, const char *logoLine) {
+    io.say(logoLine);
+    io.say("Maybe it's not a standard cartridge.");
+    io.log(QStringLiteral("\r\n"));
+}
+
+} // namespace pantograb

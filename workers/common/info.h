@@ -1,0 +1,41 @@
+// The Info skeleton that every Info worker runs: the device lock, the opening with the
+// device lines, the select commands, one read of the block that identifies the
+// cartridge, and the console's report of it. A run that cannot read the block says where
+// and reports nothing, so that no cartridge is named from bytes that never arrived.
+//
+// A console hands in what differs as an InfoPlan.
+#pragma once
+
+#include "cartridge_link.h"
+#include "settings_host.h"
+#include "worker_io.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace pantograb {
+
+struct InfoPlan {
+    // Bytes read from cartridge offset 0 through `read`; 0 reads nothing.
+    std::uint32_t block = 0;
+    SelectStep select;
+    ReadRoutine read;
+    // Logs what the block says and asks the host's settings panel for its selections.
+    std::function<void(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block)> report;
+};
+
+// One whole Info run; it holds the device for its length.
+void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan);
+
+// The opening of every Info run: finds the device and logs the device lines, or logs
+// "Can not open dump device." and returns false.
+bool open_info(const WorkerIo &io);
+
+// The three lines of an Info run that found no size for the cartridge.
+void say_not_identified(const WorkerIo &io);
+
+// The warning of a header without the boot logo: `logoLine`, then that the cartridge may not
+// be a standard one, then an empty line.
+void say_logo_missing(const WorkerIo &io, const char *logoLine);
+
+} // namespace pantograb

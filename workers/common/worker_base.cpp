@@ -1,0 +1,15 @@
+#include "worker_base.h"
+
+namespace pantograb {
+
+WorkerIo WorkerBase::io() {
+    WorkerIo io;
+    io.context = metaObject()->className();
+    io.log = [this](const QString &text) { emit log(text); };
+    io.progress = [this](int ile, int max) { emit set_progress(ile, max); };
+    io.outcome = [this](int err) { emit error(err); };
+    io.cancel = &cancelRequested;
+    return io;
+}
+
+} // namespace pantograb

@@ -1,0 +1,48 @@
+// The base of every Info and Dump worker: the three signals, the cancel slot and the
+// fields, declared once. Each console's worker classes derive from it, keep their own
+// Q_OBJECT (their class name is their translation context) and override run().
+//
+// Thread use: the fields are written on the thread that owns the worker (the GUI thread,
+// or the command line's main thread) while the worker is not running; run() reads them on
+// the worker's own thread. A worker never touches a widget: everything it shows goes through
+// its signals, which reach their receivers queued and in emission order, and an Info worker
+// reaches the settings panel only through request_selection(). canceled() may come from any
+// thread while the worker runs.
+#pragma once
+
+#include "settings_host.h"
+#include "worker_io.h"
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+namespace pantograb {
+
+class WorkerBase : public QThread {
+    Q_OBJECT
+public:
+    // Info workers: the host of the settings panel the run fills.
+    SettingsHost *tabGui = nullptr;
+    // Dump workers: the image file, its size in bytes, and the cartridge-type value of the
+    // consoles whose row says so (ConsoleEntry::takesType).
+    QString fileName;
+    int romSize = 0;
+    int mmcType = 0;
+    std::atomic<int> cancelRequested{0};
+
+signals:
+    void log(QString text);
+    void set_progress(int ile, int max);
+    void error(int err);
+
+public slots:
+    void canceled() { cancelRequested = 1; }
+
+protected:
+    // This worker as the shared run code sees it.
+    WorkerIo io();
+};
+
+} // namespace pantograb
