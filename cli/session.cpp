@@ -35,7 +35,7 @@ int Session::runInfo(const ConsoleEntry &console) {
     return deviceFound ? 0 : 1;
 }
 
-int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
+int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
     worker->fileName = input.fileName;
@@ -49,6 +49,8 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
         onOutcome(0);
     }
     clearProgress();
+    if (requireVerified && outcome_ == 1 && standing_ != static_cast<int>(Verification::Standing::Passed))
+        return 1;
     return outcome_ == 1 ? 0 : 1;
 }
 
@@ -57,6 +59,7 @@ void Session::run(WorkerBase &worker) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, this, &Session::onProgress, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::verification, this, &Session::onVerification, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -91,6 +94,10 @@ void Session::onOutcome(int err) {
         outcome_ = err == 1 ? 1 : 0;
     printLine(err == 1 ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
     onLog(kSeparator);
+}
+
+void Session::onVerification(int standing) {
+    standing_ = standing;
 }
 
 void Session::printLine(const QString &line) {

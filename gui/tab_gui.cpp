@@ -4,6 +4,7 @@
 #include "console_table.h"
 #include "console_workers.h"
 #include "settings.h"
+#include "verdict_line.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@ TabGui::TabGui(QWidget *parent)
     writeSramButton = new QPushButton(tr("Write SRAM"), this);
 
     logView = new Console(this);
+    verdictLine = new VerdictLine(this);
     progressBar = new QProgressBar;
     cancelButton = new QPushButton(tr("Cancel"));
 
@@ -43,6 +45,7 @@ TabGui::TabGui(QWidget *parent)
     bottomRow->addWidget(cancelButton);
     mainLayout->addLayout(topRow);
     mainLayout->addWidget(logView);
+    mainLayout->addWidget(verdictLine);
     mainLayout->addLayout(bottomRow);
     mainLayout->addStretch();
     setLayout(mainLayout);
@@ -81,6 +84,7 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     connect(worker.get(), &pantograb::WorkerBase::set_progress, this, &TabGui::setProgress);
     connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
     connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
+    connect(worker.get(), &pantograb::WorkerBase::verification, verdictLine, &VerdictLine::showVerdict);
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
 }
@@ -157,6 +161,7 @@ void TabGui::push_read_rom() {
     if (r->console->takesType)
         r->dump->mmcType = settings->model()->mmcTypeValue();
     setButtonsEnabled(false);
+    verdictLine->clearVerdict();
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + path);
 }

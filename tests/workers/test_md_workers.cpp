@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(trace.events.last(), QString("error 1"));
 
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + dump.fileName, crc_line(image)}));
+        QCOMPARE(trace.lines.mid(0, 2), (QStringList{"Save file success." + dump.fileName, crc_line(image)}));
         QVERIFY(file_bytes(dump.fileName) == bytes_of(image));
 
         const auto reads = bench_.windowReads();

@@ -1,8 +1,8 @@
 #include "dump.h"
 
-#include "crc32.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "verify.h"
 
 #include <QSaveFile>
 
@@ -65,6 +65,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
     io.progress(1, romSize);
 
+    // The sums of the image are taken while it is read, on a thread of their own.
+    RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
     CartridgeLink link(io);
     if (plan.select && !plan.select(link)) {
         io.log(link.failure());
@@ -80,6 +82,7 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
             fail_dump(io);
             return;
         }
+        digest.advance(offset + length);
         const std::uint32_t value = plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
         io.progress(static_cast<int>(value), romSize);
         if (io.cancelRequested()) {
@@ -94,8 +97,14 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         fail_dump(io);
         return;
     }
+    const ImageDigest sums = digest.result();
     io.log(io.tr("Save file success.") + fileName);
-    io.log(io.tr("File CRC: 0x") + QString::number(crc32(image.data(), size), 16));
+    io.log(io.tr("File CRC: 0x") + QString::number(sums.crc, 16));
+    const Verification verification = verify_image(image.data(), size, sums, io.verify);
+    for (const QString &line : verification_lines(verification))
+        io.log(line);
+    if (io.verdict)
+        io.verdict(static_cast<int>(verification.standing()), verification_summary(verification));
     io.progress(1, 1);
     io.outcome(1);
 }

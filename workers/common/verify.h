@@ -4,7 +4,7 @@
 #pragma once
 
 #include "image_digest.h"
-#include "known_dumps.h"
+#include "tables/known_dumps.h"
 
 #include <QByteArray>
 #include <QStringList>
