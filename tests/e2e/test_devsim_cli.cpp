@@ -75,44 +75,59 @@ private slots:
 
     // Info reads the header and leaves its choices in the settings; a dump with those
     // choices saves exactly the cartridge, and its CRC line is the image's.
-    void gbInfoThenDump_data() {
+    void infoThenDump_data() {
+        QTest::addColumn<QString>("console");
         QTest::addColumn<QStringList>("image");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("settings");
-        QTest::newRow("ROM only") << QStringList{"--size", "32K", "--gb-type", "0x00", "--title", "PLAIN"}
-                                  << "PLAIN"
-                                  << "type=0 rom-size=32768 ram-type=0 ram-size=0";
-        QTest::newRow("MBC1 with RAM") << QStringList{"--size",        "512K", "--gb-type", "0x03",
-                                                      "--gb-ram-code", "0x03", "--title",   "BANKS ONE"}
-                                       << "BANKS ONE"
-                                       << "type=1 rom-size=524288 ram-type=0 ram-size=32768";
-        QTest::newRow("MBC2") << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
-                              << "BANKS TWO"
-                              << "type=2 rom-size=262144 ram-type=0 ram-size=0";
-        QTest::newRow("MBC3, 2 MiB") << QStringList{"--size",        "2M",   "--gb-type", "0x13",
-                                                    "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
-                                     << "BANKS THREE"
-                                     << "type=3 rom-size=2097152 ram-type=0 ram-size=32768";
-        QTest::newRow("MBC5 colour") << QStringList{"--size",        "1M",
-                                                    "--gb-type",     "0x1B",
-                                                    "--gb-ram-code", "0x03",
-                                                    "--cgb",         "0x80",
-                                                    "--title",       "PANTOGRAB DEMO"}
-                                     << "PANTOGRAB DEMO"
-                                     << "type=4 rom-size=1048576 ram-type=0 ram-size=32768";
+        QTest::newRow("GB ROM only") << "gb"
+                                     << QStringList{"--size", "32K", "--gb-type", "0x00", "--title", "PLAIN"}
+                                     << "PLAIN"
+                                     << "type=0 rom-size=32768 ram-type=0 ram-size=0";
+        QTest::newRow("GB MBC1 with RAM")
+            << "gb" << QStringList{"--size",        "512K", "--gb-type", "0x03",
+                                   "--gb-ram-code", "0x03", "--title",   "BANKS ONE"}
+            << "BANKS ONE"
+            << "type=1 rom-size=524288 ram-type=0 ram-size=32768";
+        QTest::newRow("GB MBC2") << "gb"
+                                 << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
+                                 << "BANKS TWO"
+                                 << "type=2 rom-size=262144 ram-type=0 ram-size=0";
+        QTest::newRow("GB MBC3, 2 MiB")
+            << "gb" << QStringList{"--size",        "2M",   "--gb-type", "0x13",
+                                   "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
+            << "BANKS THREE"
+            << "type=3 rom-size=2097152 ram-type=0 ram-size=32768";
+        QTest::newRow("GB MBC5 colour")
+            << "gb" << QStringList{"--size", "1M",    "--gb-type", "0x1B",    "--gb-ram-code",
+                                   "0x03",   "--cgb", "0x80",      "--title", "PANTOGRAB DEMO"}
+            << "PANTOGRAB DEMO"
+            << "type=4 rom-size=1048576 ram-type=0 ram-size=32768";
+        // Super Famicom: the header chooses the map; the 48 Mbit board (type 0x45) is read
+        // through its page registers, which LOROM at 48 Mbit drives.
+        QTest::newRow("SFC HiROM") << "sfc" << QStringList{"--sfc-map", "hirom", "--size",  "4M",
+                                                           "--sfc-ram", "3",     "--title", "HIGH"}
+                                   << "HIGH"
+                                   << "type=2 rom-size=4194304 ram-type=0 ram-size=8192";
+        QTest::newRow("SFC 48 Mbit board")
+            << "sfc" << QStringList{"--sfc-map",      "lorom", "--size",    "6M", "--sfc-type", "0x45",
+                                    "--sfc-map-mode", "0x32",  "--sfc-ram", "3",  "--title",    "PAGED"}
+            << "PAGED"
+            << "type=1 rom-size=6291456 ram-type=0 ram-size=8192";
     }
 
-    void gbInfoThenDump() {
+    void infoThenDump() {
+        QFETCH(QString, console);
         QFETCH(QStringList, image);
         QFETCH(QString, title);
         QFETCH(QString, settings);
         EmulatedDrive drive;
-        const QByteArray rom = make_image(drive.file("cart.gb"), QStringList{"--console", "gb"} + image);
+        const QByteArray rom = make_image(drive.file("cart"), QStringList{"--console", console} + image);
         QVERIFY(!rom.isEmpty());
-        const QString error = drive.mount({"--console", "gb", "--rom", drive.file("cart.gb")});
+        const QString error = drive.mount({"--console", console, "--rom", drive.file("cart")});
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        const CliRun info = run_cli({"--device", drive.root(), "info", "gb"});
+        const CliRun info = run_cli({"--device", drive.root(), "info", console});
         QCOMPARE(info.exitCode, 0);
         QCOMPARE(info.lines.value(0), QString("--Device information--"));
         QCOMPARE(info.lines.value(2), QString("Device firmware: GEN_PCB02_FW310"));
@@ -121,13 +136,72 @@ private slots:
         QCOMPARE(info.lines.last(), "Settings: " + settings);
 
         const QMap<QString, QString> chosen = settings_of(settings);
-        const QString file = drive.file("saved.gb");
-        const CliRun dump = run_cli({"--device", drive.root(), "dump", "gb", "--rom-size", chosen["rom-size"],
-                                     "--type", chosen["type"], "--output", file});
+        const QString file = drive.file("saved");
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", console, "--rom-size",
+                                     chosen["rom-size"], "--type", chosen["type"], "--output", file});
         QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
         QVERIFY(dump.lines.contains(crc_line(rom)));
         QVERIFY(read_all(file) == rom);
         QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
+    }
+
+    // Info fingerprints page 1 and leaves a title's size and mapper in the settings; every
+    // mapper routine then dumps its board byte for byte.
+    void msxInfoThenDump_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<QStringList>("image"); // further pantograb-mkrom options
+        QTest::addColumn<QString>("settings");  // after Info
+
+        const QString unknown = "type=0 rom-size=8192 ram-type=0 ram-size=0";
+        QTest::newRow("Zanac-EX, ASCII 16K") << "128K" << 5 << QStringList{"--block-crc", "0=0xDDADA5FA"}
+                                             << "type=5 rom-size=131072 ram-type=0 ram-size=0";
+        QTest::newRow("no mapper, 16 KiB in page 2")
+            << "16K" << 0 << QStringList{"--msx-page", "0x8000"} << unknown;
+        QTest::newRow("no mapper, 64 KiB") << "64K" << 0 << QStringList{} << unknown;
+        QTest::newRow("Konami Synthesizer") << "32K" << 13 << QStringList{} << unknown;
+        const struct {
+            const char *size;
+            int mapper;
+        } banked[] = {{"64K", 1},  {"256K", 2},  {"128K", 3}, {"512K", 4},  {"256K", 5},
+                      {"128K", 6}, {"256K", 7},  {"128K", 8}, {"384K", 9},  {"128K", 10},
+                      {"64K", 11}, {"128K", 12}, {"64K", 14}, {"256K", 16}, {"1M", 17}};
+        for (const auto &cart : banked)
+            QTest::addRow("mapper %d", cart.mapper) << cart.size << cart.mapper << QStringList{} << unknown;
+    }
+
+    void msxInfoThenDump() {
+        QFETCH(QString, size);
+        QFETCH(int, mapper);
+        QFETCH(QStringList, image);
+        QFETCH(QString, settings);
+        EmulatedDrive drive;
+        QByteArray rom =
+            make_image(drive.file("cart.rom"), QStringList{"--console", "msx", "--size", size} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount(
+            {"--console", "msx", "--mapper", QString::number(mapper), "--rom", drive.file("cart.rom")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "msx"});
+        QCOMPARE(info.exitCode, 0);
+        QCOMPARE(info.lines.value(0), QString("--Device information--"));
+        QCOMPARE(info.lines.last(), "Settings: " + settings);
+
+        const QString file = drive.file("saved.rom");
+        const CliRun dump =
+            run_cli({"--device", drive.root(), "dump", "msx", "--rom-size", QString::number(rom.size()),
+                     "--type", QString::number(mapper), "--output", file});
+        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
+        if (mapper == 11) {
+            // The FM-PAC shows its enable and bank registers at 0x7FF6 and 0x7FF7 of every bank.
+            for (int bank = 0; bank < rom.size() / 0x4000; ++bank) {
+                rom[bank * 0x4000 + 0x3FF6] = 0;
+                rom[bank * 0x4000 + 0x3FF7] = char(bank);
+            }
+        }
+        QVERIFY(dump.lines.contains(crc_line(rom)));
+        QVERIFY(read_all(file) == rom);
     }
 
     // The MD window is linear; an image the title database does not know keeps the first rows.

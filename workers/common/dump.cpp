@@ -4,6 +4,7 @@
 #include "device_run.h"
 #include "verify.h"
 
+#include <QElapsedTimer>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -67,6 +68,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
 
     // The sums of the image are taken while it is read, on a thread of their own.
     RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
+    QElapsedTimer reading;
+    reading.start();
     CartridgeLink link(io);
     if (plan.select && !plan.select(link)) {
         io.log(link.failure());
@@ -92,6 +95,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         }
     }
 
+    const qint64 readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
+
     if (!save_image(fileName, image.data(), size)) {
         io.log(io.tr("Save file error.") + fileName);
         fail_dump(io);
@@ -105,6 +110,11 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         io.log(line);
     if (io.verdict)
         io.verdict(static_cast<int>(verification.standing()), verification_summary(verification));
+    const double seconds = double(readNs) / 1e9;
+    io.log(io.tr("Read %1 bytes in %2 s (%3 MB/s).")
+               .arg(romSize)
+               .arg(seconds, 0, 'f', 2)
+               .arg(double(size) / seconds / 1e6, 0, 'f', 2));
     io.progress(1, 1);
     io.outcome(1);
 }

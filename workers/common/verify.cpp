@@ -152,56 +152,58 @@ Verification::Standing Verification::standing() const {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("Verification", text);
+// Filed with the texts every worker shares (translations/catalogue.cmake), so that the window
+// and the command line translate them alike.
+QString translated(const char *text) {
+    return QCoreApplication::translate("Workers", text);
 }
 
 QString verdict_line(const Verification &verification) {
     switch (verification.verdict) {
     case Verification::Verdict::Verified:
-        return tr("Verified: %1").arg(about(*verification.match));
+        return translated(QT_TR_NOOP("Verified: %1")).arg(about(*verification.match));
     case Verification::Verdict::CrcOnly:
-        return tr("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1.")
+        return translated(QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1."))
             .arg(about(*verification.match));
     case Verification::Verdict::Sha1Differs:
-        return tr("Not verified: the CRC-32 matches %1 but the SHA-1 differs.")
+        return translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."))
             .arg(QString::fromUtf8(verification.match->title));
     case Verification::Verdict::Unknown:
         break;
     }
-    return tr("Not verified: no known dump has this size and CRC-32.");
+    return translated(QT_TR_NOOP("Not verified: no known dump has this size and CRC-32."));
 }
 
 } // namespace
 
 QStringList verification_lines(const Verification &verification) {
     QStringList lines;
-    lines << tr("SHA-1: ") + QString::fromLatin1(verification.sha1.toHex());
+    lines << translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(verification.sha1.toHex());
     lines << verdict_line(verification);
     for (const HeaderCheck &check : verification.checks) {
-        lines << (check.ok() ? tr("%1: OK").arg(tr(check.name))
-                             : tr("%1: mismatch (header %2, computed %3)")
-                                   .arg(tr(check.name), hex(check.stored, check.digits),
+        lines << (check.ok() ? translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name))
+                             : translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
+                                   .arg(translated(check.name), hex(check.stored, check.digits),
                                         hex(check.computed, check.digits)));
     }
     if (verification.sameByte >= 0) {
-        lines
-            << tr("Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the "
-                  "right console selected?")
-                   .arg(hex(static_cast<std::uint32_t>(verification.sameByte), 2));
+        lines << translated(QT_TR_NOOP("Warning: every byte of the image is %1: no "
+                                       "cartridge answered. Is it inserted, and is the "
+                                       "right console selected?"))
+                     .arg(hex(static_cast<std::uint32_t>(verification.sameByte), 2));
     }
     if (verification.period > 0) {
-        lines
-            << tr("Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again "
-                  "with that size.")
-                   .arg(verification.period);
+        lines << translated(QT_TR_NOOP("Warning: the image repeats after %1 bytes: the "
+                                       "cartridge is probably %1 bytes. Dump again "
+                                       "with that size."))
+                     .arg(verification.period);
     }
     if (verification.prefix) {
-        lines
-            << tr("Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM size is "
-                  "too large. Dump again with %1 bytes.")
-                   .arg(verification.prefix->size)
-                   .arg(about(*verification.prefix));
+        lines << translated(QT_TR_NOOP("Warning: the first %1 bytes are the known dump %2, "
+                                       "and the image goes on: the ROM size is "
+                                       "too large. Dump again with %1 bytes."))
+                     .arg(verification.prefix->size)
+                     .arg(about(*verification.prefix));
     }
     return lines;
 }
@@ -209,9 +211,9 @@ QStringList verification_lines(const Verification &verification) {
 QString verification_summary(const Verification &verification) {
     QString summary = verdict_line(verification);
     if (!verification.checksumsOk())
-        summary += QLatin1Char(' ') + tr("The header checksum does not match.");
+        summary += QLatin1Char(' ') + translated(QT_TR_NOOP("The header checksum does not match."));
     if (verification.sameByte >= 0 || verification.period > 0 || verification.prefix)
-        summary += QLatin1Char(' ') + tr("See the warnings in the log.");
+        summary += QLatin1Char(' ') + translated(QT_TR_NOOP("See the warnings in the log."));
     return summary;
 }
 

@@ -83,7 +83,7 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
 Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules);
 
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
-// translated in the context "Verification", the same for the window and the command line.
+// translated in the context "Workers", the same for the window and the command line.
 QStringList verification_lines(const Verification &verification);
 
 // One line for the window's status line: the verdict, and whether a checksum or a warning

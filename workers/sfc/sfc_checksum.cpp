@@ -1,5 +1,7 @@
 #include "sfc_checksum.h"
 
+#include <QtGlobal>
+
 namespace pantograb::sfc {
 
 namespace {
@@ -74,8 +76,9 @@ std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t si
         const std::uint32_t checksum = (sum + mirror_weight(words, size) * (0xFF + 0xFF - counted)) & 0xFFFF;
         const std::uint32_t complement = word_at(image, words);
         const std::uint32_t stored = word_at(image, words + 2);
-        std::vector<HeaderCheck> checks{{"Header checksum", stored, checksum, 4},
-                                        {"Checksum complement", complement, checksum ^ 0xFFFF, 4}};
+        std::vector<HeaderCheck> checks{
+            {QT_TR_NOOP("Header checksum"), stored, checksum, 4},
+            {QT_TR_NOOP("Checksum complement"), complement, checksum ^ 0xFFFF, 4}};
         if (checks[0].ok() && checks[1].ok())
             return checks;
         const std::uint8_t map = image[place.at + 0x15];

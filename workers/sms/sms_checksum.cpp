@@ -1,5 +1,7 @@
 #include "sms_checksum.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstring>
 
@@ -46,7 +48,7 @@ std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t si
         if (range > at + 16)
             sum += byte_sum(image + at + 16, range - at - 16);
         const std::uint32_t stored = image[at + 10] | (image[at + 11] << 8);
-        return {{"Header checksum", stored, sum & 0xFFFF, 4}};
+        return {{QT_TR_NOOP("Header checksum"), stored, sum & 0xFFFF, 4}};
     }
     return {};
 }
