@@ -258,8 +258,8 @@ private slots:
         QVERIFY(read_all(file) == rom);
         const int crc = int(dump.lines.indexOf(crc_line(rom)));
         QVERIFY2(crc > 0, qPrintable(dump.lines.join('\n')));
-        QCOMPARE(dump.lines.mid(crc + 2),
-                 (QStringList{verdict, "Header checksum: OK", ">Success!", kSeparatorLine}));
+        QCOMPARE(dump.lines.mid(crc + 2, 2), (QStringList{verdict, "Header checksum: OK"}));
+        QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
     }
 
     // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.

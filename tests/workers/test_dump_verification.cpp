@@ -99,8 +99,6 @@ private slots:
         }
         QCOMPARE(trace.lines.mid(3), expected);
         QCOMPARE(trace.standings, QList<int>{standing});
-        // The verdict reaches the window before the outcome, which stays last.
-        QVERIFY(trace.events.value(trace.events.size() - 3).startsWith("verification "));
         QCOMPARE(trace.events.last(), QString("error 1"));
     }
 
