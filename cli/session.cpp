@@ -39,7 +39,7 @@ int Session::runInfo(const ConsoleEntry &console) {
     return deviceFound ? 0 : 1;
 }
 
-int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
+int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
     worker->fileName = input.fileName;
@@ -54,6 +54,8 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
     }
     meterTimer_.stop();
     clearProgress();
+    if (requireVerified && outcome_ == 1 && standing_ != static_cast<int>(Verification::Standing::Passed))
+        return 1;
     if (outcome_ == 1)
         return 0;
     return stopSignal_ != 0 ? 128 + stopSignal_ : 1;
@@ -66,6 +68,7 @@ void Session::run(WorkerBase &worker) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::verification, this, &Session::onVerification, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -126,6 +129,10 @@ void Session::onOutcome(int err) {
         outcome_ = err == 1 ? 1 : 0;
     printLine(err == 1 ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
     onLog(kLogSeparator);
+}
+
+void Session::onVerification(int standing) {
+    standing_ = standing;
 }
 
 void Session::printLine(const QString &line) {

@@ -6,6 +6,7 @@
 #include "log_text.h"
 #include "progress_gate.h"
 #include "settings.h"
+#include "verdict_line.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ TabGui::TabGui(QWidget *parent)
     writeSramButton = new QPushButton(tr("Write SRAM"), this);
 
     logView = new Console(this);
+    verdictLine = new VerdictLine(this);
     progressBar = new QProgressBar;
     progressGate = new pantograb::ProgressGate(this);
     connect(progressGate, &pantograb::ProgressGate::progress, this, &TabGui::setProgress);
@@ -47,6 +49,7 @@ TabGui::TabGui(QWidget *parent)
     bottomRow->addWidget(cancelButton);
     mainLayout->addLayout(topRow);
     mainLayout->addWidget(logView);
+    mainLayout->addWidget(verdictLine);
     mainLayout->addLayout(bottomRow);
     mainLayout->addStretch();
     setLayout(mainLayout);
@@ -96,6 +99,7 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     // Lines carry device and cartridge text: shown escaped, each stays one line.
     connect(worker.get(), &pantograb::WorkerBase::log, this,
             [this](const QString &text) { info(pantograb::shown_line(text)); });
+    connect(worker.get(), &pantograb::WorkerBase::verification, verdictLine, &VerdictLine::showVerdict);
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
 }
@@ -192,6 +196,7 @@ void TabGui::push_read_rom() {
     if (r->console->takesType)
         r->dump->mmcType = settings->model()->mmcTypeValue();
     setButtonsEnabled(false);
+    verdictLine->clearVerdict();
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class Console;
+class VerdictLine;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -59,6 +60,8 @@ public:
     QPushButton *readSramButton = nullptr;
     QPushButton *writeSramButton = nullptr;
     Console *logView = nullptr;
+    // Under the log: the verdict on the last saved image.
+    VerdictLine *verdictLine = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *cancelButton = nullptr;
     pantograb::ProgressGate *progressGate = nullptr;

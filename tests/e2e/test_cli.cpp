@@ -44,10 +44,10 @@ private slots:
         const CliRun run = run_cli({"--help"});
         QCOMPARE(run.exitCode, 0);
         const QString text = run.lines.join('\n');
-        for (const char *part :
-             {"info CONSOLE", "dump CONSOLE", "--device DIR", "--rom-size BYTES", "--type VALUE",
-              "--output FILE", "md, sms, msx, sfc, gb, gba", ">Success!", ">Operation failure.",
-              "Settings: type=V rom-size=V ram-type=V ram-size=V", "stderr", "4 (MBC5)"})
+        for (const char *part : {"info CONSOLE", "dump CONSOLE", "--device DIR", "--rom-size BYTES",
+                                 "--type VALUE", "--output FILE", "--require-verified", "verify CONSOLE FILE",
+                                 "md, sms, msx, sfc, gb, gba", ">Success!", ">Operation failure.",
+                                 "Settings: type=V rom-size=V ram-type=V ram-size=V", "stderr", "4 (MBC5)"})
             QVERIFY2(text.contains(part), part);
     }
 
@@ -89,6 +89,11 @@ private slots:
             << QStringList{"dump", "gb", "--type", "9", "--output", "x.gb"}
             << QStringList{"--type 9 is not a cartridge type of gb",
                            "0 (NONE), 1 (MBC1), 2 (MBC2), 3 (MBC3), 4 (MBC5)"};
+        QTest::newRow("flag with a value")
+            << QStringList{"dump", "md", "--output", "x.md", "--require-verified=1"}
+            << QStringList{"--require-verified takes no value"};
+        QTest::newRow("info with a dump flag")
+            << QStringList{"info", "md", "--require-verified"} << QStringList{"info takes no"};
         QTest::newRow("type of a console without types")
             << QStringList{"dump", "gba", "--type", "1", "--output", "x.gba"} << QStringList{"0 (NOT USED)"};
     }

@@ -186,6 +186,43 @@ private slots:
         QVERIFY(read_all(file) == rom);
     }
 
+    // The verdict comes after the CRC line; --require-verified fails a dump that no list
+    // knows, and keeps its file.
+    void requireVerified_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("exitCode");
+        // The list knows this size and CRC-32, without a SHA-1.
+        QTest::newRow("known dump")
+            << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"}
+            << "Verified: Farbe (Germany) (Nintendo?, 200?), by size and CRC-32 only: the "
+               "known dump has no SHA-1."
+            << 0;
+        QTest::newRow("unknown image")
+            << QStringList{"--size", "1M"} << "Not verified: no known dump has this size and CRC-32." << 1;
+    }
+
+    void requireVerified() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, verdict);
+        QFETCH(int, exitCode);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart.gba"), QStringList{"--console", "gba"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "gba", "--rom", drive.file("cart.gba")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const QString file = drive.file("saved.gba");
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", "gba", "--rom-size",
+                                     QString::number(rom.size()), "--output", file, "--require-verified"});
+        QCOMPARE(dump.exitCode, exitCode);
+        QVERIFY(read_all(file) == rom);
+        const int crc = int(dump.lines.indexOf(crc_line(rom)));
+        QVERIFY2(crc > 0, qPrintable(dump.lines.join('\n')));
+        QCOMPARE(dump.lines.mid(crc + 2, 2), (QStringList{verdict, "Header checksum: OK"}));
+        QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
+    }
+
     // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.
     void faultsFailTheDump_data() {
         QTest::addColumn<QStringList>("fault");

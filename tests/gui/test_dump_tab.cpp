@@ -7,6 +7,7 @@
 #include "progress_gate.h"
 #include "settings.h"
 #include "tab_gui.h"
+#include "verdict_line.h"
 #include "worker_base.h"
 
 #include <QComboBox>
@@ -334,6 +335,67 @@ private slots:
         QVERIFY(asked.isEmpty());
         QCOMPARE(log_lines(tab.logView), before);
         verify_idle(tab);
+    }
+
+    // The verdict on a saved image stands coloured under the log until the next dump starts.
+    // A directory with the two device files stands in for the reader; the MD window is linear.
+    void verdictLineUnderTheLog_data() {
+        QTest::addColumn<char>("fill"); // 0: bytes that differ, else every byte this value
+        QTest::addColumn<int>("standing");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("unknown image")
+            << char(0) << 2 << "Not verified: no known dump has this size and CRC-32."
+            << "rgb(255, 193, 7)";
+        QTest::newRow("no cartridge")
+            << char(0xFF) << 3
+            << "Not verified: no known dump has this size and CRC-32. See the warnings in "
+               "the log."
+            << "rgb(198, 40, 40)";
+    }
+
+    void verdictLineUnderTheLog() {
+        QFETCH(char, fill);
+        QFETCH(int, standing);
+        QFETCH(QString, summary);
+        QFETCH(QString, colour);
+        QTemporaryDir reader;
+        QByteArray driver(0x8000 + 512, '\0');
+        driver.replace(0x8000, 15, "GEN_PCB02_FW310");
+        QByteArray window(0x20000, fill);
+        quint32 x = 1;
+        for (int i = 0; fill == 0 && i < window.size(); ++i)
+            window[i] = char((x = x * 1664525u + 1013904223u) >> 24);
+        for (const auto &[name, bytes] :
+             {std::pair{"/D-DRIVER.DMP", driver}, std::pair{"/DUMP.ROM", window}}) {
+            QFile file(reader.path() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        pantograb::reset_device_state();
+        pantograb::set_device_root(reader.path().toStdString());
+
+        TabGui tab;
+        QCOMPARE(tab.mainLayout->indexOf(tab.verdictLine), tab.mainLayout->indexOf(tab.logView) + 1);
+        QVERIFY(tab.verdictLine->isHidden());
+        QStringList asked;
+        answer_dialog(tab, output.filePath("verdict.md"), asked);
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+        QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        QCOMPARE(tab.verdictLine->standing(), standing);
+        QVERIFY(!tab.verdictLine->isHidden());
+        QCOMPARE(tab.verdictLine->text(), summary);
+        QVERIFY2(tab.verdictLine->styleSheet().contains(colour), qPrintable(tab.verdictLine->styleSheet()));
+
+        // The next dump fails (no reader): the old verdict goes as it starts.
+        pantograb::reset_device_state();
+        pantograb::set_device_root(noReader.path().toStdString());
+        answer_dialog(tab, output.filePath("none.md"), asked);
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+        QVERIFY(tab.verdictLine->isHidden());
+        QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        QCOMPARE(tab.verdictLine->standing(), 0);
     }
 
     // Destroying the tab while workers run must wait for them, not abort the process.

@@ -101,7 +101,7 @@ private slots:
         const WorkerTrace trace = dump(mmcType, size, path);
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + path, crc_line(image)}));
+        QCOMPARE(trace.lines.mid(0, 2), (QStringList{"Save file success." + path, crc_line(image)}));
         const QByteArray saved = file_bytes(path);
         QCOMPARE(saved.size(), size);
         QVERIFY(std::equal(image.begin(), image.end(), reinterpret_cast<const std::uint8_t *>(saved.data())));
@@ -282,7 +282,7 @@ private slots:
         bench_.restart();
         const QString path = out_.filePath("chosen.gb");
         const WorkerTrace trace = dump(host.model.mmcTypeValue(), host.model.romSizeValue(), path);
-        QCOMPARE(trace.lines.last(), crc_line(image));
+        QCOMPARE(trace.lines.value(1), crc_line(image));
         QCOMPARE(trace.outcomes, QList<int>{1});
     }
 };

@@ -1,8 +1,8 @@
 #include "dump.h"
 
-#include "crc32.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "verify.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -114,6 +114,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
     io.progress(1, romSize);
 
+    // The sums of the image are taken while it is read, on a thread of their own.
+    RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
     QElapsedTimer reading;
     reading.start();
     CartridgeLink link(io);
@@ -131,6 +133,7 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
             fail_dump(io);
             return;
         }
+        digest.advance(offset + length);
         const std::uint32_t value = plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
         io.progress(static_cast<int>(value), romSize);
         if (io.cancelRequested()) {
@@ -156,8 +159,14 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         fail_dump(io);
         return;
     }
+    const ImageDigest sums = digest.result();
     io.log(io.tr("Save file success.") + fileName);
-    io.log(io.tr("File CRC: 0x") + QString::number(crc32(image.data(), size), 16));
+    io.log(io.tr("File CRC: 0x") + QString::number(sums.crc, 16));
+    const Verification verification = verify_image(image.data(), size, sums, io.verify);
+    for (const QString &line : verification_lines(verification))
+        io.log(line);
+    if (io.verdict)
+        io.verdict(static_cast<int>(verification.standing()), verification_summary(verification));
     const double seconds = double(readNs) / 1e9;
     io.log(io.tr("Read %1 bytes in %2 s (%3 MB/s).")
                .arg(romSize)

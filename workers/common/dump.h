@@ -1,6 +1,6 @@
 // The dump skeleton that every Dump worker runs: the device lock, opening, image buffer,
 // the select commands, the read loop with progress and cancel, saving without ever destroying an existing
-// file, the CRC line and the outcome.
+// file, the CRC line, the verification of the saved image and the outcome.
 //
 // A console hands in what differs as a DumpPlan.
 #pragma once
