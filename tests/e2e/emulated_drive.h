@@ -59,14 +59,4 @@ private:
     QProcess devsim_;
 };
 
-// Builds an image with pantograb-mkrom; empty on failure.
-inline QByteArray make_image(const QString &path, const QStringList &options) {
-    QProcess mkrom;
-    mkrom.setStandardOutputFile(QProcess::nullDevice());
-    mkrom.start(QStringLiteral(PANTOGRAB_MKROM), options + QStringList{"--output", path});
-    if (!mkrom.waitForFinished() || mkrom.exitStatus() != QProcess::NormalExit || mkrom.exitCode() != 0)
-        return QByteArray();
-    return read_all(path);
-}
-
 } // namespace e2e
