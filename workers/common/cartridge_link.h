@@ -53,4 +53,8 @@ using ReadRoutine = std::function<bool(CartridgeLink &link, std::uint8_t *destin
 // Sends a console's select commands; false when one was not written.
 using SelectStep = std::function<bool(CartridgeLink &link)>;
 
+// Tests the found device before the first command is sent: false when its port cannot serve
+// the console, after logging why.
+using DeviceCheck = std::function<bool(const WorkerIo &io)>;
+
 } // namespace pantograb

@@ -7,7 +7,7 @@ namespace pantograb {
 
 void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
     DeviceRun device(io.cancel);
-    if (!open_info(io))
+    if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;
     CartridgeLink link(io);
     AlignedBuffer block(plan.block);

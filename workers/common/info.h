@@ -22,6 +22,8 @@ struct InfoPlan {
     ReadRoutine read;
     // Logs what the block says and asks the host's settings panel for its selections.
     std::function<void(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block)> report;
+    // May be empty: every device serves the console.
+    DeviceCheck checkDevice = {};
 };
 
 // One whole Info run; it holds the device for its length.

@@ -1,11 +1,55 @@
-// The reader's Master System port.
+// The reader's Master System port. The data window is addressed by the Z80 address: window
+// offset N shows what the cartridge drives at N, and 0x0000-0xBFFF are the three 16 KiB
+// slots. The Sega mapper's registers are written with sms_bus_write:
+//   0xFFFC  control (0: ROM in every slot)
+//   0xFFFD  bank of slot 0 (0x0000-0x3FFF; 0x0000-0x03FF always shows ROM 0x0000-0x03FF)
+//   0xFFFE  bank of slot 1 (0x4000-0x7FFF)
+//   0xFFFF  bank of slot 2 (0x8000-0xBFFF)
 #pragma once
 
 #include "cartridge_link.h"
+#include "dump.h"
+
+#include <cstdint>
+#include <string>
 
 namespace pantograb::sms {
 
-// sms_select: one command.
-bool select(CartridgeLink &link);
+constexpr std::uint32_t kBank = 0x4000;
+// Slots 0-2 with banks 0-2: the area a ROM without a mapper fills.
+constexpr std::uint32_t kSlots = 0xC000;
+// The block the Info worker reads: the title database is keyed by the CRC-32 of ROM
+// 0x0000-0x1FFF.
+constexpr std::uint32_t kInfoBlock = 0x2000;
+
+// The reader's firmware serves this port when its device info block starts with this.
+constexpr char kFirmwarePrefix[] = "GEN_PCB02_";
+// The first firmware that knows sms_select; older ones serve the slot on md_select.
+constexpr int kSmsSelectFirmware = 310;
+
+// Whether bytes 0-9 of the device info block are kFirmwarePrefix.
+bool has_firmware_prefix(const std::string &deviceInfo);
+// The signed decimal number from byte 12 of the block (leading blanks and a sign accepted,
+// reading stops at the first other character); 0 when there are no digits.
+int firmware_version(const std::string &deviceInfo);
+
+// The device tests of the two runs: Info needs the prefix and firmware 310 or newer; a dump
+// needs the prefix only. Each logs why it refuses the device.
+bool check_device_for_info(const WorkerIo &io);
+bool check_device_for_dump(const WorkerIo &io);
+
+// Info: sms_select, then slots 0-2 show banks 0-2 (0xFFFC is not written).
+bool select_for_info(CartridgeLink &link);
+// Dump: the select of the firmware found by this run (md_select up to 309, sms_select from
+// 310), then 0xFFFC = 0 and slots 0-2 show banks 0-2.
+bool select_for_dump(CartridgeLink &link);
+
+// Bytes [address, address + length) of the cartridge area at the same window offsets.
+bool read_area(CartridgeLink &link, std::uint8_t *destination, std::uint32_t address, std::uint32_t length);
+
+// How a dump of romSize bytes reads: up to 48 KiB the three slots as they are, 16 KiB each,
+// whatever the size below 48 KiB; above, bank pairs b, b + 1 set in slots 1 and 2 and read
+// as 32 KiB at 0x4000, progress naming the pair's first byte.
+DumpPlan dump_plan(int romSize);
 
 } // namespace pantograb::sms
