@@ -4,21 +4,14 @@
 # the saved file equals the image. Needs a built tree (scripts/setup.sh) and /dev/fuse.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 bin=build/bin
 work=$(mktemp -d -t pantograb-bench.XXXXXX)
 mount_dir="$work/reader"
 mkdir "$mount_dir"
 devsim_pid=""
 
-unmount() {
-  if [ -n "$devsim_pid" ]; then
-    kill -TERM "$devsim_pid" 2>/dev/null || true
-    wait "$devsim_pid" 2>/dev/null || true
-    devsim_pid=""
-  fi
-  grep -qs " $mount_dir " /proc/self/mounts && fusermount3 -u -z "$mount_dir" || true
-}
-trap 'unmount; rm -rf "$work"' EXIT
+trap 'stop_devsim "$mount_dir"; rm -rf "$work"' EXIT
 
 # name console size type mkrom-options...
 run_case() {
@@ -26,16 +19,11 @@ run_case() {
   shift 4
   local image="$work/$name.rom" out="$work/$name.out"
   "$bin/pantograb-mkrom" --console "$console" --size "$size" --output "$image" "$@" >/dev/null
-  "$bin/pantograb-devsim" "$mount_dir" --console "$console" --rom "$image" >/dev/null 2>&1 &
-  devsim_pid=$!
-  for _ in $(seq 100); do
-    [ -e "$mount_dir/D-DRIVER.DMP" ] && break
-    sleep 0.05
-  done
+  start_devsim "$mount_dir" --console "$console" --rom "$image" >/dev/null 2>&1
   local stats
   stats=$({ /usr/bin/time -f "%e %M" "$bin/pantograb-cli" --device "$mount_dir" dump "$console" \
     --rom-size "$size" --type "$type" --output "$out" >/dev/null; } 2>&1 | tail -n 1)
-  unmount
+  stop_devsim "$mount_dir"
   local same=differs
   cmp -s "$image" "$out" && same=identical
   read -r seconds kbytes <<<"$stats"

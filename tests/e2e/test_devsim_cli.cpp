@@ -99,44 +99,59 @@ private slots:
 
     // Info reads the header and leaves its choices in the settings; a dump with those
     // choices saves exactly the cartridge, and its CRC line is the image's.
-    void gbInfoThenDump_data() {
+    void infoThenDump_data() {
+        QTest::addColumn<QString>("console");
         QTest::addColumn<QStringList>("image");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("settings");
-        QTest::newRow("ROM only") << QStringList{"--size", "32K", "--gb-type", "0x00", "--title", "PLAIN"}
-                                  << "PLAIN"
-                                  << "type=0 rom-size=32768 ram-type=0 ram-size=0";
-        QTest::newRow("MBC1 with RAM") << QStringList{"--size",        "512K", "--gb-type", "0x03",
-                                                      "--gb-ram-code", "0x03", "--title",   "BANKS ONE"}
-                                       << "BANKS ONE"
-                                       << "type=1 rom-size=524288 ram-type=0 ram-size=32768";
-        QTest::newRow("MBC2") << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
-                              << "BANKS TWO"
-                              << "type=2 rom-size=262144 ram-type=0 ram-size=0";
-        QTest::newRow("MBC3, 2 MiB") << QStringList{"--size",        "2M",   "--gb-type", "0x13",
-                                                    "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
-                                     << "BANKS THREE"
-                                     << "type=3 rom-size=2097152 ram-type=0 ram-size=32768";
-        QTest::newRow("MBC5 colour") << QStringList{"--size",        "1M",
-                                                    "--gb-type",     "0x1B",
-                                                    "--gb-ram-code", "0x03",
-                                                    "--cgb",         "0x80",
-                                                    "--title",       "PANTOGRAB DEMO"}
-                                     << "PANTOGRAB DEMO"
-                                     << "type=4 rom-size=1048576 ram-type=0 ram-size=32768";
+        QTest::newRow("GB ROM only") << "gb"
+                                     << QStringList{"--size", "32K", "--gb-type", "0x00", "--title", "PLAIN"}
+                                     << "PLAIN"
+                                     << "type=0 rom-size=32768 ram-type=0 ram-size=0";
+        QTest::newRow("GB MBC1 with RAM")
+            << "gb" << QStringList{"--size",        "512K", "--gb-type", "0x03",
+                                   "--gb-ram-code", "0x03", "--title",   "BANKS ONE"}
+            << "BANKS ONE"
+            << "type=1 rom-size=524288 ram-type=0 ram-size=32768";
+        QTest::newRow("GB MBC2") << "gb"
+                                 << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
+                                 << "BANKS TWO"
+                                 << "type=2 rom-size=262144 ram-type=0 ram-size=0";
+        QTest::newRow("GB MBC3, 2 MiB")
+            << "gb" << QStringList{"--size",        "2M",   "--gb-type", "0x13",
+                                   "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
+            << "BANKS THREE"
+            << "type=3 rom-size=2097152 ram-type=0 ram-size=32768";
+        QTest::newRow("GB MBC5 colour")
+            << "gb" << QStringList{"--size", "1M",    "--gb-type", "0x1B",    "--gb-ram-code",
+                                   "0x03",   "--cgb", "0x80",      "--title", "PANTOGRAB DEMO"}
+            << "PANTOGRAB DEMO"
+            << "type=4 rom-size=1048576 ram-type=0 ram-size=32768";
+        // Super Famicom: the header chooses the map; the 48 Mbit board (type 0x45) is read
+        // through its page registers, which LOROM at 48 Mbit drives.
+        QTest::newRow("SFC HiROM") << "sfc" << QStringList{"--sfc-map", "hirom", "--size",  "4M",
+                                                           "--sfc-ram", "3",     "--title", "HIGH"}
+                                   << "HIGH"
+                                   << "type=2 rom-size=4194304 ram-type=0 ram-size=8192";
+        QTest::newRow("SFC 48 Mbit board")
+            << "sfc" << QStringList{"--sfc-map",      "lorom", "--size",    "6M", "--sfc-type", "0x45",
+                                    "--sfc-map-mode", "0x32",  "--sfc-ram", "3",  "--title",    "PAGED"}
+            << "PAGED"
+            << "type=1 rom-size=6291456 ram-type=0 ram-size=8192";
     }
 
-    void gbInfoThenDump() {
+    void infoThenDump() {
+        QFETCH(QString, console);
         QFETCH(QStringList, image);
         QFETCH(QString, title);
         QFETCH(QString, settings);
         EmulatedDrive drive;
-        const QByteArray rom = make_image(drive.file("cart.gb"), QStringList{"--console", "gb"} + image);
+        const QByteArray rom = make_image(drive.file("cart"), QStringList{"--console", console} + image);
         QVERIFY(!rom.isEmpty());
-        const QString error = drive.mount({"--console", "gb", "--rom", drive.file("cart.gb")});
+        const QString error = drive.mount({"--console", console, "--rom", drive.file("cart")});
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        const CliRun info = run_cli({"--device", drive.root(), "info", "gb"});
+        const CliRun info = run_cli({"--device", drive.root(), "info", console});
         QCOMPARE(info.exitCode, 0);
         QCOMPARE(info.lines.value(0), QString("--Device information--"));
         QCOMPARE(info.lines.value(2), QString("Device firmware: GEN_PCB02_FW310"));
@@ -146,7 +161,7 @@ private slots:
 
         const QMap<QString, QString> chosen = settings_of(settings);
         const QString mismatch =
-            dump_mismatch(drive, {"gb", "--rom-size", chosen["rom-size"], "--type", chosen["type"]}, rom);
+            dump_mismatch(drive, {console, "--rom-size", chosen["rom-size"], "--type", chosen["type"]}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 

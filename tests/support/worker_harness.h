@@ -56,6 +56,26 @@ public:
     pantograb::SettingsModel *settingsModel() override { return &model; }
 };
 
+// Runs an Info worker of class `Worker` that fills `host`, and returns its log lines and the
+// panel's selections in the order they happened: "log TEXT" and "select LIST VALUE".
+template <class Worker> QStringList run_info_worker(ModelHost &host, WorkerTrace *trace = nullptr) {
+    Worker worker;
+    worker.tabGui = &host;
+    QStringList order;
+    QObject context;
+    QObject::connect(&worker, &Worker::log, &context,
+                     [&order](const QString &text) { order << "log " + text; });
+    QObject::connect(
+        &host.model, &pantograb::SettingsModel::rowSelected, &context,
+        [&](pantograb::SettingsList list, int row) {
+            order << QString("select %1 %2").arg(int(list)).arg(host.model.table(list)[row].value);
+        });
+    const WorkerTrace result = run_worker(worker);
+    if (trace)
+        *trace = result;
+    return order;
+}
+
 // A file's bytes; empty when it cannot be read.
 inline QByteArray file_bytes(const QString &path) {
     QFile file(path);

@@ -42,24 +42,6 @@ class GbInfoTest : public QObject {
         bench_.insert(devsim::Console::GB, image, "rom");
     }
 
-    // Runs the Info worker and returns its log lines and the panel's selections, one list in
-    // the order they happened: "log TEXT" and "select LIST VALUE".
-    QStringList identify(ModelHost &host, WorkerTrace *trace = nullptr) {
-        gbcThreadInfo worker;
-        worker.tabGui = &host;
-        QStringList order;
-        QObject context;
-        connect(&worker, &gbcThreadInfo::log, &context,
-                [&order](const QString &text) { order << "log " + text; });
-        connect(&host.model, &SettingsModel::rowSelected, &context, [&](SettingsList list, int row) {
-            order << QString("select %1 %2").arg(int(list)).arg(host.model.table(list)[row].value);
-        });
-        const WorkerTrace result = run_worker(worker);
-        if (trace)
-            *trace = result;
-        return order;
-    }
-
 private slots:
     void decodesTheHeader_data() {
         QTest::addColumn<int>("type");
@@ -110,7 +92,7 @@ private slots:
         const int ramStart = ramBytes == 0 ? row_of(rams, 131072) : row_of(rams, 8192);
         host.model.chooseRow(SettingsList::RamSize, ramStart);
 
-        const QStringList order = identify(host);
+        const QStringList order = run_info_worker<gbcThreadInfo>(host);
 
         QStringList expected{
             "log --GB/GBC Cartridge information--", "log Title: PANTOGRAB TEST",
@@ -136,7 +118,7 @@ private slots:
         host.model.setConsole(kGbCode);
 
         WorkerTrace trace;
-        identify(host, &trace);
+        run_info_worker<gbcThreadInfo>(host, &trace);
 
         QCOMPARE(trace.lines.mid(4),
                  (QStringList{"Can not detect gameboy logo.", "Maybe it's not a standard cartridge.", "\r\n",
@@ -166,7 +148,7 @@ private slots:
         ModelHost host;
 
         WorkerTrace trace;
-        identify(host, &trace);
+        run_info_worker<gbcThreadInfo>(host, &trace);
 
         QCOMPARE(trace.lines.value(5), "Title: " + title);
     }
@@ -174,7 +156,7 @@ private slots:
     void selectsThePortWithTwoCommandsAndReadsTheHeaderBlock() {
         insert(gb_image());
         ModelHost host;
-        identify(host);
+        run_info_worker<gbcThreadInfo>(host);
 
         QCOMPARE(bench_.steps(), (QStringList{"device_prepare_gb", "gb_select", "read 0000"}));
         QCOMPARE(bench_.windowReads().at(0).length, std::size_t(0x2000));

@@ -1,13 +1,41 @@
 #include "sfc_workers.h"
 
-#include "unbuilt_console.h"
+#include "crc32.h"
+#include "dump.h"
+#include "info.h"
+#include "sfc_cartridge.h"
 
 using namespace pantograb;
 
+namespace pantograb::sfc {
+
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+                      const DataTable<SfcTitleRecord> &titles) {
+    // A row without a ROM size names the cartridge and leaves the sizes to its header.
+    if (const SfcTitleRecord *row = find_title(crc32(block, kHeaderBlockSize), titles)) {
+        report_title(io, *row, host);
+        if (row->romSize != 0)
+            return;
+    }
+    report_header(io, host, block);
+}
+
+} // namespace pantograb::sfc
+
 void sfcThreadInfo::run() {
-    run_unbuilt_info(io());
+    run_info(io(), tabGui,
+             {sfc::kHeaderBlockSize, sfc::select, sfc::read_header_block,
+              [](const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+                  sfc::report_cartridge(io, host, block);
+              }});
 }
 
 void sfcThreadDump::run() {
-    run_unbuilt_dump(io());
+    const QString noReader =
+        mmcType == sfc::k96Mbit
+            ? tr("The 96M ROM board cannot be read: this client has no read routine for it.")
+            : tr("Unknow mapper:") + QString::number(mmcType);
+    run_dump(io(), fileName, romSize,
+             {sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
+              sfc::rom_reader(mmcType, static_cast<std::uint32_t>(romSize)), noReader});
 }

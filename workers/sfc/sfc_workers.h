@@ -1,15 +1,27 @@
-// Super Famicom / SNES: the Info and Dump workers. Their cartridge routines are not in this build yet.
+// Super Famicom / SNES: the Info and Dump workers.
 #pragma once
 
+#include "settings_host.h"
+#include "sfc_titles.h"
 #include "worker_base.h"
+#include "worker_io.h"
 
-// Reports the device and says that identifying is not available.
+namespace pantograb::sfc {
+
+// What Info reports on the header block: the title database's row for the block's CRC-32
+// and, when there is none or the row has no ROM size, what the header says.
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+                      const DataTable<SfcTitleRecord> &titles = sfcTitles);
+
+} // namespace pantograb::sfc
+
+// Identifies the cartridge by its header block and selects ROM size, save-RAM size and map.
 class sfcThreadInfo : public pantograb::WorkerBase {
     Q_OBJECT
     void run() override;
 };
 
-// Fails without reading or writing a file.
+// Reads romSize bytes in 32 KiB blocks through the reader of mmcType.
 class sfcThreadDump : public pantograb::WorkerBase {
     Q_OBJECT
     void run() override;

@@ -1,0 +1,343 @@
+// The device layer on Windows, against real drive letters: on Windows with a reader attached,
+// or under Wine with letters that point at a folder or at the mounted device emulator
+// (scripts/test-windows.sh sets both up). Plain C++, so that it builds with the device layer
+// alone.
+//
+//   pantograb-device-test --drive E: [--fixed D:] [--empty F:] [--absent G:] [--folder PATH]
+//                         [--label TEXT] [--info TEXT] [--reference FILE] [--scratch DIR]
+//
+//   --drive      the removable drive the scan must find: the reader
+//   --fixed      a fixed drive holding the reader's files, which must never be taken
+//   --empty      a removable drive without them, which the scan must pass over
+//   --absent     a letter that no drive has
+//   --folder     a folder holding the reader's files, given as an explicit device root
+//   --label      the label the reader's drive must report (else: any non-empty text)
+//   --info       the text of the device info block
+//   --reference  the bytes the data window shows from offset 0 once the MD slot is selected
+//   --scratch    a writable folder for whole-file writes
+//
+// Sends device_prepare_gb and md_select, nothing that writes to a cartridge. Prints one line
+// per failed check, then "N passed, N failed"; the exit status is 1 when a check failed.
+#include "commands.h"
+#include "device_link.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace {
+
+using namespace pantograb;
+using Bytes = std::vector<std::uint8_t>;
+
+int passed = 0;
+int failed = 0;
+
+void check(bool ok, const std::string &what) {
+    if (ok) {
+        ++passed;
+    } else {
+        ++failed;
+        std::printf("FAIL: %s\n", what.c_str());
+    }
+}
+
+std::string hex(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", value);
+    return text;
+}
+
+// A whole file, read in 64 KiB units the way FILE_FLAG_NO_BUFFERING wants them: the reference that
+// the device link's reads must match. Cached reads would reach the emulator as odd pieces and
+// spoil its trace of the reads the reader sees.
+Bytes wholeFile(const std::string &path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return Bytes();
+    constexpr DWORD kUnit = 0x10000;
+    AlignedBuffer unit(kUnit);
+    Bytes bytes;
+    DWORD got = kUnit;
+    while (got == kUnit && ReadFile(file, unit.data(), kUnit, &got, nullptr))
+        bytes.insert(bytes.end(), unit.data(), unit.data() + got);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The bytes at `offset`, as many of `length` as the file has.
+Bytes slice(const Bytes &bytes, long long offset, std::size_t length) {
+    if (offset < 0 || static_cast<std::size_t>(offset) >= bytes.size())
+        return Bytes();
+    const auto first = bytes.begin() + offset;
+    return Bytes(
+        first, first + static_cast<long>(std::min(length, bytes.size() - static_cast<std::size_t>(offset))));
+}
+
+// The Windows layer as it is, with the scans counted and every uncached read checked against what
+// the platform interface promises: 1 KiB offsets, whole sectors, an aligned buffer. That covers the
+// rules of FILE_FLAG_NO_BUFFERING, which Windows enforces and Wine does not.
+class CheckedPlatform final : public platform::Platform {
+public:
+    explicit CheckedPlatform(platform::Platform &os)
+        : os_(os) {}
+
+    std::vector<std::string> candidateDrives() override {
+        ++scans;
+        return os_.candidateDrives();
+    }
+    bool isRemovable(const std::string &root) override { return os_.isRemovable(root); }
+    std::string volumeLabel(const std::string &root) override { return os_.volumeLabel(root); }
+    std::string filePath(const std::string &root, const std::string &name) override {
+        return os_.filePath(root, name);
+    }
+    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
+                           std::size_t length) override {
+        const auto address = reinterpret_cast<std::uintptr_t>(destination);
+        if (offset % 1024 != 0 || length % 512 != 0 || address % platform::kBufferAlignment != 0) {
+            if (brokenRules.empty())
+                brokenRules = path + " at " + hex(static_cast<long long>(offset)) + ", " +
+                              std::to_string(length) + " bytes";
+            ++broken;
+        }
+        return os_.readUncached(path, offset, destination, length);
+    }
+    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
+        return os_.writeWholeFile(path, data, length);
+    }
+
+    int scans = 0;
+    int broken = 0;
+    std::string brokenRules;
+
+private:
+    platform::Platform &os_;
+};
+
+struct Options {
+    std::string drive, fixed, empty, absent, folder, label, info, reference, scratch;
+};
+
+std::string lastComponent(std::string path) {
+    while (path.size() > 1 && (path.back() == '\\' || path.back() == '/'))
+        path.pop_back();
+    return path.substr(path.find_last_of("\\/") + 1);
+}
+
+void testScan(const Options &o) {
+    reset_device_state();
+    check(find_device("") == 1, "the scan finds a reader");
+    check(device_root() == o.drive, "the scan takes " + o.drive + ", not '" + device_root() + "'");
+    check(remembered_device() == o.drive, "the reader's drive is remembered");
+    if (o.info.empty())
+        check(!device_info().empty(), "the device info block is read");
+    else
+        check(device_info() == o.info, "device info '" + device_info() + "', expected '" + o.info + "'");
+    if (o.label.empty())
+        check(!volume_label().empty(), "the drive has a label or its fallback");
+    else
+        check(volume_label() == o.label, "label '" + volume_label() + "', expected '" + o.label + "'");
+
+    std::uint8_t block[kDeviceInfoLength] = {};
+    const int got = read_device_info(kDeviceInfoOffset, block, kDeviceInfoLength);
+    const Bytes expected =
+        slice(wholeFile(device_file("D-DRIVER.DMP")), kDeviceInfoOffset, kDeviceInfoLength);
+    check(got == static_cast<int>(kDeviceInfoLength) && Bytes(block, block + got) == expected,
+          "the device info block at 0x8000 reads as its file holds it");
+}
+
+void testRememberedDrive(const Options &o, CheckedPlatform &os) {
+    os.scans = 0;
+    check(find_device(remembered_device()) == 1 && os.scans == 0, "the remembered drive is examined alone");
+
+    if (!o.fixed.empty()) {
+        check(!wholeFile(o.fixed + "\\D-DRIVER.DMP").empty(),
+              "the fixed drive " + o.fixed + " holds a device file");
+        check(probe_drive(o.fixed) == 0 && remembered_device().empty(),
+              "a fixed drive is never the reader, whatever it holds");
+    }
+    if (!o.empty.empty())
+        check(probe_drive(o.empty) == 0 && remembered_device().empty(),
+              "a removable drive without the device file is not the reader");
+    if (!o.absent.empty()) {
+        os.scans = 0;
+        check(find_device(o.absent) == 0 && os.scans == 0 && device_root() == o.absent,
+              "a remembered drive that is gone fails the run without a scan");
+    }
+    os.scans = 0;
+    check(find_device(remembered_device()) == 1 && os.scans == 1 && device_root() == o.drive,
+          "after a failed examination the next run scans again");
+}
+
+// Explicit roots are taken whatever their drive type; a folder has no label of its own.
+void testExplicitRoots(const Options &o) {
+    const std::string driveLabel = volume_label();
+    std::vector<std::pair<std::string, std::string>> roots = {{o.drive + "\\", driveLabel}};
+    if (!o.folder.empty()) {
+        roots.emplace_back(o.folder, lastComponent(o.folder));
+        roots.emplace_back(o.folder + "\\", lastComponent(o.folder));
+    }
+    for (const auto &[root, label] : roots) {
+        set_device_root(root);
+        const bool found = find_device("") == 1;
+        check(found && device_root() == root, "the explicit root " + root + " is the reader");
+        check(volume_label() == label,
+              "label of " + root + " '" + volume_label() + "', expected '" + label + "'");
+        std::uint8_t block[kDeviceInfoLength] = {};
+        check(found && read_device_info(kDeviceInfoOffset, block, kDeviceInfoLength) > 0 &&
+                  device_file("DUMP.ROM").find("\\\\", 1) == std::string::npos,
+              "the files of " + root + " are found");
+    }
+    set_device_root("");
+    check(find_device("") == 1 && device_root() == o.drive, "an empty explicit root restores the scan");
+}
+
+// A command is the whole new content of CMD.CMD: created or truncated, then one write.
+void testCommands() {
+    const std::string path = device_file("CMD.CMD");
+    const std::vector<Sector> pair = {device_prepare_gb(), md_select()};
+    Bytes both(pair[0].begin(), pair[0].end());
+    both.insert(both.end(), pair[1].begin(), pair[1].end());
+    check(send_sectors(pair) == 1024 && wholeFile(path) == both, "two sectors reach CMD.CMD in one write");
+
+    const Sector select = md_select();
+    check(select[0] == 0x5A && select[1] == 0x13 && select[2] == 0x01 && select[510] == 0x1A &&
+              select[511] == 0xB6,
+          "md_select is framed 5A 13 01 .. 1A B6");
+    check(send_sector(select) == 512, "md_select is written");
+    const Bytes written = wholeFile(path);
+    check(written == Bytes(select.begin(), select.end()),
+          "CMD.CMD holds the last sector alone, " + std::to_string(written.size()) + " bytes");
+}
+
+void testWindowReads(const Options &o) {
+    const std::string path = device_file("DUMP.ROM");
+    const Bytes window = wholeFile(path);
+    const auto size = static_cast<long long>(window.size());
+    check(size >= 0x10000, "the data window has " + hex(size) + " bytes, at least 64 KiB");
+    if (size < 0x10000)
+        return;
+
+    if (!o.reference.empty()) {
+        const Bytes reference = wholeFile(o.reference);
+        check(!reference.empty(), "the reference " + o.reference + " is read");
+        // The units of a dump: 128 KiB at multiples of 128 KiB.
+        constexpr std::size_t kUnit = 0x20000;
+        AlignedBuffer unit(kUnit);
+        for (std::size_t at = 0; at < reference.size(); at += kUnit) {
+            const std::size_t want = std::min(kUnit, reference.size() - at);
+            const int got = read_window(static_cast<int>(at), unit.data(), static_cast<int>(kUnit));
+            const bool same = got >= static_cast<int>(want) &&
+                              std::equal(unit.data(), unit.data() + want, reference.begin() + at);
+            check(same, "window unit at " + hex(static_cast<long long>(at)) + " is the reference");
+        }
+    }
+
+    const long long end1k = size / 1024 * 1024;
+    struct Case {
+        const char *what;
+        long long offset;
+        int length;
+        int misalign;
+    };
+    const Case cases[] = {
+        {"16 KiB, aligned", 0x4000, 0x4000, 0},
+        {"16 bytes inside a sector", 0x8010, 16, 0},
+        {"1023 bytes from an odd offset", 0x1234, 1023, 0},
+        {"5000 bytes from an odd offset", 0x1234, 5000, 0},
+        {"2 KiB into an unaligned buffer", 0x800, 0x800, 1},
+        {"one sector, below 1 KiB", 0x200, 0x200, 0},
+        {"4 KiB over the end", end1k - 0x400, 0x1000, 0},
+        {"16 bytes over the end", size - 8, 16, 0},
+        {"1 KiB past the end", (size + 1023) / 1024 * 1024, 0x400, 0},
+        {"16 bytes far past the end", size + 0x10000, 16, 0},
+    };
+    constexpr std::uint8_t kUntouched = 0xA5;
+    for (const Case &c : cases) {
+        AlignedBuffer buffer(static_cast<std::size_t>(c.length) + 1);
+        std::uint8_t *destination = buffer.data() + c.misalign;
+        std::memset(destination, kUntouched, static_cast<std::size_t>(c.length));
+        const int got = read_window(static_cast<int>(c.offset), destination, c.length);
+        const Bytes expected = slice(window, c.offset, static_cast<std::size_t>(c.length));
+        const bool same = got == static_cast<int>(expected.size()) &&
+                          std::equal(expected.begin(), expected.end(), destination) &&
+                          std::all_of(destination + got, destination + c.length,
+                                      [](std::uint8_t b) { return b == kUntouched; });
+        check(same, std::string(c.what) + " at " + hex(c.offset) + ": " + std::to_string(got) +
+                        " bytes, expected " + std::to_string(expected.size()));
+    }
+
+    AlignedBuffer sector(512);
+    std::memset(sector.data(), kUntouched, 512);
+    const long long got = platform::systemPlatform().readUncached(path, 1ull << 63, sector.data(), 512);
+    check(got == -1 && sector.data()[0] == kUntouched, "a read whose position cannot be set fails");
+}
+
+void testWholeFileWrites(const std::string &scratch) {
+    const std::string path = scratch + "\\image.bin";
+    Bytes data(4096);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    check(write_whole_file(path, data.data(), 4096) == 4096 && wholeFile(path) == data,
+          "a whole file is written");
+    check(write_whole_file(path, data.data(), 100) == 100 &&
+              wholeFile(path) == Bytes(data.begin(), data.begin() + 100),
+          "a second write replaces the whole file");
+    check(write_whole_file(scratch + "\\missing\\image.bin", data.data(), 100) == 0,
+          "a file in a missing folder is not written");
+}
+
+bool parse(int argc, char **argv, Options &o) {
+    const std::map<std::string, std::string *> names = {
+        {"--drive", &o.drive},   {"--fixed", &o.fixed},         {"--empty", &o.empty},
+        {"--absent", &o.absent}, {"--folder", &o.folder},       {"--label", &o.label},
+        {"--info", &o.info},     {"--reference", &o.reference}, {"--scratch", &o.scratch},
+    };
+    for (int i = 1; i < argc; i += 2) {
+        const auto option = names.find(argv[i]);
+        if (option == names.end() || i + 1 >= argc)
+            return false;
+        *option->second = argv[i + 1];
+    }
+    return !o.drive.empty();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: pantograb-device-test --drive E: [--fixed D:] [--empty F:] [--absent G:]\n"
+                     "           [--folder PATH] [--label TEXT] [--info TEXT] [--reference FILE]\n"
+                     "           [--scratch DIR]\n");
+        return 2;
+    }
+    CheckedPlatform os(platform::systemPlatform());
+    platform::install(&os);
+    set_device_root("");
+
+    testScan(options);
+    if (remembered_device() == options.drive) {
+        testRememberedDrive(options, os);
+        testExplicitRoots(options);
+        testCommands();
+        testWindowReads(options);
+    }
+    if (!options.scratch.empty())
+        testWholeFileWrites(options.scratch);
+    check(os.broken == 0,
+          std::to_string(os.broken) + " uncached reads broke the sector rules, first " + os.brokenRules);
+
+    platform::install(nullptr);
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

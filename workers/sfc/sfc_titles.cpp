@@ -1,0 +1,31 @@
+#include "sfc_titles.h"
+
+#include "sfc_cartridge.h"
+
+namespace pantograb::sfc {
+
+const SfcTitleRecord *find_title(std::uint32_t key, const DataTable<SfcTitleRecord> &titles) {
+    return first_with_key(titles, key);
+}
+
+std::optional<int> title_map_type(const SfcTitleRecord &row) {
+    const int value = static_cast<int>(row.mapper & 0xFF);
+    if (value >= kLoRom && value <= k96Mbit)
+        return value;
+    return std::nullopt;
+}
+
+void report_title(const WorkerIo &io, const SfcTitleRecord &row, SettingsHost *host) {
+    io.say("--SFC/SNES Cartridge information--");
+    io.log(io.tr("Title: ") + title_text(row.title));
+    io.log(io.tr("Company: ") + title_text(row.company));
+    io.log(io.tr("Year: ") + title_text(row.year));
+    io.log(io.tr("Alt name: ") + title_text(row.altName));
+    log_sizes(io, row.romSize, row.ramSize);
+    request_selection(host, SettingsList::RomSize, static_cast<int>(row.romSize));
+    request_selection(host, SettingsList::RamSize, static_cast<int>(row.ramSize));
+    if (const std::optional<int> mapType = title_map_type(row))
+        request_selection(host, SettingsList::MmcType, *mapType);
+}
+
+} // namespace pantograb::sfc
