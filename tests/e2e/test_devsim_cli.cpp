@@ -165,7 +165,8 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
-    // The MD window is linear; an image the title database does not know keeps the first rows.
+    // The MD window is linear; an image the title database does not know is sized by its header,
+    // which the bus confirms.
     void mdInfoThenDump() {
         EmulatedDrive drive;
         const QByteArray rom =
@@ -176,7 +177,7 @@ private slots:
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
         QCOMPARE(info.exitCode, 0);
-        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=131072 ram-type=0 ram-size=16384"));
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=16384"));
 
         const QString mismatch = dump_mismatch(drive, {"md", "--rom-size", "524288"}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

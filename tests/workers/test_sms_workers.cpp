@@ -99,7 +99,7 @@ private slots:
     void infoTestsTheFirmwareLabel() {
         QFETCH(QString, firmware);
         QFETCH(QStringList, refusal);
-        insert(sms_image(0x40000));
+        insert(sms_image(0x40000, 0x31FE5DBB));
         bench_.reader().setFirmware(firmware.toStdString());
         SmsPanel host;
 
@@ -107,7 +107,7 @@ private slots:
 
         QCOMPARE(trace.lines.value(2), "Device firmware: " + firmware);
         if (refusal.isEmpty()) {
-            QCOMPARE(trace.lines.mid(4), kNotIdentified);
+            QCOMPARE(trace.lines.value(4), QString("Find game: 20 em 1 (Brazil)"));
             QCOMPARE(bench_.steps(), kInfoSelect + QStringList{"read 0000"});
         } else {
             QCOMPARE(trace.lines.mid(4), refusal);
@@ -154,15 +154,76 @@ private slots:
         QCOMPARE(bench_.contractViolations(), 0);
     }
 
-    void infoLeavesThePanelForAnUnknownKey() {
-        insert(sms_image(0x40000));
+    // A cartridge the table does not know: its "TMR SEGA" header, and the size at which the
+    // Sega mapper's slot 2 shows bank 0 again, which is selected whatever the header's code says.
+    void infoMeasuresAnUnknownCartridge_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("code"); // ROM-size code in the header; -1: no header
+        QTest::addColumn<QString>("codeLine");
+        QTest::addColumn<int>("banks"); // where slot 2 shows bank 0 again
+        QTest::newRow("32 KiB without a mapper") << 0x8000 << 0xC << "ROM size code: 0xc (32 Kbytes)" << 1;
+        QTest::newRow("128 KiB") << 0x20000 << 0xF << "ROM size code: 0xf (128 Kbytes)" << 8;
+        QTest::newRow("256 KiB, code says 512") << 0x40000 << 0x1 << "ROM size code: 0x1 (512 Kbytes)" << 16;
+        QTest::newRow("512 KiB, code says 256") << 0x80000 << 0x0 << "ROM size code: 0x0 (256 Kbytes)" << 32;
+        QTest::newRow("1 MiB: the register wraps")
+            << 0x100000 << 0x2 << "ROM size code: 0x2 (1024 Kbytes)" << 64;
+        QTest::newRow("code naming no size") << 0x20000 << 0x5 << "ROM size code: 0x5" << 8;
+        QTest::newRow("no header") << 0x20000 << -1 << QString() << 8;
+    }
+
+    void infoMeasuresAnUnknownCartridge() {
+        QFETCH(int, size);
+        QFETCH(int, code);
+        QFETCH(QString, codeLine);
+        QFETCH(int, banks);
+        std::vector<std::uint8_t> image = sms_image(static_cast<std::uint64_t>(size));
+        if (code < 0)
+            image[0x7FF0] = 'X';
+        else
+            image[0x7FFF] = static_cast<std::uint8_t>(0x40 | code);
+        devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, 0x12345678);
+        insert(std::move(image));
         SmsPanel host;
-        const int before = host.model.romSizeValue();
 
         const WorkerTrace trace = info(host);
 
-        QCOMPARE(trace.lines.mid(4), kNotIdentified);
-        QCOMPARE(host.model.romSizeValue(), before);
+        const QString kbytes = QString::number(size / 1024) + " Kbytes";
+        QStringList lines = code < 0 ? QStringList{"No TMR SEGA header."}
+                                     : QStringList{"--SMS Cartridge header--", "Header at: 0x7ff0",
+                                                   "Product code: 7026",       "Version: 0",
+                                                   "Region: SMS Export",       codeLine};
+        lines << "The cartridge bus repeats the ROM after " + kbytes + "."
+              << "Please set ROM SIZE to " + kbytes + " to dump ROM.";
+        QCOMPARE(trace.lines.mid(4), lines);
+        QCOMPARE(host.model.romSizeValue(), size);
+
+        // The block, the header (0x3FF0 too when 0x7FF0 has none; short reads start on the 1 KiB grid), bank
+        // 0 whole, then slot 2 on banks 1, 2, 4, ... and back on bank 2; a ROM without a mapper shows slot 1
+        // too.
+        QStringList steps = kInfoSelect + QStringList{"read 0000", "read 7c00"};
+        if (code < 0)
+            steps << "read 3c00";
+        steps << "read 0000";
+        for (int bank = 1; bank <= banks; bank <<= 1)
+            steps << QString("ffff=%1").arg(bank, 2, 16, QChar('0')) << "read 8000";
+        steps << "ffff=02";
+        if (banks == 1)
+            steps << "read 4000";
+        QCOMPARE(bench_.steps(), steps);
+        QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // A failed probe read ends the run where it failed: no size from missing bytes.
+    void infoStopsAtAFailedProbe() {
+        insert(sms_image(0x40000));
+        bench_.reader().failReadsAfter(2);
+        SmsPanel host;
+
+        const WorkerTrace trace = info(host);
+
+        QCOMPARE(trace.lines.last(),
+                 QString("Can not read the cartridge at window offset 0x0 (0 of 16384 bytes)."));
+        QCOMPARE(host.model.romSizeValue(), 65536);
     }
 
     void infoWithoutADevice() {
@@ -241,7 +302,7 @@ private slots:
         bench_.reader().setFirmware(kFirmware);
         SmsPanel host;
         info(host);
-        QCOMPARE(bench_.steps(), kInfoSelect + QStringList{"read 0000"});
+        QCOMPARE(bench_.steps().mid(0, 5), kInfoSelect + QStringList{"read 0000"});
     }
 
     void dumpRefusesAnotherDevice() {

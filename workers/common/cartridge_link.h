@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pantograb {
@@ -44,6 +45,11 @@ private:
     const WorkerIo &io_;
     QString failure_;
 };
+
+// Reads `length` bytes at window offset `offset` and tells whether they are `expected`: how a
+// size probe sees where the cartridge repeats. None when the read failed.
+std::optional<bool> window_shows(CartridgeLink &link, std::uint32_t offset, const std::uint8_t *expected,
+                                 std::uint32_t length);
 
 // Reads cartridge bytes [offset, offset + length) into `destination`. False when a command
 // or a read failed; the link says which.

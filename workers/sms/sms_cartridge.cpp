@@ -93,6 +93,95 @@ bool read_area(CartridgeLink &link, std::uint8_t *destination, std::uint32_t add
     return link.read(address, destination, length);
 }
 
+namespace {
+
+constexpr std::uint32_t kHeaderLength = 16;
+const char kHeaderMark[] = "TMR SEGA";
+
+struct SizeCode {
+    int code;
+    std::uint32_t bytes;
+};
+constexpr SizeCode kSizeCodes[] = {{0xA, 0x2000},  {0xB, 0x4000},  {0xC, 0x8000},
+                                   {0xD, 0xC000},  {0xE, 0x10000}, {0xF, 0x20000},
+                                   {0x0, 0x40000}, {0x1, 0x80000}, {0x2, 0x100000}};
+
+struct Region {
+    int code;
+    const char *name;
+};
+constexpr Region kRegions[] = {
+    {3, "SMS Japan"}, {4, "SMS Export"}, {5, "GG Japan"}, {6, "GG Export"}, {7, "GG International"}};
+
+Header decode_header(std::uint32_t at, const std::uint8_t *h) {
+    Header header;
+    header.at = at;
+    const QString digits = QString("%1%2").arg(h[13], 2, 16, QChar('0')).arg(h[12], 2, 16, QChar('0'));
+    header.productCode = (h[14] >> 4) ? QString::number(h[14] >> 4) + digits : digits;
+    header.version = h[14] & 0x0F;
+    header.region = h[15] >> 4;
+    header.sizeCode = h[15] & 0x0F;
+    return header;
+}
+
+bool is_header(const std::uint8_t *h) {
+    return std::memcmp(h, kHeaderMark, sizeof kHeaderMark - 1) == 0;
+}
+
+} // namespace
+
+std::optional<Header> find_header(CartridgeLink &link, const std::uint8_t *block) {
+    for (const std::uint32_t at : {0x7FF0u, 0x3FF0u}) {
+        std::uint8_t h[kHeaderLength];
+        if (!link.read(at, h, kHeaderLength))
+            return std::nullopt;
+        if (is_header(h))
+            return decode_header(at, h);
+    }
+    if (is_header(block + 0x1FF0))
+        return decode_header(0x1FF0, block + 0x1FF0);
+    return Header{};
+}
+
+std::uint32_t size_of_code(int code) {
+    for (const SizeCode &c : kSizeCodes)
+        if (c.code == code)
+            return c.bytes;
+    return 0;
+}
+
+QString region_name(int region) {
+    for (const Region &r : kRegions)
+        if (r.code == region)
+            return QString::fromLatin1(r.name);
+    return QString();
+}
+
+std::optional<std::uint32_t> bus_size(CartridgeLink &link) {
+    AlignedBuffer bank0(kBank);
+    if (!bank0 || !link.read(0, bank0.data(), kBank))
+        return std::nullopt;
+    std::uint32_t banks = 0;
+    for (std::uint32_t bank = 1; bank <= 64 && banks == 0; bank <<= 1) {
+        if (!link.send(sms_bus_write(0xFFFF, static_cast<std::uint8_t>(bank))))
+            return std::nullopt;
+        const std::optional<bool> again = window_shows(link, 0x8000, bank0.data(), kBank);
+        if (!again)
+            return std::nullopt;
+        banks = *again ? bank : 0;
+    }
+    if (!link.send(sms_bus_write(0xFFFF, 2)))
+        return std::nullopt;
+    if (banks != 1)
+        return banks * kBank;
+    const std::optional<bool> slot1Repeats = window_shows(link, 0x4000, bank0.data(), kBank);
+    if (!slot1Repeats)
+        return std::nullopt;
+    if (!*slot1Repeats)
+        return 2 * kBank;
+    return std::memcmp(bank0.data(), bank0.data() + kBank / 2, kBank / 2) == 0 ? kBank / 2 : kBank;
+}
+
 DumpPlan dump_plan(int romSize) {
     DumpPlan plan;
     plan.checkDevice = check_device_for_dump;

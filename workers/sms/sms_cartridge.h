@@ -10,7 +10,10 @@
 #include "cartridge_link.h"
 #include "dump.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pantograb::sms {
@@ -51,5 +54,30 @@ bool read_area(CartridgeLink &link, std::uint8_t *destination, std::uint32_t add
 // whatever the size below 48 KiB; above, bank pairs b, b + 1 set in slots 1 and 2 and read
 // as 32 KiB at 0x4000, progress naming the pair's first byte.
 DumpPlan dump_plan(int romSize);
+
+// The "TMR SEGA" header, looked for at 0x7FF0, then 0x3FF0, then 0x1FF0.
+struct Header {
+    std::uint32_t at = 0; // 0: there is none
+    QString productCode;  // BCD at +12 and +13, further digits in the high nibble of +14
+    int version = 0;      // low nibble of +14
+    int region = 0;       // high nibble of +15
+    int sizeCode = 0;     // low nibble of +15: the range the checksum covers
+};
+// Reads 16 bytes at 0x7FF0 and, without the header there, at 0x3FF0 (slots 1 and 0 show
+// banks 1 and 0); 0x1FF0 lies in `block`. None when a read failed.
+std::optional<Header> find_header(CartridgeLink &link, const std::uint8_t *block);
+
+// The bytes a header's size code names; 0 for the codes 3-9, which name none.
+std::uint32_t size_of_code(int code);
+// "SMS Export" and the like; empty for a code that names no region.
+QString region_name(int region);
+
+// Measures the ROM by the Sega mapper's wrap: with slot 2 showing bank 2^n, n = 0..6, the
+// first 16 KiB bank equal to bank 0 is 2^n banks into the ROM (a 6-bit register shows bank 0
+// at 64). A cartridge without a mapper ignores the writes: when bank 1 seems to repeat bank
+// 0, slot 1 (bank 1) tells a 16 KiB ROM from a 32 KiB one that repeats at 0x8000, and two
+// equal halves of bank 0 an 8 KiB ROM. Leaves slot 2 on bank 2. 0 when no bank repeats, none
+// when a read or write failed.
+std::optional<std::uint32_t> bus_size(CartridgeLink &link);
 
 } // namespace pantograb::sms
