@@ -18,7 +18,13 @@ const QString kLineBreak = QStringLiteral("\r\n");
 } // namespace
 
 Session::Session(bool showProgress)
-    : showProgress_(showProgress) {}
+    : showProgress_(showProgress) {
+    connect(&progressGate_, &ProgressGate::progress, this, &Session::onProgress);
+    clock_.start();
+    // Redraws the figures between units too, so that a stall shows.
+    meterTimer_.setInterval(500);
+    connect(&meterTimer_, &QTimer::timeout, this, &Session::drawProgress);
+}
 
 int Session::runInfo(const ConsoleEntry &console) {
     model_.setConsole(console.code);
@@ -48,14 +54,16 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
         printLine(QStringLiteral("The dump ended without an outcome."));
         onOutcome(0);
     }
+    meterTimer_.stop();
     clearProgress();
     return outcome_ == 1 ? 0 : 1;
 }
 
-// The worker's signals cross to this thread as queued calls, in emission order.
+// The worker's signals cross to this thread as queued calls, in emission order; its progress
+// through the gate, which keeps that order.
 void Session::run(WorkerBase &worker) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
-    connect(&worker, &WorkerBase::set_progress, this, &Session::onProgress, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
@@ -78,10 +86,25 @@ void Session::onLog(const QString &text) {
 void Session::onProgress(int ile, int max) {
     if (!showProgress_)
         return;
-    const long long percent = max > 0 ? static_cast<long long>(ile) * 100 / max : 0;
-    const QByteArray text = QStringLiteral("Progress: %1%").arg(percent).toUtf8();
+    if (!meter_.report(clock_.elapsed(), ile, max)) {
+        meterTimer_.stop();
+        clearProgress();
+        return;
+    }
+    if (!meterTimer_.isActive())
+        meterTimer_.start();
+    drawProgress();
+}
+
+void Session::drawProgress() {
+    constexpr int kBarWidth = 24;
+    const int filled = meter_.percent() * kBarWidth / 100;
+    const QString bar = QStringLiteral("[%1%2] ").arg(QString(filled, QLatin1Char('#')),
+                                                      QString(kBarWidth - filled, QLatin1Char('-')));
+    const QString text = bar + meter_.text(clock_.elapsed());
     clearProgress();
-    std::fputs(text.constData(), stderr);
+    const QByteArray bytes = text.toUtf8();
+    std::fputs(bytes.constData(), stderr);
     std::fflush(stderr);
     progressWidth_ = text.size();
 }

@@ -5,19 +5,24 @@
 #pragma once
 
 #include "consoles.h"
+#include "progress_gate.h"
+#include "progress_meter.h"
 #include "settings_host.h"
 #include "settings_model.h"
 #include "worker_base.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace pantograb::cli {
 
 class Session : public QObject, public SettingsHost {
     Q_OBJECT
 public:
-    // Progress is drawn on stderr only when asked (stderr is a terminal).
+    // A dump's progress bar, with its rate and time left, is drawn on stderr only when
+    // asked (stderr is a terminal).
     explicit Session(bool showProgress);
 
     SettingsModel *settingsModel() override { return &model_; }
@@ -35,11 +40,16 @@ public slots:
 private:
     void run(WorkerBase &worker);
     void printLine(const QString &line);
+    void drawProgress();
     void clearProgress();
 
     SettingsModel model_;
+    ProgressGate progressGate_;
     bool showProgress_;
     int progressWidth_ = 0;
+    ProgressMeter meter_;
+    QElapsedTimer clock_;
+    QTimer meterTimer_;
     int outcome_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -36,6 +37,20 @@ void appendJsonString(std::string &out, const std::string &text) {
         }
     }
     out += '"';
+}
+
+// Firmware older than 310 has no Master System select of its own.
+constexpr long kFirstSmsSelectFirmware = 310;
+
+// The version of a "GEN_PCB02_" label: the signed decimal number from byte 12 on (no digits
+// give 0). Other labels have none.
+std::optional<long> firmwareVersion(const std::uint8_t *info) {
+    static const char kPrefix[] = "GEN_PCB02_";
+    if (std::memcmp(info, kPrefix, sizeof kPrefix - 1) != 0)
+        return std::nullopt;
+    char number[Reader::kInfoLength - 12 + 1] = {};
+    std::memcpy(number, info + 12, sizeof number - 1);
+    return std::strtol(number, nullptr, 10);
 }
 
 } // namespace
@@ -83,6 +98,20 @@ std::string toJson(const ReadRecord &record) {
            '}';
 }
 
+std::string toJson(const WriteRecord &record) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out = "{\"type\":\"write\",\"seq\":" + std::to_string(record.sequence) + ",\"file\":";
+    appendJsonString(out, deviceFileName(record.file));
+    out += ",\"offset\":" + std::to_string(record.offset) +
+           ",\"length\":" + std::to_string(record.data.size()) +
+           ",\"result\":" + std::to_string(record.result) + ",\"data\":\"";
+    for (std::uint8_t byte : record.data) {
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 0x0F];
+    }
+    return out + "\"}";
+}
+
 Reader::Reader(std::unique_ptr<Cartridge> cartridge)
     : cartridge_(std::move(cartridge)) {
     setFirmware(kDefaultFirmware);
@@ -97,6 +126,8 @@ void Reader::setFirmware(const std::string &text) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::memset(info_, 0, sizeof info_);
     std::memcpy(info_, text.data(), std::min(text.size(), sizeof info_));
+    const std::optional<long> version = firmwareVersion(info_);
+    smsThroughMdSelect_ = version && *version < kFirstSmsSelectFirmware;
 }
 
 std::uint64_t Reader::size(DeviceFile file) const {
@@ -133,9 +164,36 @@ bool Reader::unplugged() const {
     return unplugged_;
 }
 
-void Reader::setLatency(std::chrono::microseconds latency) {
+void Reader::setLink(Link link) {
     std::lock_guard<std::mutex> lock(mutex_);
-    latency_ = latency;
+    link_ = link;
+}
+
+// A request holds the link from its arrival, or from the end of the request before it, for its
+// time; the reader does its work meanwhile, and the request completes when the time is up.
+std::optional<std::chrono::steady_clock::time_point> Reader::reserveLink(std::size_t bytes) {
+    using namespace std::chrono;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (link_.perRequest.count() <= 0 && link_.bytesPerSecond == 0)
+        return std::nullopt;
+    nanoseconds busy = link_.perRequest;
+    if (link_.bytesPerSecond != 0)
+        busy += nanoseconds(std::uint64_t(bytes) * 1000000000u / link_.bytesPerSecond);
+    linkFreeAt_ = std::max(linkFreeAt_, steady_clock::now()) + busy;
+    return linkFreeAt_;
+}
+
+// Outside the reader's lock. A sleep overshoots by tens of microseconds, as much as a command
+// sector takes at 10 MB/s, so the last stretch is spun.
+void Reader::awaitLink(std::optional<std::chrono::steady_clock::time_point> through) {
+    using namespace std::chrono;
+    if (!through)
+        return;
+    const steady_clock::time_point spinFrom = *through - microseconds(200);
+    if (steady_clock::now() < spinFrom)
+        std::this_thread::sleep_until(spinFrom);
+    while (steady_clock::now() < *through)
+        std::this_thread::yield();
 }
 
 std::vector<CommandRecord> Reader::commandLog() const {
@@ -148,6 +206,11 @@ std::vector<ReadRecord> Reader::readLog() const {
     return reads_;
 }
 
+std::vector<WriteRecord> Reader::writeLog() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writes_;
+}
+
 int Reader::badSectors() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return badSectors_;
@@ -157,6 +220,7 @@ void Reader::clearLogs() {
     std::lock_guard<std::mutex> lock(mutex_);
     commands_.clear();
     reads_.clear();
+    writes_.clear();
     badSectors_ = 0;
 }
 
@@ -166,10 +230,12 @@ void Reader::keepLogs(bool keep) {
 }
 
 void Reader::setListeners(std::function<void(const CommandRecord &)> onCommand,
-                          std::function<void(const ReadRecord &)> onRead) {
+                          std::function<void(const ReadRecord &)> onRead,
+                          std::function<void(const WriteRecord &)> onWrite) {
     std::lock_guard<std::mutex> lock(mutex_);
     onCommand_ = std::move(onCommand);
     onRead_ = std::move(onRead);
+    onWrite_ = std::move(onWrite);
 }
 
 void Reader::log(CommandRecord record) {
@@ -188,6 +254,14 @@ void Reader::log(ReadRecord record) {
         reads_.push_back(record);
 }
 
+void Reader::log(WriteRecord record) {
+    record.sequence = ++sequence_;
+    if (onWrite_)
+        onWrite_(record);
+    if (keepLogs_)
+        writes_.push_back(std::move(record));
+}
+
 // False once the drive is gone.
 bool Reader::countOperation() {
     if (unplugged_)
@@ -198,15 +272,17 @@ bool Reader::countOperation() {
 }
 
 long long Reader::read(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length) {
-    std::chrono::microseconds latency;
+    const auto through = reserveLink(length);
+    long long result;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        latency = latency_;
+        result = readLocked(file, offset, destination, length);
     }
-    if (latency.count() > 0)
-        std::this_thread::sleep_for(latency);
+    awaitLink(through);
+    return result;
+}
 
-    std::lock_guard<std::mutex> lock(mutex_);
+long long Reader::readLocked(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length) {
     ReadRecord record{0, file, offset, length, 0};
     if (!countOperation()) {
         record.result = -EIO;
@@ -251,11 +327,26 @@ long long Reader::read(DeviceFile file, std::uint64_t offset, void *destination,
 }
 
 long long Reader::write(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto through = reserveLink(length);
+    long long result;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        result = writeLocked(file, offset, source, length);
+    }
+    awaitLink(through);
+    return result;
+}
+
+long long Reader::writeLocked(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length) {
+    const auto *bytes = static_cast<const std::uint8_t *>(source);
+    long long result = static_cast<long long>(length);
     if (!countOperation())
-        return -EIO;
-    if (file != DeviceFile::Command)
-        return -EACCES;
+        result = -EIO;
+    else if (file != DeviceFile::Command)
+        result = -EACCES;
+    log(WriteRecord{0, file, offset, std::vector<std::uint8_t>(bytes, bytes + length), result});
+    if (result < 0)
+        return result;
     if (offset + length > commandFile_.size())
         commandFile_.resize(offset + length);
     std::memcpy(commandFile_.data() + offset, source, length);
@@ -263,7 +354,7 @@ long long Reader::write(DeviceFile file, std::uint64_t offset, const void *sourc
     const std::uint64_t end = offset + length;
     for (std::uint64_t sector = offset / kSectorSize; (sector + 1) * kSectorSize <= end; ++sector)
         execute(commandFile_.data() + sector * kSectorSize);
-    return static_cast<long long>(length);
+    return result;
 }
 
 int Reader::truncate(DeviceFile file, std::uint64_t size) {
@@ -303,7 +394,7 @@ void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
     const std::uint8_t wasPrepared = prepared_;
     prepared_ = 0;
     const auto console = consoleFromCode(command.console);
-    auto ignore = [&record](const std::string &why) {
+    auto remark = [&record](const std::string &why) {
         if (!record.remark.empty())
             record.remark += "; ";
         record.remark += why;
@@ -313,18 +404,30 @@ void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
         prepared_ = command.console;
         record.applied = true;
         return;
-    case Operation::Select:
+    case Operation::Select: {
         // The GB and GBA ports answer their select only straight after their preparation.
         if ((console == Console::GB || console == Console::GBA) && wasPrepared != command.console) {
-            ignore("not preceded by its preparation command");
+            remark("not preceded by its preparation command");
             return;
         }
-        mode_ = console;
+        std::optional<Console> selected = console;
+        if (smsThroughMdSelect_ && cartridge_ && cartridge_->console() == Console::SMS) {
+            if (selected == Console::SMS) {
+                remark("this firmware has no SMS select");
+                return;
+            }
+            if (selected == Console::MD) {
+                remark("this firmware serves the SMS cartridge through md_select");
+                selected = Console::SMS;
+            }
+        }
+        mode_ = selected;
         record.applied = true;
         return;
+    }
     case Operation::SetA23:
         if (sector.field("a23") > 1) {
-            ignore("A23 must be 0 or 1");
+            remark("A23 must be 0 or 1");
             return;
         }
         a23_ = sector.field("a23");
@@ -336,15 +439,15 @@ void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
         return;
     case Operation::BusWrite:
         if (console == Console::SMS && sector.field("count") != 1) {
-            ignore("byte count must be 1");
+            remark("byte count must be 1");
             return;
         }
         if (mode_ != console) {
-            ignore("slot is not in this console's mode");
+            remark("slot is not in this console's mode");
             return;
         }
         if (!cartridge_ || cartridge_->console() != console) {
-            ignore("no cartridge of this console in the slot");
+            remark("no cartridge of this console in the slot");
             return;
         }
         cartridge_->write(sector.field("address"), std::uint8_t(sector.field("value")));

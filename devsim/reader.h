@@ -32,6 +32,14 @@ enum class DeviceFile { Info, Command, Window };
 const char *deviceFileName(DeviceFile file);
 std::optional<DeviceFile> deviceFileFromName(const std::string &name);
 
+// The link between the host and the reader, for benchmarks: every read and write of a device
+// file takes `perRequest` plus its bytes at `bytesPerSecond` (0: no limit). The link carries
+// one request at a time; a request waits until the one before it is through.
+struct Link {
+    std::chrono::microseconds perRequest{0};
+    std::uint64_t bytesPerSecond = 0;
+};
+
 struct CommandRecord {
     std::uint64_t sequence = 0; // shared with ReadRecord, so the two logs interleave
     std::uint16_t code = 0;
@@ -50,8 +58,19 @@ struct ReadRecord {
     long long result = 0; // bytes, or -errno
 };
 
+// A write to a device file, logged before the commands its sectors carry.
+struct WriteRecord {
+    std::uint64_t sequence = 0;
+    DeviceFile file = DeviceFile::Command;
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> data;
+    long long result = 0; // bytes, or -errno
+};
+
 std::string toJson(const CommandRecord &record);
 std::string toJson(const ReadRecord &record);
+// The bytes as lower-case hex in "data".
+std::string toJson(const WriteRecord &record);
 
 class Reader {
 public:
@@ -66,6 +85,9 @@ public:
     // nullptr empties the slot. The slot mode stays.
     void insert(std::unique_ptr<Cartridge> cartridge);
     // The text of the device info block; longer than 16 bytes is cut, shorter is NUL-padded.
+    // Firmware "GEN_PCB02_" with version 309 or less (the decimal number at byte 12) predates
+    // the Master System select: with an SMS cartridge in the slot, md_select gives the SMS bus
+    // and sms_select is ignored.
     void setFirmware(const std::string &text);
 
     // File access as the drive serves it. read/write return bytes or -errno.
@@ -84,30 +106,37 @@ public:
     void failReadsAfter(long long reads);
     void unplugAfter(long long operations);
     bool unplugged() const;
-    // A delay before every read, as on a slower link.
-    void setLatency(std::chrono::microseconds latency);
+    void setLink(Link link);
 
     // What the reader saw. `keep` false stops collecting (for long-running mounts); the
     // listeners are called either way, under the reader's lock.
     std::vector<CommandRecord> commandLog() const;
     std::vector<ReadRecord> readLog() const;
+    std::vector<WriteRecord> writeLog() const;
     int badSectors() const;
     void clearLogs();
     void keepLogs(bool keep);
     void setListeners(std::function<void(const CommandRecord &)> onCommand,
-                      std::function<void(const ReadRecord &)> onRead);
+                      std::function<void(const ReadRecord &)> onRead,
+                      std::function<void(const WriteRecord &)> onWrite = nullptr);
 
 private:
     bool countOperation();
+    std::optional<std::chrono::steady_clock::time_point> reserveLink(std::size_t bytes);
+    static void awaitLink(std::optional<std::chrono::steady_clock::time_point> through);
+    long long readLocked(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length);
+    long long writeLocked(DeviceFile file, std::uint64_t offset, const void *source, std::size_t length);
     void execute(const std::uint8_t *sector);
     void apply(const DecodedSector &sector, CommandRecord &record);
     std::uint8_t windowByte(std::uint64_t offset) const;
     void log(CommandRecord record);
     void log(ReadRecord record);
+    void log(WriteRecord record);
 
     mutable std::mutex mutex_;
     std::unique_ptr<Cartridge> cartridge_;
     std::uint8_t info_[kInfoLength] = {};
+    bool smsThroughMdSelect_ = false;
     std::vector<std::uint8_t> commandFile_;
 
     std::optional<Console> mode_;
@@ -118,15 +147,18 @@ private:
     long long windowReadsLeft_ = -1;
     long long operationsLeft_ = -1;
     bool unplugged_ = false;
-    std::chrono::microseconds latency_{0};
+    Link link_;
+    std::chrono::steady_clock::time_point linkFreeAt_{};
 
     std::uint64_t sequence_ = 0;
     bool keepLogs_ = true;
     int badSectors_ = 0;
     std::vector<CommandRecord> commands_;
     std::vector<ReadRecord> reads_;
+    std::vector<WriteRecord> writes_;
     std::function<void(const CommandRecord &)> onCommand_;
     std::function<void(const ReadRecord &)> onRead_;
+    std::function<void(const WriteRecord &)> onWrite_;
 };
 
 } // namespace devsim

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "console_table.h"
 #include "console_workers.h"
+#include "progress_gate.h"
 #include "settings.h"
 
 #include <QFileDialog>
@@ -32,6 +33,8 @@ TabGui::TabGui(QWidget *parent)
 
     logView = new Console(this);
     progressBar = new QProgressBar;
+    progressGate = new pantograb::ProgressGate(this);
+    connect(progressGate, &pantograb::ProgressGate::progress, this, &TabGui::setProgress);
     cancelButton = new QPushButton(tr("Cancel"));
 
     buttonColumn->setSpacing(20);
@@ -47,6 +50,10 @@ TabGui::TabGui(QWidget *parent)
     mainLayout->addStretch();
     setLayout(mainLayout);
 
+    clock_.start();
+    // Refreshes the figures between units too, so that a stall shows.
+    meterTimer_.setInterval(500);
+    connect(&meterTimer_, &QTimer::timeout, this, &TabGui::showMeter);
     setProgress(0, 1);
     setButtonsEnabled(true);
     consoleCode = pantograb::kCodeMd;
@@ -78,7 +85,8 @@ TabGui::~TabGui() {
 }
 
 std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
-    connect(worker.get(), &pantograb::WorkerBase::set_progress, this, &TabGui::setProgress);
+    connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
+            Qt::DirectConnection);
     connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
     connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
@@ -122,6 +130,18 @@ void TabGui::setButtonsEnabled(bool on) {
 
 void TabGui::setProgress(int ile, int max) {
     show_progress(progressBar, ile, max);
+    if (!meter_.report(clock_.elapsed(), ile, max)) {
+        meterTimer_.stop();
+        progressBar->resetFormat();
+        return;
+    }
+    if (!meterTimer_.isActive())
+        meterTimer_.start();
+    showMeter();
+}
+
+void TabGui::showMeter() {
+    progressBar->setFormat(meter_.text(clock_.elapsed()));
 }
 
 void TabGui::info(QString text) {

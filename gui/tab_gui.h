@@ -2,13 +2,17 @@
 // Cancel. Owns one Info and one Dump worker per console and starts them.
 //
 // Thread use: every member runs on the GUI thread. Workers reach the tab only through
-// their log/set_progress/error signals (queued) and, for Info workers, through
+// their log/error signals (queued), their set_progress through a progress gate (a few
+// values a second, queued in order with the rest) and, for Info workers, through
 // settingsModel() and pantograb::request_selection().
 #pragma once
 
+#include "progress_meter.h"
 #include "settings_host.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +27,7 @@ class QVBoxLayout;
 class Settings;
 
 namespace pantograb {
+class ProgressGate;
 class WorkerBase;
 struct ConsoleEntry;
 } // namespace pantograb
@@ -56,6 +61,7 @@ public:
     Console *logView = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *cancelButton = nullptr;
+    pantograb::ProgressGate *progressGate = nullptr;
     int consoleCode = 19;
 
     // The Info and Dump worker of a console code, or nullptr for a code outside the six.
@@ -82,6 +88,11 @@ private:
 
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
+    // The progress bar's text: percentage, rate and time left.
+    void showMeter();
 
     std::vector<Route> routes_;
+    pantograb::ProgressMeter meter_;
+    QElapsedTimer clock_;
+    QTimer meterTimer_;
 };

@@ -1,7 +1,8 @@
 // Draws the six console icons (256 x 256 PNG): a cartridge silhouette in the console's
-// colours with its short name on the label. Run once by a maintainer:
-//   pantograb-make-icons resources/images
-// The PNGs are committed; the build only compiles them in.
+// colours with its short name on the label; and the program's own icon, a cartridge in the
+// reader, in the sizes of the desktop's icon theme. Run once by a maintainer:
+//   pantograb-make-icons resources
+// The PNGs are committed; the build compiles the console icons in and installs the others.
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -89,15 +90,46 @@ void draw(const Icon &icon, QImage &image) {
     p.drawText(sticker, Qt::AlignCenter, QString::fromLatin1(icon.text));
 }
 
+// A rounded box shaded from `top` to `bottom`, with a 6-pixel outline.
+void shaded_box(QPainter &p, const QRectF &box, qreal radius, const QColor &top, const QColor &bottom,
+                const QColor &outline) {
+    QLinearGradient shade(box.topLeft(), box.bottomLeft());
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    p.setBrush(shade);
+    p.setPen(QPen(outline, 6));
+    p.drawRoundedRect(box, radius, radius);
+    p.setPen(Qt::NoPen);
+}
+
+// The program's icon on a 256 x 256 canvas: a cartridge standing in the reader's slot.
+void draw_program_icon(QPainter &p) {
+    p.setRenderHint(QPainter::Antialiasing);
+
+    shaded_box(p, QRectF(70, 20, 116, 140), 12, QColor(196, 196, 202), QColor(150, 150, 156),
+               QColor(90, 90, 96));
+    p.setBrush(QColor(40, 110, 190));
+    p.drawRoundedRect(QRectF(88, 40, 80, 70), 8, 8);
+
+    shaded_box(p, QRectF(16, 120, 224, 116), 22, QColor(80, 84, 92), QColor(36, 38, 44), QColor(20, 20, 24));
+    p.setBrush(QColor(16, 16, 18));
+    p.drawRoundedRect(QRectF(56, 132, 144, 16), 6, 6);
+    p.setBrush(QColor(90, 220, 110));
+    p.drawEllipse(QPointF(204, 200), 14, 14);
+    p.setBrush(QColor(150, 154, 162));
+    p.drawRoundedRect(QRectF(40, 188, 120, 22), 8, 8);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: pantograb-make-icons OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: pantograb-make-icons RESOURCES_DIR\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    const QDir out(resources.filePath(QStringLiteral("images")));
     const Icon icons[] = {
         {"md.png", "MD", {28, 36, 200, 196}, QColor(40, 40, 44), QColor(200, 40, 40), Qt::white, false, 3},
         {"sms.png",
@@ -132,6 +164,23 @@ int main(int argc, char *argv[]) {
         draw(icon, image);
         const QString path = out.filePath(QString::fromLatin1(icon.file));
         if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+
+    // Drawn at each size rather than scaled down, so that the small ones stay sharp.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.scale(size / 256.0, size / 256.0);
+            draw_program_icon(p);
+        }
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        const QString path = resources.filePath(folder + QStringLiteral("/pantograb.png"));
+        if (!resources.mkpath(folder) || !image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -15,11 +15,12 @@ install_packages() {
 }
 
 # start_devsim MOUNT_DIR OPTIONS...: mounts the device emulator and waits for its drive; sets
-# devsim_pid. Fails when the drive did not appear.
+# devsim_pid. Fails when the drive did not appear. devsim_binary names another emulator
+# than build/bin/pantograb-devsim (an installed one).
 start_devsim() {
   local mount_dir=$1
   shift
-  build/bin/pantograb-devsim "$mount_dir" "$@" &
+  "${devsim_binary:-build/bin/pantograb-devsim}" "$mount_dir" "$@" &
   devsim_pid=$!
   for _ in $(seq 100); do
     [ -e "$mount_dir/D-DRIVER.DMP" ] && return 0

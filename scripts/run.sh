@@ -6,6 +6,7 @@
 # on exit, also on Ctrl-C.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 scripts/setup.sh
 
@@ -13,18 +14,11 @@ demo=build/demo/pantograb-demo.gbc
 demo_rom_size=1048576 # 1 MiB
 demo_mbc_type=4       # MBC5
 mount_dir=""
-devsim_pid=""
 work_dir=""
 
 cleanup() {
-  if [ -n "$devsim_pid" ] && kill -0 "$devsim_pid" 2>/dev/null; then
-    kill -TERM "$devsim_pid" 2>/dev/null || true
-    wait "$devsim_pid" 2>/dev/null || true
-  fi
   if [ -n "$mount_dir" ]; then
-    if grep -qs " $mount_dir " /proc/self/mounts; then
-      fusermount3 -u -z "$mount_dir" 2>/dev/null || true
-    fi
+    stop_devsim "$mount_dir"
     rmdir "$mount_dir" 2>/dev/null || true
   fi
   if [ -n "$work_dir" ]; then
@@ -46,14 +40,7 @@ if [ -z "${PANTOGRAB_DEVICE:-}" ]; then
     exit 1
   fi
   mount_dir=$(mktemp -d -t pantograb-reader.XXXXXX)
-  build/bin/pantograb-devsim "$mount_dir" --console gb --rom "$demo" &
-  devsim_pid=$!
-  for _ in $(seq 100); do
-    grep -qs " $mount_dir " /proc/self/mounts && break
-    kill -0 "$devsim_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if ! grep -qs " $mount_dir " /proc/self/mounts; then
+  if ! start_devsim "$mount_dir" --console gb --rom "$demo"; then
     echo "run.sh: the device emulator could not be mounted on $mount_dir (is /dev/fuse usable?)" >&2
     exit 1
   fi
@@ -69,7 +56,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   build/bin/pantograb-cli dump gb --rom-size "$demo_rom_size" --type "$demo_mbc_type" --output "$dump"
   dump_crc=$(build/bin/pantograb-mkrom --crc "$dump")
   echo "CRC-32 of the dump: $dump_crc"
-  if [ -n "$devsim_pid" ]; then
+  if [ -n "${devsim_pid:-}" ]; then
     demo_crc=$(build/bin/pantograb-mkrom --crc "$demo")
     if [ "$dump_crc" = "$demo_crc" ]; then
       echo "It equals the demo cartridge's CRC-32."

@@ -13,6 +13,8 @@ packages=(
   time
   clang-format
   ccache
+  desktop-file-utils appstream groff-base
+  dpkg-dev file
 )
 
 install_packages "${packages[@]}"

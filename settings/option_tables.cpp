@@ -1,5 +1,7 @@
 #include "option_tables.h"
 
+#include <QtGlobal>
+
 namespace pantograb {
 
 int option_count(const OptionEntry *table) {
@@ -65,11 +67,18 @@ const OptionEntry msxMappers[] = {{0, msx::kStandard, "standard (no mapper)"},
                                   {17, msx::kKorean126In1, "Korean 126-in-1"},
                                   END_ROW};
 
-const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},       {1, 16384, "16 Kbytes"},
-                                   {2, 32768, "32 Kbytes"},     {3, 65536, "64 Kbytes"},
-                                   {4, 131072, "128 Kbytes"},   {5, 262144, "256 Kbytes"},
-                                   {6, 524288, "512 Kbytes"},   {7, 1048576, "1024 Kbytes"},
-                                   {8, 2097152, "2048 Kbytes"}, END_ROW};
+// 384 Kbytes is R-Type's size (a 256 KiB and a 128 KiB chip).
+const OptionEntry msxRomSizes[] = {{0, 8192, "8 Kbytes"},
+                                   {1, 16384, "16 Kbytes"},
+                                   {2, 32768, "32 Kbytes"},
+                                   {3, 65536, "64 Kbytes"},
+                                   {4, 131072, "128 Kbytes"},
+                                   {5, 262144, "256 Kbytes"},
+                                   {6, 393216, "384 Kbytes"},
+                                   {7, 524288, "512 Kbytes"},
+                                   {8, 1048576, "1024 Kbytes"},
+                                   {9, 2097152, "2048 Kbytes"},
+                                   END_ROW};
 
 // Both homebrew rows carry 0, so a selection by 0 lands on "HomebrewSimple".
 const OptionEntry sfcMapModes[] = {{0, sfc::kLoRom, "LOROM"},
@@ -136,11 +145,12 @@ const OptionEntry gbaRamSizes[] = {{0, 0, "NONE"},
 
 const OptionEntry notUsedOptions[] = {{0, 0, "NOT USED"}, END_ROW};
 
-const char kMmcLabel[] = "MMC TYPE:";
-const char kMbcLabel[] = "MBC TYPE:";
-const char kRomLabel[] = "ROM SIZE:";
-const char kRamTypeLabel[] = "RAM TYPE:";
-const char kRamSizeLabel[] = "RAM SIZE:";
-const char kNotUsedLabel[] = "Not Used:";
+// The settings panel shows these labels translated in its own context.
+const char kMmcLabel[] = QT_TRANSLATE_NOOP("Settings", "MMC TYPE:");
+const char kMbcLabel[] = QT_TRANSLATE_NOOP("Settings", "MBC TYPE:");
+const char kRomLabel[] = QT_TRANSLATE_NOOP("Settings", "ROM SIZE:");
+const char kRamTypeLabel[] = QT_TRANSLATE_NOOP("Settings", "RAM TYPE:");
+const char kRamSizeLabel[] = QT_TRANSLATE_NOOP("Settings", "RAM SIZE:");
+const char kNotUsedLabel[] = QT_TRANSLATE_NOOP("Settings", "Not Used:");
 
 } // namespace pantograb

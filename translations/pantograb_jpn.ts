@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ProgressMeter</name>
+    <message>
+        <source>stalled</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
@@ -48,27 +67,31 @@
     </message>
     <message>
         <source>Drevik Cartridge Driver/Dumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevik カートリッジ ドライバー/ダンパー</translation>
     </message>
     <message>
         <source>* zlib </source>
-        <translation type="unfinished"></translation>
+        <translation>* zlib </translation>
     </message>
     <message>
         <source>
   compression library: the CRC-32 of every image
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+  圧縮ライブラリ: すべてのイメージの CRC-32 を計算
+
+</translation>
     </message>
     <message>
         <source>* Qt </source>
-        <translation type="unfinished"></translation>
+        <translation>* Qt </translation>
     </message>
     <message>
         <source>
   application framework, used under the GNU LGPL version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+  アプリケーションフレームワーク (GNU LGPL バージョン3 のもとで使用)</translation>
     </message>
     <message>
         <source>Drevik Cartridge Dumper</source>
@@ -76,15 +99,15 @@
     </message>
     <message>
         <source>Web site: &lt;a href=&quot;https://www.example.org/&quot;&gt;https://www.example.org/&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Webサイト: &lt;a href=&quot;https://www.example.org/&quot;&gt;https://www.example.org/&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Support BBS : &lt;a href=&quot;https://forum.example.org/&quot;&gt;https://forum.example.org/&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート掲示板 : &lt;a href=&quot;https://forum.example.org/&quot;&gt;https://forum.example.org/&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Email: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>メール: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -130,27 +153,27 @@
     </message>
     <message>
         <source>SFC Rom (*.sfc)</source>
-        <translation type="unfinished"></translation>
+        <translation>SFC ROMファイル (*.sfc)</translation>
     </message>
     <message>
         <source>GB Rom (*.gb);;GBC Rom (*.gbc)</source>
-        <translation type="unfinished"></translation>
+        <translation>GB ROMファイル (*.gb);;GBC ROMファイル (*.gbc)</translation>
     </message>
     <message>
         <source>GBA Rom (*.gba)</source>
-        <translation type="unfinished"></translation>
+        <translation>GBA ROMファイル (*.gba)</translation>
     </message>
     <message>
         <source>SMS Rom (*.sms)</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS ROMファイル (*.sms)</translation>
     </message>
     <message>
         <source>MSX Rom (*.rom)</source>
-        <translation type="unfinished"></translation>
+        <translation>MSX ROMファイル (*.rom)</translation>
     </message>
     <message>
         <source>MD Rom (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>MD ROMファイル (*.md)</translation>
     </message>
     <message>
         <source>Please select a console</source>
@@ -191,12 +214,13 @@
     </message>
     <message>
         <source>Next press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>次に「ファームウェア更新」を押して、ファームウェアを更新してください。</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -212,6 +236,327 @@
     <message>
         <source>Start update.</source>
         <translation>更新を開始します。</translation>
+    </message>
+</context>
+<context>
+    <name>Workers</name>
+    <message>
+        <source> Bytes</source>
+        <translation> バイト</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> KBytes</source>
+        <translation> Kバイト</translation>
+    </message>
+    <message>
+        <source>--Device information--</source>
+        <translation>--デバイス情報--</translation>
+    </message>
+    <message>
+        <source>--GB/GBC Cartridge information--</source>
+        <translation>--GB/GBC カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>--GBA Cartridge information--</source>
+        <translation>--GBA カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>--MD/GENS Cartridge information--</source>
+        <translation>--MD/GENS カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Alt Title: </source>
+        <translation>別タイトル: </translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>Can not auto detect cartridge information</source>
+        <translation>カートリッジ情報を自動で検出できません</translation>
+    </message>
+    <message>
+        <source>Can not open dump device.</source>
+        <translation>ダンプデバイスを開けません。</translation>
+    </message>
+    <message>
+        <source>Can not read the cartridge at offset 0x%1.</source>
+        <translation>オフセット 0x%1 でカートリッジを読み出せません。</translation>
+    </message>
+    <message>
+        <source>Can not send a command to the device.</source>
+        <translation>デバイスにコマンドを送れません。</translation>
+    </message>
+    <message>
+        <source>Company: </source>
+        <translation>会社: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>デバイスのファームウェア: </translation>
+    </message>
+    <message>
+        <source>Driver label: </source>
+        <translation>ドライブのラベル: </translation>
+    </message>
+    <message>
+        <source>Dump canceled; no file was written.</source>
+        <translation>ダンプを中止しました。ファイルは書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Dumping this console&apos;s cartridges is not available in this build.</source>
+        <translation>このビルドでは、このゲーム機のカートリッジはまだダンプできません。</translation>
+    </message>
+    <message>
+        <source>File CRC: 0x</source>
+        <translation>ファイルのCRC: 0x</translation>
+    </message>
+    <message>
+        <source>Identifying this console&apos;s cartridges is not available in this build.</source>
+        <translation>このビルドでは、このゲーム機のカートリッジはまだ識別できません。</translation>
+    </message>
+    <message>
+        <source>Invalid ROM size: %1 bytes.</source>
+        <translation>ROMサイズが正しくありません: %1 バイト。</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>Kbytes</source>
+        <translation>Kバイト</translation>
+    </message>
+    <message>
+        <source>Maybe it&apos;s not a standard cartridge.</source>
+        <translation>標準のカートリッジではないかもしれません。</translation>
+    </message>
+    <message>
+        <source>Mbit</source>
+        <translation>Mビット</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>ファイルは書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for an image of %1 bytes.</source>
+        <translation>%1 バイトのイメージに使うメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>Please set ROM SIZE by yourself to dump the ROM</source>
+        <translation>ROMをダンプするには、ROMサイズを手で設定してください</translation>
+    </message>
+    <message>
+        <source>Publisher: </source>
+        <translation>発売元: </translation>
+    </message>
+    <message>
+        <source>RAM SIZE: </source>
+        <translation>RAMサイズ: </translation>
+    </message>
+    <message>
+        <source>ROM SIZE: </source>
+        <translation>ROMサイズ: </translation>
+    </message>
+    <message>
+        <source>Read %1 bytes in %2 s (%3 MB/s).</source>
+        <translation>%1 バイトを %2 秒で読み出しました (%3 MB/s)。</translation>
+    </message>
+    <message>
+        <source>Save file error.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save file success.</source>
+        <translation>ファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Size: </source>
+        <translation>サイズ: </translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>タイトル: </translation>
+    </message>
+    <message>
+        <source>Year: </source>
+        <translation>発売年: </translation>
+    </message>
+    <message>
+        <source>Can not read the cartridge at address 0x%1 (%2 of %3 bytes).</source>
+        <translation>アドレス 0x%1 でカートリッジを読み出せません (%3 バイト中 %2 バイト)。</translation>
+    </message>
+    <message>
+        <source>Can not read the cartridge at window offset 0x%1 (%2 of %3 bytes).</source>
+        <translation>ウィンドウのオフセット 0x%1 でカートリッジを読み出せません (%3 バイト中 %2 バイト)。</translation>
+    </message>
+    <message>
+        <source>Can not detect gameboy advance logo.</source>
+        <translation>ゲームボーイアドバンスのロゴを検出できません。</translation>
+    </message>
+    <message>
+        <source>Can not detect gameboy logo.</source>
+        <translation>ゲームボーイのロゴを検出できません。</translation>
+    </message>
+    <message>
+        <source>--SFC/SNES Cartridge information--</source>
+        <translation>--SFC/SNES カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Alt name: </source>
+        <translation>別名: </translation>
+    </message>
+    <message>
+        <source>Debug dump 64K.</source>
+        <translation>デバッグダンプ 64K。</translation>
+    </message>
+    <message>
+        <source>Mapper: </source>
+        <translation>マッパー: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>名前: </translation>
+    </message>
+    <message>
+        <source>Unknow mapper.</source>
+        <translation>不明なマッパーです。</translation>
+    </message>
+    <message>
+        <source> Kbytes to dump ROM.</source>
+        <translation> Kバイトに設定してください。</translation>
+    </message>
+    <message>
+        <source> Kbytes</source>
+        <translation> Kバイト</translation>
+    </message>
+    <message>
+        <source>--MD/GENS Cartridge header--</source>
+        <translation>--MD/GENS カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>--SMS Cartridge header--</source>
+        <translation>--SMS カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>Checksum: 0x%1</source>
+        <translation>チェックサム: 0x%1</translation>
+    </message>
+    <message>
+        <source>Device not support:</source>
+        <translation>対応していないデバイスです:</translation>
+    </message>
+    <message>
+        <source>Device only support:GEN_PCB02_FW310 or newer</source>
+        <translation>対応するデバイスは GEN_PCB02_FW310 以降のみです</translation>
+    </message>
+    <message>
+        <source>Domestic name: </source>
+        <translation>国内名: </translation>
+    </message>
+    <message>
+        <source>Find game: </source>
+        <translation>ゲームを検出しました: </translation>
+    </message>
+    <message>
+        <source>Header at: 0x%1</source>
+        <translation>ヘッダーの位置: 0x%1</translation>
+    </message>
+    <message>
+        <source>No TMR SEGA header.</source>
+        <translation>TMR SEGA ヘッダーがありません。</translation>
+    </message>
+    <message>
+        <source>Overseas name: </source>
+        <translation>海外名: </translation>
+    </message>
+    <message>
+        <source>Please set ROM SIZE to </source>
+        <translation>ROMをダンプするには、ROMサイズを </translation>
+    </message>
+    <message>
+        <source>Product code: </source>
+        <translation>製品コード: </translation>
+    </message>
+    <message>
+        <source>ROM addresses: 0x%1-0x%2</source>
+        <translation>ROMアドレス: 0x%1-0x%2</translation>
+    </message>
+    <message>
+        <source>ROM size code: 0x%1</source>
+        <translation>ROMサイズコード: 0x%1</translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>地域: </translation>
+    </message>
+    <message>
+        <source>Serial: </source>
+        <translation>シリアル: </translation>
+    </message>
+    <message>
+        <source>System: </source>
+        <translation>システム: </translation>
+    </message>
+    <message>
+        <source>The cartridge bus confirms the header&apos;s ROM size, %1.</source>
+        <translation>カートリッジバスがヘッダーのROMサイズ %1 を確認しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus does not confirm the header&apos;s ROM size, %1.</source>
+        <translation>カートリッジバスではヘッダーのROMサイズ %1 を確認できません。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus ends the ROM at %1.</source>
+        <translation>カートリッジバスではROMは %1 で終わります。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus repeats the ROM after %1, not after the header&apos;s %2.</source>
+        <translation>カートリッジバスではROMはヘッダーの %2 ではなく %1 の後に繰り返します。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus repeats the ROM after %1.</source>
+        <translation>カートリッジバスではROMは %1 の後に繰り返します。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus shows no repeat of the ROM.</source>
+        <translation>カートリッジバスではROMの繰り返しが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The header gives no ROM size.</source>
+        <translation>ヘッダーにROMサイズがありません。</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge bus ends the ROM at %1, not at the %2 of the database.</source>
+        <translation>警告: カートリッジバスではROMはデータベースの %2 ではなく %1 で終わります。</translation>
+    </message>
+</context>
+<context>
+    <name>gbcThreadDump</name>
+    <message>
+        <source>Unknown MMC type %1: no read routine for it.</source>
+        <translation>不明なMMCタイプ %1: 読み出しルーチンがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>sfcThreadDump</name>
+    <message>
+        <source>The 96M ROM board cannot be read: this client has no read routine for it.</source>
+        <translation>96M ROM ボードは読み出せません: このクライアントにはその読み出しルーチンがありません。</translation>
+    </message>
+    <message>
+        <source>Unknow mapper:</source>
+        <translation>不明なマッパー:</translation>
     </message>
 </context>
 </TS>

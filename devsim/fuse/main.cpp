@@ -28,10 +28,11 @@ namespace {
 const char kUsage[] =
     "usage: pantograb-devsim MOUNTPOINT --console md|sms|msx|sfc|gb|gba [--rom FILE] [--mapper M]\n"
     "           [--firmware TEXT] [--trace FILE] [--fail-reads-after N] [--unplug-after N]\n"
-    "           [--latency-us N] [--list-mappers]\n"
+    "           [--latency-us N] [--link-rate BYTES_PER_S] [--list-mappers]\n"
     "  Without --rom the slot is empty. --mapper names the board (default: from the header for\n"
-    "  gb, else the console's first board). --trace writes one JSON line per command and per\n"
-    "  read (- for standard output).\n";
+    "  gb, else the console's first board). --trace writes one JSON line per command, read and\n"
+    "  write (- for standard output). --latency-us and --link-rate model the link: each read\n"
+    "  or write of a device file takes N microseconds plus its bytes at the rate.\n";
 
 struct Mount {
     devsim::Reader reader;
@@ -181,7 +182,7 @@ long long number(const std::string &text) {
 int main(int argc, char **argv) {
     std::string mountPoint, consoleName, romPath, mapper, tracePath;
     std::string firmware = devsim::Reader::kDefaultFirmware;
-    long long failReadsAfter = -1, unplugAfter = -1, latencyUs = 0;
+    long long failReadsAfter = -1, unplugAfter = -1, latencyUs = 0, linkRate = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -219,6 +220,8 @@ int main(int argc, char **argv) {
             unplugAfter = number(value);
         else if (option == "--latency-us")
             latencyUs = number(value);
+        else if (option == "--link-rate")
+            linkRate = number(value);
         else
             fail("unknown option " + option + "\n" + kUsage);
     }
@@ -243,14 +246,15 @@ int main(int argc, char **argv) {
     state.reader.setFirmware(firmware);
     state.reader.failReadsAfter(failReadsAfter);
     state.reader.unplugAfter(unplugAfter);
-    state.reader.setLatency(std::chrono::microseconds(latencyUs));
+    state.reader.setLink({std::chrono::microseconds(latencyUs), std::uint64_t(linkRate)});
     state.reader.keepLogs(false);
     if (!tracePath.empty()) {
         state.trace = tracePath == "-" ? stdout : std::fopen(tracePath.c_str(), "w");
         if (!state.trace)
             fail("cannot write " + tracePath);
         state.reader.setListeners([](const devsim::CommandRecord &r) { state.traceLine(devsim::toJson(r)); },
-                                  [](const devsim::ReadRecord &r) { state.traceLine(devsim::toJson(r)); });
+                                  [](const devsim::ReadRecord &r) { state.traceLine(devsim::toJson(r)); },
+                                  [](const devsim::WriteRecord &r) { state.traceLine(devsim::toJson(r)); });
     }
 
     fuse_operations ops{};

@@ -159,29 +159,36 @@ void msxHeader(Image &image, const ImageSpec &wanted) {
     putLittleEndian(image, 2, wanted.msxPage + 0x10u, 2);
 }
 
-void smsHeader(Image &image) {
-    struct SizeCode {
-        std::uint64_t size;
-        std::uint8_t code;
-    };
-    static const SizeCode codes[] = {{0x2000, 0xA},  {0x4000, 0xB},  {0x8000, 0xC},
-                                     {0xC000, 0xD},  {0x10000, 0xE}, {0x20000, 0xF},
-                                     {0x40000, 0x0}, {0x80000, 0x1}, {0x100000, 0x2}};
-    const std::size_t at = image.size() >= 0x8000 ? 0x7FF0 : image.size() >= 0x4000 ? 0x3FF0 : 0x1FF0;
-    std::uint64_t range = 0x2000;
+// The ROM-size codes of the "TMR SEGA" header and the checksum range each names.
+struct SmsSizeCode {
+    std::uint64_t size;
+    std::uint8_t code;
+};
+
+constexpr SmsSizeCode kSmsSizeCodes[] = {{0x2000, 0xA},  {0x4000, 0xB},  {0x8000, 0xC},
+                                         {0xC000, 0xD},  {0x10000, 0xE}, {0x20000, 0xF},
+                                         {0x40000, 0x0}, {0x80000, 0x1}, {0x100000, 0x2}};
+
+void smsHeader(Image &image, const ImageSpec &wanted) {
     std::uint8_t code = 0xA;
-    for (const SizeCode &c : codes) {
-        if (c.size <= image.size()) {
-            range = c.size;
+    for (const SmsSizeCode &c : kSmsSizeCodes) {
+        if (c.size <= image.size())
             code = c.code;
-        }
     }
+    if (wanted.smsSizeCode)
+        code = *wanted.smsSizeCode & 0x0F;
+    std::uint64_t range = 0;
+    for (const SmsSizeCode &c : kSmsSizeCodes) {
+        if (c.code == code)
+            range = std::min<std::uint64_t>(c.size, image.size());
+    }
+    const std::size_t at = image.size() >= 0x8000 ? 0x7FF0 : image.size() >= 0x4000 ? 0x3FF0 : 0x1FF0;
     put(image, at, "TMR SEGA", 8, ' ');
     image[at + 8] = 0x00;
     image[at + 9] = 0x00;
     putLittleEndian(image, at + 12, 0x7026, 2); // product code 7026, BCD
     image[at + 14] = 0x00;                      // product code digit, version
-    image[at + 15] = std::uint8_t(0x40 | code); // SMS export, size
+    image[at + 15] = std::uint8_t((wanted.smsRegion << 4) | code);
     std::uint16_t sum = 0;
     for (std::uint64_t i = 0; i < range; ++i) {
         if (i < at || i >= at + 16)
@@ -193,22 +200,22 @@ void smsHeader(Image &image) {
 void mdHeader(Image &image, const ImageSpec &wanted) {
     putBigEndian(image, 0x000, 0x00FFFE00, 4); // initial stack pointer
     putBigEndian(image, 0x004, 0x00000200, 4); // initial program counter
-    put(image, 0x100, "SEGA MEGA DRIVE", 16, ' ');
+    put(image, 0x100, wanted.mdSystem, 16, ' ');
     put(image, 0x110, "(C)PGB  2024.JAN", 16, ' ');
     put(image, 0x120, wanted.title, 48, ' ');
-    put(image, 0x150, wanted.title, 48, ' ');
-    put(image, 0x180, "GM 00000000-00", 14, ' ');
+    put(image, 0x150, wanted.mdOverseasTitle ? *wanted.mdOverseasTitle : wanted.title, 48, ' ');
+    put(image, 0x180, wanted.mdSerial, 14, ' ');
     put(image, 0x190, "J", 16, ' ');
-    putBigEndian(image, 0x1A0, 0, 4);
-    putBigEndian(image, 0x1A4, std::uint32_t(image.size() - 1), 4);
+    putBigEndian(image, 0x1A0, wanted.mdRomStart, 4);
+    putBigEndian(image, 0x1A4, wanted.mdRomEnd ? *wanted.mdRomEnd : std::uint32_t(image.size() - 1), 4);
     putBigEndian(image, 0x1A8, 0x00FF0000, 4);
     putBigEndian(image, 0x1AC, 0x00FFFFFF, 4);
     put(image, 0x1B0, "", 12 + 12 + 40, ' ');
-    put(image, 0x1F0, "JUE", 16, ' ');
+    put(image, 0x1F0, wanted.mdRegion, 16, ' ');
     std::uint16_t sum = 0;
     for (std::size_t i = 0x200; i + 1 < image.size(); i += 2)
         sum = std::uint16_t(sum + ((image[i] << 8) | image[i + 1]));
-    putBigEndian(image, 0x18E, sum, 2);
+    putBigEndian(image, 0x18E, wanted.mdChecksum ? *wanted.mdChecksum : sum, 2);
 }
 
 std::array<std::uint32_t, 256> makeCrc32Table() {
@@ -287,7 +294,7 @@ std::vector<std::uint8_t> buildImage(const ImageSpec &request) {
         msxHeader(image, wanted);
         break;
     case Console::SMS:
-        smsHeader(image);
+        smsHeader(image, wanted);
         break;
     case Console::MD:
         mdHeader(image, wanted);

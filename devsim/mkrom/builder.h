@@ -38,6 +38,23 @@ struct ImageSpec {
 
     // MSX: the page the "AB" header's start address points into (0x4000 or 0x8000).
     std::uint16_t msxPage = 0x4000;
+
+    // Mega Drive header. `title` is the domestic name; the overseas name defaults to it. The
+    // ROM end address defaults to the last byte of the image and the checksum word to the sum
+    // of the image's words from 0x200; set either to make a header that does not tell the truth.
+    std::string mdSystem = "SEGA MEGA DRIVE";
+    std::optional<std::string> mdOverseasTitle;
+    std::string mdSerial = "GM 00000000-00";
+    std::uint32_t mdRomStart = 0;
+    std::optional<std::uint32_t> mdRomEnd;
+    std::optional<std::uint16_t> mdChecksum;
+    std::string mdRegion = "JUE";
+
+    // Master System "TMR SEGA" header: the ROM-size code in the low nibble of its last byte
+    // (default: the largest range the image fills) and the region in the high nibble (4:
+    // export). The checksum covers the range the code names, as far as the image reaches.
+    std::optional<std::uint8_t> smsSizeCode;
+    std::uint8_t smsRegion = 0x4;
 };
 
 std::uint64_t defaultSize(Console console);

@@ -30,6 +30,15 @@ const char kUsage[] =
     "  --sfc-type N          SNES cartridge type byte\n"
     "  --sfc-ram N           SNES RAM size exponent\n"
     "  --msx-page N          0x4000 or 0x8000: where the MSX start address points\n"
+    "  --md-system TEXT      MD console name at 0x100 (default \"SEGA MEGA DRIVE\")\n"
+    "  --md-overseas-title TEXT  MD overseas name at 0x150 (default: the title)\n"
+    "  --md-serial TEXT      MD serial at 0x180\n"
+    "  --md-start N          MD ROM start address at 0x1A0 (default 0)\n"
+    "  --md-end N            MD ROM end address at 0x1A4 (default: size - 1)\n"
+    "  --md-checksum N       MD checksum word at 0x18E (default: the sum of the image)\n"
+    "  --md-region TEXT      MD regions at 0x1F0 (default JUE)\n"
+    "  --sms-size-code N     SMS header ROM-size code, 0x0-0xF (default from the size)\n"
+    "  --sms-region N        SMS header region code, 0x3-0x7 (default 4, export)\n"
     "  --block-crc OFF=CRC   give the 8 KiB block at OFF this CRC-32 (patch at OFF+0x1000)\n"
     "  --image-crc CRC       give the whole image this CRC-32 (patch at size-0x1000)\n"
     "Sum checksums in headers are computed before any CRC patch.\n";
@@ -53,11 +62,19 @@ std::uint64_t number(const std::string &text) {
     return value;
 }
 
-std::uint8_t byteValue(const std::string &text) {
+std::uint64_t limited(const std::string &text, std::uint64_t largest) {
     const std::uint64_t value = number(text);
-    if (value > 0xFF)
-        fail("not a byte: " + text);
-    return std::uint8_t(value);
+    if (value > largest)
+        fail("too large: " + text);
+    return value;
+}
+
+std::uint8_t byteValue(const std::string &text) {
+    return std::uint8_t(limited(text, 0xFF));
+}
+
+std::uint32_t word(const std::string &text) {
+    return std::uint32_t(limited(text, 0xFFFFFFFF));
 }
 
 std::vector<std::uint8_t> readFile(const std::string &path) {
@@ -130,6 +147,24 @@ int main(int argc, char **argv) {
             wanted.sfcRamExponent = byteValue(value);
         } else if (option == "--msx-page") {
             wanted.msxPage = std::uint16_t(number(value));
+        } else if (option == "--md-system") {
+            wanted.mdSystem = value;
+        } else if (option == "--md-overseas-title") {
+            wanted.mdOverseasTitle = value;
+        } else if (option == "--md-serial") {
+            wanted.mdSerial = value;
+        } else if (option == "--md-start") {
+            wanted.mdRomStart = word(value);
+        } else if (option == "--md-end") {
+            wanted.mdRomEnd = word(value);
+        } else if (option == "--md-checksum") {
+            wanted.mdChecksum = std::uint16_t(limited(value, 0xFFFF));
+        } else if (option == "--md-region") {
+            wanted.mdRegion = value;
+        } else if (option == "--sms-size-code") {
+            wanted.smsSizeCode = std::uint8_t(limited(value, 0xF));
+        } else if (option == "--sms-region") {
+            wanted.smsRegion = std::uint8_t(limited(value, 0xF));
         } else if (option == "--block-crc") {
             const std::size_t eq = value.find('=');
             if (eq == std::string::npos)

@@ -147,14 +147,17 @@ private slots:
         QFile trace(m.file("trace.jsonl"));
         QVERIFY(trace.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = trace.readAll().trimmed().split('\n');
-        QCOMPARE(lines.size(), 6);
-        const QJsonObject select = QJsonDocument::fromJson(lines[2]).object();
+        QCOMPARE(lines.size(), 8);
+        const QJsonObject write = QJsonDocument::fromJson(lines[2]).object();
+        QCOMPARE(write["type"].toString(), QString("write"));
+        QCOMPARE(write["data"].toString().left(6), QString("5a1301"));
+        const QJsonObject select = QJsonDocument::fromJson(lines[3]).object();
         QCOMPARE(select["name"].toString(), QString("md_select"));
         QVERIFY(select["applied"].toBool());
-        const QJsonObject rejected = QJsonDocument::fromJson(lines[4]).object();
+        const QJsonObject rejected = QJsonDocument::fromJson(lines[6]).object();
         QCOMPARE(rejected["type"].toString(), QString("command"));
         QVERIFY(!rejected["valid"].toBool());
-        const QJsonObject read = QJsonDocument::fromJson(lines[5]).object();
+        const QJsonObject read = QJsonDocument::fromJson(lines[7]).object();
         QCOMPARE(read["file"].toString(), QString("DUMP.ROM"));
         QCOMPARE(read["length"].toInt(), 1024);
     }

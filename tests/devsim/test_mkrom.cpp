@@ -30,6 +30,9 @@ private slots:
     void snesHeader_data();
     void snesHeader();
     void smallerHeaders();
+    void mdHeaderCanLie();
+    void smsSizeCode_data();
+    void smsSizeCode();
     void everyBlockIsStampedAndDistinct();
     void forgeCrc_data();
     void forgeCrc();
@@ -153,6 +156,61 @@ void MkromTest::smallerHeaders() {
     const Bytes basic = mkrom::buildImage(msx);
     QCOMPARE(text(basic, 0, 2), QByteArray("AB"));
     QCOMPARE(int(littleEndian16(basic, 2)), 0x8010);
+}
+
+void MkromTest::mdHeaderCanLie() {
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::MD;
+    wanted.size = 0x100000;
+    wanted.title = "DOMESTIC";
+    wanted.mdOverseasTitle = "OVERSEAS";
+    wanted.mdSystem = "SEGA GENESIS";
+    wanted.mdSerial = "GM T-12345 -01";
+    wanted.mdRomStart = 0x10;
+    wanted.mdRomEnd = 0x3FFFFF;
+    wanted.mdChecksum = 0x1234;
+    wanted.mdRegion = "U";
+    const Bytes image = mkrom::buildImage(wanted);
+    QCOMPARE(text(image, 0x100, 16), QByteArray("SEGA GENESIS    "));
+    QCOMPARE(text(image, 0x120, 48), QByteArray("DOMESTIC").leftJustified(48, ' '));
+    QCOMPARE(text(image, 0x150, 48), QByteArray("OVERSEAS").leftJustified(48, ' '));
+    QCOMPARE(text(image, 0x180, 14), QByteArray("GM T-12345 -01"));
+    QCOMPARE(text(image, 0x18E, 2), QByteArray("\x12\x34", 2));
+    QCOMPARE(text(image, 0x1A0, 8), QByteArray("\x00\x00\x00\x10\x00\x3F\xFF\xFF", 8));
+    QCOMPARE(text(image, 0x1F0, 16), QByteArray("U               "));
+}
+
+void MkromTest::smsSizeCode_data() {
+    QTest::addColumn<qulonglong>("size");
+    QTest::addColumn<int>("given"); // -1: from the size
+    QTest::addColumn<int>("code");
+    QTest::addColumn<qulonglong>("range"); // of the checksum
+    QTest::newRow("32 KiB") << 0x8000ull << -1 << 0xC << 0x8000ull;
+    QTest::newRow("128 KiB") << 0x20000ull << -1 << 0xF << 0x20000ull;
+    QTest::newRow("432 KiB names 256") << 0x6C000ull << -1 << 0x0 << 0x40000ull;
+    QTest::newRow("512 KiB") << 0x80000ull << -1 << 0x1 << 0x80000ull;
+    QTest::newRow("512 KiB saying 128") << 0x80000ull << 0xF << 0xF << 0x20000ull;
+    QTest::newRow("32 KiB saying 256") << 0x8000ull << 0x0 << 0x0 << 0x8000ull;
+}
+
+void MkromTest::smsSizeCode() {
+    QFETCH(qulonglong, size);
+    QFETCH(int, given);
+    QFETCH(int, code);
+    QFETCH(qulonglong, range);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::SMS;
+    wanted.size = size;
+    if (given >= 0)
+        wanted.smsSizeCode = std::uint8_t(given);
+    wanted.smsRegion = 0x3;
+    const Bytes image = mkrom::buildImage(wanted);
+    QCOMPARE(text(image, 0x7FF0, 8), QByteArray("TMR SEGA"));
+    QCOMPARE(int(image[0x7FFF]), 0x30 | code);
+    std::uint16_t sum = 0;
+    for (std::size_t i = 0; i < range; ++i)
+        sum = std::uint16_t(sum + (i >= 0x7FF0 && i < 0x8000 ? 0 : image[i]));
+    QCOMPARE(int(littleEndian16(image, 0x7FFA)), int(sum));
 }
 
 void MkromTest::everyBlockIsStampedAndDistinct() {

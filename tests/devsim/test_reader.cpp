@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 using namespace devsim;
 
@@ -70,11 +71,13 @@ private slots:
     void windowAddressing();
     void modeMismatchReadsFF();
     void gbAndGbaSelectNeedTheirPreparation();
+    void olderFirmwareServesSmsThroughMdSelect();
     void busWritesReachOnlyTheSelectedConsole();
     void smsBusWriteCountMustBeOne();
     void gbDumpThroughMbc5();
     void deviceFilesAreReadOnlyExceptCommands();
     void failingReads();
+    void linkHoldsEachRequestForItsTime();
     void unplug();
     void logsInterleaveAndPrintAsJson();
 };
@@ -138,6 +141,8 @@ void ReaderTest::severalSectorsInOneWrite() {
     QCOMPARE(reader.write(DeviceFile::Command, 0, two.data(), two.size()), 1024LL);
     QCOMPARE(reader.mode(), std::optional<Console>(Console::GB));
     QCOMPARE(reader.commandLog().size(), std::size_t(2));
+    QCOMPARE(reader.writeLog().size(), std::size_t(1));
+    QCOMPARE(reader.writeLog()[0].data, two);
     QCOMPARE(reader.size(DeviceFile::Command), std::uint64_t(1024));
 }
 
@@ -253,6 +258,46 @@ void ReaderTest::gbAndGbaSelectNeedTheirPreparation() {
     }
 }
 
+void ReaderTest::olderFirmwareServesSmsThroughMdSelect() {
+    struct Row {
+        const char *firmware;
+        Console cartridge;
+        std::vector<std::uint16_t> codes;
+        std::optional<Console> mode;
+    };
+    const std::vector<Row> rows = {
+        {"GEN_PCB02_FW309", Console::SMS, {0x0113}, Console::SMS},
+        {"GEN_PCB02_FW309", Console::SMS, {0x0112}, std::nullopt},
+        {"GEN_PCB02_FW309", Console::SMS, {0x0113, 0x0112}, Console::SMS},
+        {"GEN_PCB02_FW309", Console::MD, {0x0113}, Console::MD},
+        {"GEN_PCB02_FW", Console::SMS, {0x0113}, Console::SMS}, // no number: version 0
+        {"GEN_PCB02_FW310", Console::SMS, {0x0113}, Console::MD},
+        {"GEN_PCB02_FW310", Console::SMS, {0x0112}, Console::SMS},
+        {"GEN_PCB02_XY400", Console::SMS, {0x0113}, Console::MD},
+        {"GEN_PCB12_FW300", Console::SMS, {0x0112}, Console::SMS}, // another label: no version
+    };
+    for (const Row &row : rows) {
+        Reader reader;
+        reader.setFirmware(row.firmware);
+        insertProbe(reader, row.cartridge);
+        for (std::uint16_t code : row.codes)
+            send(reader, code);
+        QVERIFY2(reader.mode() == row.mode, row.firmware);
+    }
+
+    // A bank switch and a read on firmware 309 reach the Master System cartridge.
+    const std::vector<std::uint8_t> image = mkrom::buildImage(Console::SMS, 0x40000);
+    Reader reader(makeCartridge(Console::SMS, Rom(image), "sega"));
+    reader.setFirmware("GEN_PCB02_FW309");
+    send(reader, 0x0113);
+    QCOMPARE(QString::fromStdString(reader.commandLog().back().remark),
+             QString("this firmware serves the SMS cartridge through md_select"));
+    send(reader, 0x0312, {{"address", 0xFFFE}, {"count", 1}, {"value", 6}});
+    send(reader, 0x0312, {{"address", 0xFFFF}, {"count", 1}, {"value", 7}});
+    const std::vector<std::uint8_t> banks = window(reader, 0x4000, 0x8000);
+    QVERIFY(std::equal(banks.begin(), banks.end(), image.begin() + 6 * 0x4000));
+}
+
 void ReaderTest::busWritesReachOnlyTheSelectedConsole() {
     struct Row {
         Console console;
@@ -331,6 +376,28 @@ void ReaderTest::failingReads() {
     QCOMPARE(reader.readLog().at(3).result, -(long long)EIO);
 }
 
+// Lower bounds only: a link can be slower than modelled on a busy machine, never faster.
+void ReaderTest::linkHoldsEachRequestForItsTime() {
+    using namespace std::chrono;
+    Reader reader;
+    reader.setLink({microseconds(5000), 1000000});
+    std::vector<std::uint8_t> buffer(20000);
+    const auto start = steady_clock::now();
+    reader.read(DeviceFile::Window, 0, buffer.data(), buffer.size()); // 5 ms + 20 ms
+    send(reader, 0x0113);                                             // 5 ms + 0.512 ms
+    QVERIFY(steady_clock::now() - start >= microseconds(30512));
+
+    // Two requests at once take their turns on the link.
+    const auto both = steady_clock::now();
+    std::thread other([&reader] {
+        std::uint8_t bytes[10000];
+        reader.read(DeviceFile::Window, 0, bytes, sizeof bytes);
+    });
+    reader.read(DeviceFile::Window, 0, buffer.data(), 10000);
+    other.join();
+    QVERIFY(steady_clock::now() - both >= microseconds(2 * 15000));
+}
+
 void ReaderTest::unplug() {
     Reader reader;
     reader.unplugAfter(3);
@@ -348,24 +415,32 @@ void ReaderTest::logsInterleaveAndPrintAsJson() {
     Reader reader;
     std::vector<std::string> trace;
     reader.setListeners([&](const CommandRecord &r) { trace.push_back(toJson(r)); },
-                        [&](const ReadRecord &r) { trace.push_back(toJson(r)); });
+                        [&](const ReadRecord &r) { trace.push_back(toJson(r)); },
+                        [&](const WriteRecord &r) { trace.push_back(toJson(r)); });
     send(reader, 0x03F0);
     send(reader, 0x0103);
     send(reader, 0x0603, {{"address", 0x8000}});
     std::uint8_t buffer[1024];
     reader.read(DeviceFile::Window, 0, buffer, 1024);
-    QCOMPARE(trace.size(), std::size_t(4));
-    QCOMPARE(QString::fromStdString(trace[2]),
-             QString("{\"type\":\"command\",\"seq\":3,\"code\":\"0x0603\",\"name\":\"gba_set_address\","
+    QCOMPARE(trace.size(), std::size_t(7));
+    const std::vector<std::uint8_t> sector = encodeSector(0x0603, {{"address", 0x8000}});
+    QCOMPARE(QString::fromStdString(trace[4]),
+             "{\"type\":\"write\",\"seq\":5,\"file\":\"CMD.CMD\",\"offset\":0,\"length\":512,\"result\":512,"
+             "\"data\":\"" +
+                 QByteArray(reinterpret_cast<const char *>(sector.data()), 512).toHex() + "\"}");
+    QVERIFY(QString::fromStdString(trace[4]).contains("\"data\":\"5a03060000800000"));
+    QCOMPARE(QString::fromStdString(trace[5]),
+             QString("{\"type\":\"command\",\"seq\":6,\"code\":\"0x0603\",\"name\":\"gba_set_address\","
                      "\"fields\":{\"address\":32768},\"valid\":true,\"applied\":true,\"remark\":\"\"}"));
-    QCOMPARE(QString::fromStdString(trace[3]),
-             QString("{\"type\":\"read\",\"seq\":4,\"file\":\"DUMP.ROM\",\"offset\":0,\"length\":1024,"
+    QCOMPARE(QString::fromStdString(trace[6]),
+             QString("{\"type\":\"read\",\"seq\":7,\"file\":\"DUMP.ROM\",\"offset\":0,\"length\":1024,"
                      "\"result\":1024}"));
-    QCOMPARE(reader.readLog().at(0).sequence, std::uint64_t(4));
+    QCOMPARE(reader.readLog().at(0).sequence, std::uint64_t(7));
     reader.keepLogs(false);
     send(reader, 0x0113);
     QCOMPARE(reader.commandLog().size(), std::size_t(3));
-    QCOMPARE(trace.size(), std::size_t(5));
+    QCOMPARE(reader.writeLog().size(), std::size_t(3));
+    QCOMPARE(trace.size(), std::size_t(9));
 }
 
 QTEST_APPLESS_MAIN(ReaderTest)

@@ -30,6 +30,9 @@ void SmsBoardsTest::bankSlots_data() {
         << MapperCase{"sega", 1024 * K, {{0xFFFF, 0x7F}}, {{0x8000, K16, 0x3F}}};
     QTest::newRow("sega: banks wrap at the ROM")
         << MapperCase{"sega", 128 * K, {{0xFFFE, 9}, {0xFFFF, 0x20}}, {{0x4000, K16, 1}, {0x8000, K16, 0}}};
+    QTest::newRow("sega: 32 KiB, bank 2 is bank 0") << MapperCase{"sega", 32 * K, {}, {{0x8000, K16, 0}}};
+    QTest::newRow("sega: 512 KiB, bank 32 is bank 0")
+        << MapperCase{"sega", 512 * K, {{0xFFFF, 32}}, {{0x8000, K16, 0}}};
     QTest::newRow("sega: 432 KiB, bank 26")
         << MapperCase{"sega", 432 * K, {{0xFFFE, 26}, {0xFFFF, 27}}, {{0x4000, K16, 26}}};
     QTest::newRow("sega: RAM enable takes slot 2") << MapperCase{

@@ -228,6 +228,8 @@ private slots:
         QVERIFY(run.lines.contains("Save file success." + file));
         QVERIFY2(run.lines.contains(crc_line(image)), qPrintable(run.lines.join('\n')));
         QCOMPARE(run.lines.mid(run.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
+        QVERIFY2(run.lines.at(run.lines.size() - 3).startsWith(QString("Read %1 bytes in ").arg(romSize)),
+                 qPrintable(run.lines.join('\n')));
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err)); // no progress when stderr is not a terminal
         QCOMPARE(entries(out.path()), QStringList{"image.md"});
     }
@@ -268,7 +270,8 @@ private slots:
         QCOMPARE(run.lines.mid(run.lines.size() - 2), (QStringList{">Operation failure.", kSeparatorLine}));
     }
 
-    // On a terminal the progress goes to stderr and is wiped before each log line.
+    // On a terminal a progress bar with its figures goes to stderr and is wiped before each
+    // log line.
     void progressOnATerminal() {
         const QString script = QStandardPaths::findExecutable("script");
         if (script.isEmpty())
@@ -283,8 +286,10 @@ private slots:
         process.start(script, {"-qec", command, "/dev/null"});
         QVERIFY(process.waitForFinished(120000));
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY2(text.contains("Progress: 100%"), qPrintable(text));
-        QVERIFY2(QRegularExpression("\r +\r>(Success!|Operation failure\\.)").match(text).hasMatch(),
+        QVERIFY2(QRegularExpression("\\[#*-*\\] \\d+ %").match(text).hasMatch(), qPrintable(text));
+        // The last bar was wiped, and the outcome starts a line of its own.
+        QVERIFY2(text.lastIndexOf(QRegularExpression("\r +\r")) > text.lastIndexOf('%'), qPrintable(text));
+        QVERIFY2(QRegularExpression("\n>(Success!|Operation failure\\.)").match(text).hasMatch(),
                  qPrintable(text));
     }
 

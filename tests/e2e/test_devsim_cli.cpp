@@ -165,6 +165,67 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
+    // Info fingerprints page 1 and leaves a title's size and mapper in the settings; every
+    // mapper routine then dumps its board byte for byte.
+    void msxInfoThenDump_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<QStringList>("image"); // further pantograb-mkrom options
+        QTest::addColumn<QString>("settings");  // after Info
+
+        const QString unknown = "type=0 rom-size=8192 ram-type=0 ram-size=0";
+        QTest::newRow("Zanac-EX, ASCII 16K") << "128K" << 5 << QStringList{"--block-crc", "0=0xDDADA5FA"}
+                                             << "type=5 rom-size=131072 ram-type=0 ram-size=0";
+        QTest::newRow("no mapper, 16 KiB in page 2")
+            << "16K" << 0 << QStringList{"--msx-page", "0x8000"} << unknown;
+        QTest::newRow("no mapper, 64 KiB") << "64K" << 0 << QStringList{} << unknown;
+        QTest::newRow("Konami Synthesizer") << "32K" << 13 << QStringList{} << unknown;
+        const struct {
+            const char *size;
+            int mapper;
+        } banked[] = {{"64K", 1},  {"256K", 2},  {"128K", 3}, {"512K", 4},  {"256K", 5},
+                      {"128K", 6}, {"256K", 7},  {"128K", 8}, {"384K", 9},  {"128K", 10},
+                      {"64K", 11}, {"128K", 12}, {"64K", 14}, {"256K", 16}, {"1M", 17}};
+        for (const auto &cart : banked)
+            QTest::addRow("mapper %d", cart.mapper) << cart.size << cart.mapper << QStringList{} << unknown;
+    }
+
+    void msxInfoThenDump() {
+        QFETCH(QString, size);
+        QFETCH(int, mapper);
+        QFETCH(QStringList, image);
+        QFETCH(QString, settings);
+        EmulatedDrive drive;
+        QByteArray rom =
+            make_image(drive.file("cart.rom"), QStringList{"--console", "msx", "--size", size} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount(
+            {"--console", "msx", "--mapper", QString::number(mapper), "--rom", drive.file("cart.rom")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "msx"});
+        QCOMPARE(info.exitCode, 0);
+        QCOMPARE(info.lines.value(0), QString("--Device information--"));
+        QCOMPARE(info.lines.last(), "Settings: " + settings);
+
+        const QString file = drive.file("saved.rom");
+        const CliRun dump =
+            run_cli({"--device", drive.root(), "dump", "msx", "--rom-size", QString::number(rom.size()),
+                     "--type", QString::number(mapper), "--output", file});
+        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
+        if (mapper == 11) {
+            // The FM-PAC shows its enable and bank registers at 0x7FF6 and 0x7FF7 of every bank.
+            for (int bank = 0; bank < rom.size() / 0x4000; ++bank) {
+                rom[bank * 0x4000 + 0x3FF6] = 0;
+                rom[bank * 0x4000 + 0x3FF7] = char(bank);
+            }
+        }
+        QVERIFY(dump.lines.contains(crc_line(rom)));
+        QVERIFY(read_all(file) == rom);
+    }
+
+    // The MD window is linear; an image the title database does not know keeps the first rows.
+
     // The MD window is linear; an image the title database does not know is sized by its header,
     // which the bus confirms.
     void mdInfoThenDump() {

@@ -1,12 +1,16 @@
 // The window with the Japanese catalogue installed: texts translate, console names, the
-// separator and the build date do not.
+// separator and the build date do not. And which catalogue start-up picks.
+#include "catalogue.h"
 #include "log_lines.h"
+#include "progress_meter.h"
 #include "tab_dialog.h"
 #include "tab_gui.h"
+#include "worker_io.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -17,14 +21,62 @@ class CatalogueTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // Built into the translations folder, or beside the executables.
-        const QString builtHere = QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm");
-        const QString besideExe = QCoreApplication::applicationDirPath() + "/pantograb_jpn.qm";
-        const QString catalogue = QFile::exists(builtHere) ? builtHere : besideExe;
-        if (!QFile::exists(catalogue))
-            QSKIP("the catalogue is built only where the Qt translation tools are installed");
-        QVERIFY(translator.load(catalogue));
+        const QString catalogue = QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm");
+        QVERIFY2(translator.load(catalogue), qPrintable(catalogue));
         QCoreApplication::installTranslator(&translator);
+    }
+
+    // An installed tree: bin/ and share/pantograb/translations/.
+    void pickedCatalogue_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("expected");
+        const QStringList japanese{"ja-JP", "en-US"};
+        const QStringList english{"en-US", "ja-JP"};
+        QTest::newRow("beside the executable, whatever the language")
+            << true << true << english << "bin/pantograb_jpn.qm";
+        QTest::newRow("installed, Japanese desktop")
+            << false << true << japanese << "share/pantograb/translations/pantograb_jpn.qm";
+        QTest::newRow("installed, plain ja")
+            << false << true << QStringList{"ja"} << "share/pantograb/translations/pantograb_jpn.qm";
+        QTest::newRow("installed, Japanese only second") << false << true << english << "";
+        QTest::newRow("installed, Javanese desktop") << false << true << QStringList{"jv-ID"} << "";
+        QTest::newRow("Japanese desktop, nothing installed") << false << false << japanese << "";
+    }
+
+    void pickedCatalogue() {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QStringList, languages);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("share/pantograb/translations"));
+        if (beside)
+            QVERIFY(QFile(root.filePath("bin/pantograb_jpn.qm")).open(QIODevice::WriteOnly));
+        if (installed)
+            QVERIFY(QFile(root.filePath("share/pantograb/translations/pantograb_jpn.qm"))
+                        .open(QIODevice::WriteOnly));
+        const QString picked = catalogue_path(root.filePath("bin"),
+                                              QStringLiteral("../share/pantograb/translations"), languages);
+        QCOMPARE(picked, expected.isEmpty() ? QString() : root.filePath(expected));
+    }
+
+    // A worker finds the texts that every worker shares in the context "Workers"; its own
+    // class's context comes first.
+    void workerTexts() {
+        pantograb::WorkerIo io;
+        io.context = "mdThreadDump";
+        QCOMPARE(io.tr("Can not open dump device."), QString::fromUtf8("ダンプデバイスを開けません。"));
+        io.context = "gbaThreadInfo";
+        QCOMPARE(io.tr("Read %1 bytes in %2 s (%3 MB/s)."),
+                 QString::fromUtf8("%1 バイトを %2 秒で読み出しました (%3 MB/s)。"));
+        QCOMPARE(io.tr("a text nobody translated"), QString("a text nobody translated"));
+        QCOMPARE(pantograb::ProgressMeter::durationText(12), QString("0:12"));
+        pantograb::ProgressMeter meter;
+        meter.sample(0, 0, 100);
+        meter.sample(3000, 10, 100);
+        QCOMPARE(meter.text(9000), QString::fromUtf8("10 % · 停止中"));
     }
 
     void translatedWindow() {

@@ -4,15 +4,18 @@
 #include "console_table.h"
 #include "device_link.h"
 #include "log_lines.h"
+#include "progress_gate.h"
 #include "settings.h"
 #include "tab_gui.h"
 #include "worker_base.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -117,6 +120,20 @@ private slots:
         verify_idle(tab);
     }
 
+    // A dump's bytes show as percentage (rate and time left follow once measured, see the
+    // meter's own test); the empty and the full bar show the plain percentage.
+    void progressBarFigures() {
+        TabGui tab;
+        tab.setProgress(1, 1048576);
+        QCOMPARE(tab.progressBar->text(), QString("0 %"));
+        tab.setProgress(524288, 1048576);
+        QCOMPARE(tab.progressBar->text(), QString("50 %"));
+        tab.setProgress(1, 1);
+        QCOMPARE(tab.progressBar->text(), QString("100%"));
+        tab.setProgress(0, 1);
+        QCOMPARE(tab.progressBar->text(), QString("0%"));
+    }
+
     void selectionLine_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("lines");
@@ -203,6 +220,33 @@ private slots:
                      kSeparatorLines);
         verify_idle(tab);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A worker that reports thousands of units a second: the bar sees a few of them, the run's
+    // first and last, and the outcome still empties it afterwards.
+    void progressReachesTheBarAFewTimesASecond() {
+        TabGui tab;
+        tab.setButtonsEnabled(false);
+        QSignalSpy shown(tab.progressGate, &pantograb::ProgressGate::progress);
+        pantograb::WorkerBase *worker = tab.dumpWorker(pantograb::kCodeGba);
+        const int units = 4096, size = units * 32768;
+        QElapsedTimer clock;
+        clock.start();
+        std::thread run([worker, size] {
+            emit worker->set_progress(1, size);
+            for (int i = 1; i <= units; ++i)
+                emit worker->set_progress(i * 32768, size);
+            emit worker->set_progress(1, 1);
+            emit worker->error(1);
+        });
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        run.join();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(shown.size() <= 3 + elapsed / pantograb::ProgressGate::kIntervalMs,
+                 qPrintable(QString::number(shown.size())));
+        QCOMPARE(shown.first(), (QList<QVariant>{1, size}));
+        QCOMPARE(shown.last(), (QList<QVariant>{1, 1}));
+        verify_idle(tab);
     }
 
     // Info disables nothing and leaves no outcome; a second press while it runs starts nothing.

@@ -71,8 +71,9 @@ private slots:
                                             "Not Used:|off|1|NOT USED", "Not Used:|off|1|NOT USED"}
                              << QList<int>{0, 262144, 0, 0};
         QTest::newRow("MSX") << 20
-                             << QStringList{"MMC TYPE:|on|18|standard (no mapper)", "ROM SIZE:|on|9|8 Kbytes",
-                                            "Not Used:|off|1|NOT USED", "Not Used:|off|1|NOT USED"}
+                             << QStringList{"MMC TYPE:|on|18|standard (no mapper)",
+                                            "ROM SIZE:|on|10|8 Kbytes", "Not Used:|off|1|NOT USED",
+                                            "Not Used:|off|1|NOT USED"}
                              << QList<int>{0, 8192, 0, 0};
         QTest::newRow("SFC") << 15
                              << QStringList{"MMC TYPE:|on|6|LOROM", "ROM SIZE:|on|12|1 Mbit",

@@ -1,5 +1,6 @@
-// Runs a real worker thread to completion and collects what it signalled, in order; a
-// settings host whose model a test can inspect after the run.
+// Runs a real worker thread to completion and collects what it signalled, in order, and
+// checks that the Japanese catalogue translates every text it logged; a settings host whose
+// model a test can inspect after the run.
 //
 // Thread use: call from the test's main thread. The worker's signals and its requests to
 // the settings model are queued to this thread and delivered before run_worker returns.
@@ -7,14 +8,20 @@
 
 #include "settings_host.h"
 #include "settings_model.h"
+#include "worker_io.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <QTest>
+#include <QTranslator>
 
 #include <zlib.h>
 
@@ -22,17 +29,75 @@
 #include <vector>
 
 struct WorkerTrace {
-    QStringList lines;               // log texts
+    QStringList lines;               // log texts, but for the timing line
+    QString timing;                  // "Read N bytes in T s (R MB/s).", whose figures vary
     QList<QPair<int, int>> progress; // set_progress(ile, max)
     QList<int> outcomes;             // error(err)
     QStringList events; // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR"
 };
 
+// The line a successful dump logs just before its outcome.
+inline bool is_timing_line(const QString &text) {
+    static const QRegularExpression timing(
+        QStringLiteral("^Read \\d+ bytes in \\d+\\.\\d\\d s \\(\\d+\\.\\d\\d MB/s\\)\\.$"));
+    return timing.match(text).hasMatch();
+}
+
+// Notes every text a worker translates while it runs, and translates none of them, so the
+// lines stay in English. check() then fails the test for each text that the Japanese
+// catalogue lacks, in the worker's context and in the shared one (as WorkerIo::tr looks).
+class TranslationRecorder : public QTranslator {
+public:
+    TranslationRecorder() { QCoreApplication::installTranslator(this); }
+    ~TranslationRecorder() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        QMutexLocker lock(&mutex_);
+        if (QByteArray(context) != pantograb::WorkerIo::kSharedContext)
+            looked_.insert(qMakePair(QByteArray(context), QByteArray(source)));
+        return QString();
+    }
+
+    void check() const {
+        QTranslator catalogue;
+        const QString path = QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm");
+        if (!catalogue.load(path)) {
+            QTest::qFail(qPrintable("cannot load " + path), __FILE__, __LINE__);
+            return;
+        }
+        QStringList missing;
+        QMutexLocker lock(&mutex_);
+        for (const auto &text : looked_) {
+            if (catalogue.translate(text.first, text.second).isEmpty() &&
+                catalogue.translate(pantograb::WorkerIo::kSharedContext, text.second).isEmpty())
+                missing << QString::fromUtf8(text.first + ": " + text.second);
+        }
+        if (!missing.isEmpty()) {
+            missing.sort();
+            QTest::qFail(
+                qPrintable("texts the worker logged lack a Japanese translation (context: source):\n  " +
+                           missing.join(QStringLiteral("\n  ")) +
+                           "\nRun scripts/update-catalogue.sh and translate them in "
+                           "translations/pantograb_jpn.ts; a text that reaches io.tr through a "
+                           "variable needs QT_TR_NOOP where it is written."),
+                __FILE__, __LINE__);
+        }
+    }
+
+private:
+    mutable QMutex mutex_;
+    mutable QSet<QPair<QByteArray, QByteArray>> looked_;
+};
+
 template <class Worker> WorkerTrace run_worker(Worker &worker) {
     WorkerTrace trace;
+    TranslationRecorder translations;
     QObject receiver; // lives on this thread, so the worker's signals arrive queued
     QObject::connect(&worker, &Worker::log, &receiver, [&trace](const QString &text) {
-        trace.lines << text;
+        if (is_timing_line(text))
+            trace.timing = text;
+        else
+            trace.lines << text;
         trace.events << QStringLiteral("log ") + text;
     });
     QObject::connect(&worker, &Worker::set_progress, &receiver, [&trace](int ile, int max) {
@@ -46,6 +111,7 @@ template <class Worker> WorkerTrace run_worker(Worker &worker) {
     worker.start();
     worker.wait();
     QCoreApplication::sendPostedEvents();
+    translations.check();
     return trace;
 }
 

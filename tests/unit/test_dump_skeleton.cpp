@@ -86,6 +86,11 @@ private slots:
         QCOMPARE(r.lines.at(0), "Save file success." + target);
         const auto crc = crc32(reinterpret_cast<const std::uint8_t *>(window_.constData()), window_.size());
         QCOMPARE(r.lines.at(1), "File CRC: 0x" + QString::number(crc, 16));
+        QCOMPARE(r.lines.size(), 3);
+        QVERIFY2(QRegularExpression("^Read 262144 bytes in \\d+\\.\\d\\d s \\(\\d+\\.\\d\\d MB/s\\)\\.$")
+                     .match(r.lines.at(2))
+                     .hasMatch(),
+                 qPrintable(r.lines.at(2)));
         QCOMPARE(r.progress.first(), qMakePair(1, 0x40000));
         QCOMPARE(r.progress.last(), qMakePair(1, 1));
         QCOMPARE(file_bytes(drive_.filePath("CMD.CMD")).left(3), QByteArray("\x5A\x13\x01", 3));

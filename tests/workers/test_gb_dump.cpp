@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
 using namespace pantograb;
 
 namespace {
@@ -154,6 +156,17 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(steps_of_bank(bank), steps);
+    }
+
+    // The two registers of an MBC5 bank switch reach the reader in one write; the port's
+    // preparation and select stay one write each.
+    void aBankSwitchIsOneWrite() {
+        insert({"mbc5", 0x19, 0x800000});
+        dump(4, 0x800000, out_.filePath("one-write.gb"));
+        std::map<std::size_t, int> writes;
+        for (const devsim::WriteRecord &w : bench_.reader().writeLog())
+            ++writes[w.data.size()];
+        QCOMPARE(writes, (std::map<std::size_t, int>{{512, 2}, {1024, 511}}));
     }
 
     void mbc2AndMbc3SendTheSameSequence() {

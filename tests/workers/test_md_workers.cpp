@@ -221,7 +221,11 @@ private slots:
         progress << qMakePair(1, 1);
         QCOMPARE(trace.progress, progress);
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(trace.events.last(), QString("error 1"));
+        // The timing line comes just before the outcome.
+        QCOMPARE(trace.events.mid(trace.events.size() - 3),
+                 (QStringList{"log " + trace.timing, "progress 1/1", "error 1"}));
+        QVERIFY2(trace.timing.startsWith(QString("Read %1 bytes in ").arg(romSize)),
+                 qPrintable(trace.timing));
 
         QCOMPARE(trace.lines, (QStringList{"Save file success." + dump.fileName, crc_line(image)}));
         QVERIFY(file_bytes(dump.fileName) == bytes_of(image));

@@ -288,7 +288,7 @@ private slots:
     // Firmware 309 and older serve the Master System slot on md_select; the test of bytes
     // 0-9 still applies. What a run chose is gone by the next run.
     void olderFirmwareDumpsThroughMdSelect() {
-        insert(sms_image(0x20000));
+        const std::vector<std::uint8_t> image = insert(sms_image(0x20000));
         bench_.reader().setFirmware("GEN_PCB02_FW309");
         const QString path = out_.filePath("older.sms");
 
@@ -297,6 +297,7 @@ private slots:
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(bench_.commandNames().value(0), QString("md_select"));
         QVERIFY(!bench_.commandNames().contains("sms_select"));
+        QVERIFY(file_bytes(path) == bytes_of(image));
 
         bench_.restart();
         bench_.reader().setFirmware(kFirmware);

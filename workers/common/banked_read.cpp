@@ -33,11 +33,12 @@ std::vector<Sector> bank_switch(const BankedRead &layout, std::uint32_t bank) {
 bool read_banked(CartridgeLink &link, const BankedRead &layout, std::uint8_t *destination,
                  std::uint32_t offset, std::uint32_t length) {
     if (offset < layout.fixedSize)
-        return link.read(offset, destination, length);
-    for (const Sector &sector : bank_switch(layout, offset / layout.unit)) {
-        if (!link.send(sector))
-            return false;
-    }
+        return link.read(layout.fixedWindow + offset, destination, length);
+    // The registers of one switch go back to back in one write; the reader acts on each
+    // sector in order as it arrives.
+    const std::vector<Sector> sectors = bank_switch(layout, offset / layout.unit);
+    if (!sectors.empty() && !link.send(sectors))
+        return false;
     return link.read(layout.window + (offset & layout.windowMask), destination, length);
 }
 

@@ -39,20 +39,22 @@ constexpr int kMaxBankRegisters = 4;
 struct BankedRead {
     // Bytes of one bank; the bank of an image offset is offset / unit.
     std::uint32_t unit;
-    // Image bytes below this are read at their own window offsets, without a register write.
+    // Image bytes below this are read without a register write, at fixedWindow + their
+    // offset.
     std::uint32_t fixedSize;
     // A bank's byte at image offset o shows at window offset window + (o & windowMask).
     std::uint32_t window;
     std::uint32_t windowMask;
     // Written in this order before every read of a bank.
     BankRegister registers[kMaxBankRegisters];
+    std::uint32_t fixedWindow = 0;
 };
 
 // The command sectors that show `bank`, in the order they are sent.
 std::vector<Sector> bank_switch(const BankedRead &layout, std::uint32_t bank);
 
 // Reads image bytes [offset, offset + length) of one bank (length at most `unit`): the
-// bank switch, one sector at a time, then one window read. False when a command or the
+// bank switch, all its sectors in one write, then one window read. False when a command or the
 // read failed; the link says which.
 bool read_banked(CartridgeLink &link, const BankedRead &layout, std::uint8_t *destination,
                  std::uint32_t offset, std::uint32_t length);

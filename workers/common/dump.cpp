@@ -4,6 +4,7 @@
 #include "device_link.h"
 #include "device_run.h"
 
+#include <QElapsedTimer>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -70,6 +71,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
     io.progress(1, romSize);
 
+    QElapsedTimer reading;
+    reading.start();
     CartridgeLink link(io);
     if (plan.select && !plan.select(link)) {
         io.log(link.failure());
@@ -94,6 +97,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         }
     }
 
+    const qint64 readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
+
     if (!save_image(fileName, image.data(), size)) {
         io.log(io.tr("Save file error.") + fileName);
         fail_dump(io);
@@ -101,6 +106,11 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
     io.log(io.tr("Save file success.") + fileName);
     io.log(io.tr("File CRC: 0x") + QString::number(crc32(image.data(), size), 16));
+    const double seconds = double(readNs) / 1e9;
+    io.log(io.tr("Read %1 bytes in %2 s (%3 MB/s).")
+               .arg(romSize)
+               .arg(seconds, 0, 'f', 2)
+               .arg(double(size) / seconds / 1e6, 0, 'f', 2));
     io.progress(1, 1);
     io.outcome(1);
 }

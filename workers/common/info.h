@@ -41,7 +41,8 @@ bool open_info(const WorkerIo &io);
 void say_not_identified(const WorkerIo &io);
 
 // The warning of a header without the boot logo: `logoLine`, then that the cartridge may not
-// be a standard one, then an empty line.
+// be a standard one, then an empty line. The caller marks `logoLine` with QT_TR_NOOP, so that
+// the catalogue lists it.
 void say_logo_missing(const WorkerIo &io, const char *logoLine);
 
 } // namespace pantograb

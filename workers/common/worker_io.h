@@ -13,14 +13,21 @@
 namespace pantograb {
 
 struct WorkerIo {
+    // Where translations/catalogue.cmake lists the texts workers log.
+    static constexpr const char *kSharedContext = "Workers";
+
     const char *context = "";
     std::function<void(const QString &)> log;
     std::function<void(int, int)> progress;
     std::function<void(int)> outcome;
     std::atomic<int> *cancel = nullptr;
 
-    // A log text translated in the worker's own context (its class name).
-    QString tr(const char *source) const { return QCoreApplication::translate(context, source); }
+    // A log text translated in the worker's own context (its class name), else in the
+    // context "Workers", which holds the texts that every worker shares.
+    QString tr(const char *source) const {
+        const QString own = QCoreApplication::translate(context, source);
+        return own != QString::fromUtf8(source) ? own : QCoreApplication::translate(kSharedContext, source);
+    }
     void say(const char *source) const { log(tr(source)); }
     bool cancelRequested() const { return cancel && cancel->load() != 0; }
 };

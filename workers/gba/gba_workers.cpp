@@ -22,7 +22,7 @@ QString megabits(const WorkerIo &io, std::uint32_t bytes) {
 void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *header,
                       CartridgeLink &link) {
     if (!gba::has_logo(header))
-        say_logo_missing(io, "Can not detect gameboy advance logo.");
+        say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy advance logo."));
     std::uint32_t foundSize = 0;
     for (const GbaTitleRecord *row : gba::titles_with_code(gba::game_code(header))) {
         io.say("--GBA Cartridge information--");

@@ -1,13 +1,51 @@
 #include "msx_workers.h"
 
-#include "unbuilt_console.h"
+#include "dump.h"
+#include "info.h"
+#include "msx_cartridge.h"
+#include "msx_titles.h"
 
 using namespace pantograb;
 
+namespace {
+
+// The lines of the row the fingerprint names and its ROM size and mapper for the panel.
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *blocks, CartridgeLink &) {
+    const MsxTitleRecord *title = msx::identify(blocks);
+    if (!title) {
+        say_not_identified(io);
+        return;
+    }
+    io.log(io.tr("Name: ") + msx::title_text(title->name));
+    io.log(io.tr("Company: ") + msx::title_text(title->company));
+    io.log(io.tr("Year: ") + msx::title_text(title->year));
+    io.log(io.tr("Mapper: ") + QString::number(title->mapper));
+    request_selection(host, SettingsList::RomSize, static_cast<int>(title->romSize));
+    request_selection(host, SettingsList::MmcType, title->mapper);
+}
+
+// Sends msx_select itself: the device may still be in another console's mode.
+DumpPlan dump_plan(const WorkerIo &io, int romSize, int mmcType) {
+    const auto size = static_cast<std::uint32_t>(romSize);
+    if (romSize <= static_cast<int>(msx::kLargestPlainRom))
+        return {size, DumpPlan::Progress::BytesDone, msx::select, msx::read_plain};
+    if (mmcType == msx::kStandard) {
+        auto select = [io](CartridgeLink &link) {
+            io.say("Debug dump 64K.");
+            return msx::select(link);
+        };
+        return {size, DumpPlan::Progress::BytesDone, select, msx::read_slot};
+    }
+    return {msx::kBankSize, DumpPlan::Progress::BytesDone, msx::select, msx::mapper_reader(mmcType),
+            io.tr("Unknow mapper.")};
+}
+
+} // namespace
+
 void msxThreadInfo::run() {
-    run_unbuilt_info(io());
+    run_info(io(), tabGui, {msx::kInfoBlock, msx::select, msx::read_fingerprint, report_cartridge});
 }
 
 void msxThreadDump::run() {
-    run_unbuilt_dump(io());
+    run_dump(io(), fileName, romSize, dump_plan(io(), romSize, mmcType));
 }

@@ -1,15 +1,15 @@
-// MSX: the Info and Dump workers. Their cartridge routines are not in this build yet.
+// MSX: the Info and Dump workers.
 #pragma once
 
 #include "worker_base.h"
 
-// Reports the device and says that identifying is not available.
+// Fingerprints page 1 (or page 2) and names the cartridge from the title table.
 class msxThreadInfo : public pantograb::WorkerBase {
     Q_OBJECT
     void run() override;
 };
 
-// Fails without reading or writing a file.
+// Reads a ROM of up to 32 KiB from its page, a larger one through the chosen mapper.
 class msxThreadDump : public pantograb::WorkerBase {
     Q_OBJECT
     void run() override;

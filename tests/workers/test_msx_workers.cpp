@@ -1,0 +1,381 @@
+// The MSX workers against the emulator's MSX boards: the page fingerprint and the built-in
+// entry, small ROMs in page 1 or page 2, and one dump per mapper routine, byte for byte.
+#include "console_table.h"
+#include "emulated_reader.h"
+#include "gb/gb_workers.h"
+#include "msx/msx_workers.h"
+#include "worker_harness.h"
+
+#include "devsim/mkrom/builder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pantograb;
+
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+// Window reads as (offset, length).
+using Reads = QList<QPair<std::uint64_t, std::size_t>>;
+
+constexpr std::size_t kKeyBlock = 0x2000;
+constexpr int kBank = 0x4000;
+
+// An MSX image whose "AB" start address points into `page`; the 8 KiB at `keyAt` carry the
+// CRC-32 `key` when one is given.
+Image msx_image(std::uint64_t size, std::uint16_t page = 0x4000, std::size_t keyAt = 0,
+                std::uint32_t key = 0) {
+    devsim::mkrom::ImageSpec wanted;
+    wanted.console = devsim::Console::MSX;
+    wanted.size = size;
+    wanted.msxPage = page;
+    Image image = devsim::mkrom::buildImage(wanted);
+    if (key)
+        devsim::mkrom::forgeCrc32(image.data() + keyAt, kKeyBlock, 0x1000, key);
+    return image;
+}
+
+void blank(Image &image, std::size_t from, std::size_t length) {
+    std::fill(image.begin() + long(from), image.begin() + long(from + length), 0xFF);
+}
+
+Image part(const Image &image, std::size_t from) {
+    return Image(image.begin() + long(from), image.end());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Image)
+Q_DECLARE_METATYPE(Reads)
+
+class MsxWorkersTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir out_;
+    test::EmulatedReader bench_;
+
+    void insert(const Image &image, const QString &board) {
+        bench_.insert(devsim::Console::MSX, image, board.toStdString());
+    }
+
+    Reads windowReads() const {
+        Reads reads;
+        for (const devsim::ReadRecord &read : bench_.windowReads())
+            reads << qMakePair(read.offset, read.length);
+        return reads;
+    }
+
+    WorkerTrace dump(int romSize, int mmcType, const QString &name) {
+        msxThreadDump worker;
+        worker.fileName = out_.filePath(name);
+        worker.romSize = romSize;
+        worker.mmcType = mmcType;
+        return run_worker(worker);
+    }
+
+private slots:
+    void infoFingerprintsPageOneOrTwo_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<int>("romSize"); // 0: the panel keeps its choices
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<Reads>("reads");
+
+        const Reads page1{{0x4000, kKeyBlock}};
+        const Reads page2{{0x4000, kKeyBlock}, {0x8000, kKeyBlock}};
+        const Reads builtIn{{0x4000, kKeyBlock}, {0x8000, kKeyBlock}, {0x6000, kKeyBlock}};
+        const QStringList unknown{"Can not auto detect cartridge information",
+                                  "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
+
+        QTest::newRow("Hai No Majutsushi, Konami")
+            << msx_image(0x20000, 0x4000, 0, 0x42EDA781) << "konami"
+            << QStringList{"Name: Hai No Majutsushi", "Company: Konami", "Year: 1989", "Mapper: 3"} << 0x20000
+            << 3 << page1;
+        QTest::newRow("Baseball, 16 KiB")
+            << msx_image(0x4000, 0x4000, 0, 0x994DA4F8) << "plain"
+            << QStringList{"Name: Baseball", "Company: Konami", "Year: 1984", "Mapper: 0"} << 0x4000 << 0
+            << page1;
+        QTest::newRow("Xevious, ASCII 16K")
+            << msx_image(0x40000, 0x4000, 0, 0x73CB4524) << "ascii16"
+            << QStringList{"Name: Xevious - Fardraut Saga", "Company: Namcot", "Year: 1989", "Mapper: 5"}
+            << 0x40000 << 5 << page1;
+        QTest::newRow("Zanac-EX, ASCII 16K")
+            << msx_image(0x20000, 0x4000, 0, 0xDDADA5FA) << "ascii16"
+            << QStringList{"Name: Zanac-EX", "Company: Pony Canyon", "Year: 1986", "Mapper: 5"} << 0x20000
+            << 5 << page1;
+        // Page 1 reads all 0xFF: the key is taken from 0x8000.
+        QTest::newRow("key in page 2")
+            << msx_image(0x4000, 0x8000, 0, 0x994DA4F8) << "plain"
+            << QStringList{"Name: Baseball", "Company: Konami", "Year: 1984", "Mapper: 0"} << 0x4000 << 0
+            << page2;
+
+        // 32 KiB at 0x4000-0xBFFF with nothing but 0xFF at 0x4000-0x5FFF and 0x8000-0x9FFF.
+        Image eagle = msx_image(0x8000, 0x4000, 0x2000, 0xE2738B0A);
+        blank(eagle, 0, kKeyBlock);
+        blank(eagle, 0x4000, kKeyBlock);
+        QTest::newRow("both pages empty, built-in entry")
+            << eagle << "plain"
+            << QStringList{"Name: Eagle Fighter", "Company: Casio", "Year: 1985", "Mapper: 0"} << 0x8000 << 0
+            << builtIn;
+        Image neither = msx_image(0x8000);
+        blank(neither, 0, kKeyBlock);
+        blank(neither, 0x4000, kKeyBlock);
+        QTest::newRow("both pages empty, not the built-in entry")
+            << neither << "plain" << unknown << 0 << 0 << builtIn;
+        QTest::newRow("key in no row")
+            << msx_image(0x20000, 0x4000, 0, 0x12345678) << "ascii8" << unknown << 0 << 0 << page1;
+    }
+
+    void infoFingerprintsPageOneOrTwo() {
+        QFETCH(Image, image);
+        QFETCH(QString, board);
+        QFETCH(QStringList, report);
+        QFETCH(int, romSize);
+        QFETCH(int, mapper);
+        QFETCH(Reads, reads);
+
+        insert(image, board);
+        ModelHost host;
+        host.model.setConsole(kCodeMsx);
+        host.model.chooseRow(SettingsList::RomSize, 1);
+        host.model.chooseRow(SettingsList::MmcType, 7);
+        const int sizeBefore = host.model.romSizeValue();
+        const int mapperBefore = host.model.mmcTypeValue();
+        msxThreadInfo info;
+        info.tabGui = &host;
+
+        const WorkerTrace trace = run_worker(info);
+
+        QCOMPARE(trace.lines.mid(0, 4), (QStringList{"--Device information--", "Driver label: PANTOGRAB",
+                                                     "Device firmware: GEN_PCB02_FW310", "\r\n"}));
+        QCOMPARE(trace.lines.mid(4), report);
+        QCOMPARE(host.model.romSizeValue(), romSize ? romSize : sizeBefore);
+        QCOMPARE(host.model.mmcTypeValue(), romSize ? mapper : mapperBefore);
+        QVERIFY(trace.progress.isEmpty() && trace.outcomes.isEmpty());
+
+        QCOMPARE(bench_.commandNames(), QStringList{"msx_select"});
+        QCOMPARE(windowReads(), reads);
+        QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // A block that never arrived is no fingerprint: the run says where reading stopped.
+    void infoThatCannotReadIdentifiesNothing() {
+        Image image = msx_image(0x4000, 0x8000, 0, 0x994DA4F8);
+        insert(image, "plain");
+        bench_.reader().failReadsAfter(1);
+        ModelHost host;
+        host.model.setConsole(kCodeMsx);
+        msxThreadInfo info;
+        info.tabGui = &host;
+
+        const WorkerTrace trace = run_worker(info);
+
+        QCOMPARE(trace.lines.size(), 5);
+        QVERIFY2(trace.lines[4].contains("window offset 0x8000"), qPrintable(trace.lines[4]));
+        QCOMPARE(host.model.romSizeValue(), 8192);
+    }
+
+    // Up to 32 KiB the mapper is not consulted: one read from 0x4000, and one more from
+    // 0x8000 when the first 8 KiB at 0x4000 are all 0xFF.
+    void smallRomsAreReadFromTheirPage_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("romSize");
+        QTest::addColumn<int>("mmcType");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<Reads>("reads");
+
+        for (const int size : {0x2000, 0x4000}) {
+            const Image low = msx_image(std::uint64_t(size), 0x4000);
+            QTest::addRow("%d KiB at 0x4000", size >> 10)
+                << low << "plain" << size << 0 << bytes_of(low) << Reads{{0x4000, std::size_t(size)}};
+            const Image high = msx_image(std::uint64_t(size), 0x8000);
+            QTest::addRow("%d KiB at 0x8000", size >> 10)
+                << high << "plain" << size << 0 << bytes_of(high)
+                << Reads{{0x4000, std::size_t(size)}, {0x8000, std::size_t(size)}};
+        }
+        const Image whole = msx_image(0x8000);
+        QTest::newRow("32 KiB at 0x4000, any mapper value")
+            << whole << "plain" << 0x8000 << 99 << bytes_of(whole) << Reads{{0x4000, 0x8000}};
+        // A board filling the slot whose page 1 is blank: the image is 0x8000-0xFFFF.
+        Image upper = msx_image(0x10000);
+        blank(upper, 0x4000, kKeyBlock);
+        QTest::newRow("32 KiB at 0x8000") << upper << "plain" << 0x8000 << 0 << bytes_of(part(upper, 0x8000))
+                                          << Reads{{0x4000, 0x8000}, {0x8000, 0x8000}};
+        const Image synthesizer = msx_image(0x8000);
+        QTest::newRow("Konami Synthesizer") << synthesizer << "synthesizer" << 0x8000 << 13
+                                            << bytes_of(synthesizer) << Reads{{0x4000, 0x8000}};
+    }
+
+    void smallRomsAreReadFromTheirPage() {
+        QFETCH(Image, image);
+        QFETCH(QString, board);
+        QFETCH(int, romSize);
+        QFETCH(int, mmcType);
+        QFETCH(QByteArray, expected);
+        QFETCH(Reads, reads);
+
+        insert(image, board);
+        const WorkerTrace trace = dump(romSize, mmcType, "small.rom");
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QVERIFY(file_bytes(out_.filePath("small.rom")) == expected);
+        QCOMPARE(trace.progress, (QList<QPair<int, int>>{{1, romSize}, {romSize, romSize}, {1, 1}}));
+        QCOMPARE(windowReads(), reads);
+        QCOMPARE(bench_.commandNames(), QStringList{"msx_select"});
+    }
+
+    // Every mapper routine reads the cartridge byte for byte; progress goes bank by bank.
+    void mapperRoutinesDumpByteExact_data() {
+        QTest::addColumn<int>("mmcType");
+        QTest::addColumn<int>("romSize");
+
+        QTest::newRow("1 MSX-DOS 2") << 1 << 0x10000;
+        QTest::newRow("2 Konami with SCC, 512 KiB") << 2 << 0x80000;
+        QTest::newRow("3 Konami without SCC, 256 KiB") << 3 << 0x40000;
+        QTest::newRow("4 ASCII 8K, 2 MiB") << 4 << 0x200000;
+        QTest::newRow("5 ASCII 16K") << 5 << 0x40000;
+        QTest::newRow("6 Game Master 2") << 6 << 0x20000;
+        QTest::newRow("7 ASCII 8K with SRAM") << 7 << 0x40000;
+        QTest::newRow("8 ASCII 16K with SRAM") << 8 << 0x20000;
+        QTest::newRow("9 R-Type, 384 KiB") << 9 << 0x60000;
+        QTest::newRow("10 Konami mah-jong") << 10 << 0x20000;
+        QTest::newRow("12 Super Lode Runner") << 12 << 0x20000;
+        QTest::newRow("14 Cross Blaim") << 14 << 0x10000;
+        QTest::newRow("16 Korean 80-in-1") << 16 << 0x20000;
+        QTest::newRow("17 Korean 126-in-1") << 17 << 0x200000;
+    }
+
+    void mapperRoutinesDumpByteExact() {
+        QFETCH(int, mmcType);
+        QFETCH(int, romSize);
+        const Image image = msx_image(std::uint64_t(romSize));
+        insert(image, QString::number(mmcType));
+
+        const WorkerTrace trace = dump(romSize, mmcType, "banked.rom");
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(trace.lines,
+                 (QStringList{"Save file success." + out_.filePath("banked.rom"), crc_line(image)}));
+        QVERIFY(file_bytes(out_.filePath("banked.rom")) == bytes_of(image));
+        QList<QPair<int, int>> progress{{1, romSize}};
+        for (int done = kBank; done <= romSize; done += kBank)
+            progress << qMakePair(done, romSize);
+        progress << qMakePair(1, 1);
+        QCOMPARE(trace.progress, progress);
+        QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // The FM-PAC answers reads of 0x7FF6 and 0x7FF7 with its enable and bank registers in
+    // every bank, so no reader in the slot sees the ROM bytes under them.
+    void fmPacShowsItsRegistersInEveryBank() {
+        Image image = msx_image(0x10000);
+        insert(image, "fmpac");
+
+        const WorkerTrace trace = dump(0x10000, 11, "fmpac.rom");
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        for (int bank = 0; bank < 4; ++bank) {
+            image[std::size_t(bank * kBank + 0x3FF6)] = 0;
+            image[std::size_t(bank * kBank + 0x3FF7)] = std::uint8_t(bank);
+        }
+        QVERIFY(file_bytes(out_.filePath("fmpac.rom")) == bytes_of(image));
+    }
+
+    // What each routine writes before a bank and where it reads it.
+    void mapperRoutinesWriteTheirRegisters_data() {
+        QTest::addColumn<int>("mmcType");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("romSize");
+        QTest::addColumn<QStringList>("steps"); // after msx_select
+
+        QStringList scc, konami, korean80;
+        for (int k = 0; k < 8; ++k) {
+            scc << QString("5000=%1").arg(2 * k, 2, 16, QChar('0'))
+                << QString("7000=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 4000";
+            konami << QString("6000=%1").arg(2 * k, 2, 16, QChar('0'))
+                   << QString("8000=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 6000";
+        }
+        for (int k = 0; k < 4; ++k)
+            korean80 << QString("4000=%1").arg(2 * k, 2, 16, QChar('0'))
+                     << QString("4001=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 4000";
+        QTest::newRow("Konami with SCC") << 2 << "konami-scc" << 0x20000 << scc;
+        QTest::newRow("Konami without SCC") << 3 << "konami" << 0x20000 << konami;
+        QTest::newRow("Korean 80-in-1") << 16 << "korean80" << 0x10000 << korean80;
+        // Bank 0 is read where it always shows; 0x4045 then selects banks 1 to 3 at 0x8000.
+        QTest::newRow("Cross Blaim") << 14 << "crossblaim" << 0x10000
+                                     << QStringList{"read 4000", "4045=01", "read 8000", "4045=02",
+                                                    "read 8000", "4045=03", "read 8000"};
+        QTest::newRow("Disk ROM") << 15 << "diskrom" << 0x10000
+                                  << QStringList{"read 4000", "read 4000", "read c000", "read c000"};
+        QTest::newRow("Konami Synthesizer")
+            << 13 << "synthesizer" << 0x10000
+            << QStringList{"read 4000", "read 8000", "read c000", "read 10000"};
+        QTest::newRow("Super Lode Runner") << 12 << "superloderunner" << 0x10000
+                                           << QStringList{"0000=00", "read 8000", "0000=01", "read 8000",
+                                                          "0000=02", "read 8000", "0000=03", "read 8000"};
+        QTest::newRow("FM-PAC") << 11 << "fmpac" << 0x10000
+                                << QStringList{"7ff7=00", "read 4000", "7ff7=01", "read 4000",
+                                               "7ff7=02", "read 4000", "7ff7=03", "read 4000"};
+    }
+
+    void mapperRoutinesWriteTheirRegisters() {
+        QFETCH(int, mmcType);
+        QFETCH(QString, board);
+        QFETCH(int, romSize);
+        QFETCH(QStringList, steps);
+        insert(msx_image(std::uint64_t(romSize)), board);
+
+        const WorkerTrace trace = dump(romSize, mmcType, "registers.rom");
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(bench_.steps(), QStringList{"msx_select"} + steps);
+    }
+
+    // Without a mapper a ROM larger than 32 KiB is taken as the slot shows it from 0x0000.
+    void noMapperReadsTheWholeSlot() {
+        const Image image = msx_image(0x10000);
+        insert(image, "plain");
+
+        const WorkerTrace trace = dump(0x10000, 0, "slot.rom");
+
+        QCOMPARE(trace.lines.value(0), QString("Debug dump 64K."));
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QVERIFY(file_bytes(out_.filePath("slot.rom")) == bytes_of(image));
+        QCOMPARE(windowReads(), (Reads{{0, 0x10000}}));
+    }
+
+    void unknownMapperWritesNoFile() {
+        insert(msx_image(0x20000), "ascii8");
+
+        const WorkerTrace trace = dump(0x20000, 18, "unknown.rom");
+
+        QCOMPARE(trace.lines, QStringList{"Unknow mapper."});
+        QCOMPARE(trace.events.mid(1), (QStringList{"progress 1/1", "error 0"}));
+        QVERIFY(!QFile::exists(out_.filePath("unknown.rom")));
+        QVERIFY(windowReads().isEmpty());
+    }
+
+    // A Game Boy run leaves the reader in Game Boy mode, where the MSX slot reads 0xFF; the
+    // dump selects the MSX slot itself.
+    void dumpAfterAGameBoyRunIsExact() {
+        const Image image = msx_image(0x20000);
+        insert(image, "konami-scc");
+        gbcThreadInfo gb;
+        ModelHost host;
+        gb.tabGui = &host;
+        run_worker(gb);
+        QCOMPARE(bench_.reader().mode(), std::optional<devsim::Console>(devsim::Console::GB));
+
+        const WorkerTrace trace = dump(0x20000, 2, "after-gb.rom");
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QVERIFY(file_bytes(out_.filePath("after-gb.rom")) == bytes_of(image));
+    }
+};
+
+QTEST_GUILESS_MAIN(MsxWorkersTest)
+#include "test_msx_workers.moc"
