@@ -12,6 +12,7 @@ const QString kDevice = QStringLiteral("--device");
 const QString kRomSize = QStringLiteral("--rom-size");
 const QString kType = QStringLiteral("--type");
 const QString kOutput = QStringLiteral("--output");
+const QString kRequireVerified = QStringLiteral("--require-verified");
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -71,6 +72,7 @@ bool table_value(const QMap<QString, QString> &options, const QString &option, c
 
 bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
     const QStringList valueOptions{kDevice, kRomSize, kType, kOutput};
+    const QStringList flagOptions{kRequireVerified};
     QMap<QString, QString> options;
     QStringList positionals;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -85,7 +87,7 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         }
         const int equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals > 0 ? argument.left(equals) : argument;
-        if (!valueOptions.contains(name)) {
+        if (!valueOptions.contains(name) && !flagOptions.contains(name)) {
             error = QStringLiteral("unknown option %1.").arg(name);
             return false;
         }
@@ -93,7 +95,13 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
             error = QStringLiteral("%1 is given twice.").arg(name);
             return false;
         }
-        if (equals > 0) {
+        if (flagOptions.contains(name)) {
+            if (equals > 0) {
+                error = QStringLiteral("%1 takes no value.").arg(name);
+                return false;
+            }
+            options.insert(name, QString());
+        } else if (equals > 0) {
             options.insert(name, argument.mid(equals + 1));
         } else if (i + 1 < arguments.size()) {
             options.insert(name, arguments[++i]);
@@ -104,13 +112,13 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
 
     if (positionals.isEmpty()) {
-        error = QStringLiteral("no command given (find, info or dump).");
+        error = QStringLiteral("no command given (find, info, dump or verify).");
         return false;
     }
     const QString &command = positionals[0];
     if (command != QLatin1String("find") && command != QLatin1String("info") &&
-        command != QLatin1String("dump")) {
-        error = QStringLiteral("unknown command %1 (find, info or dump).").arg(command);
+        command != QLatin1String("dump") && command != QLatin1String("verify")) {
+        error = QStringLiteral("unknown command %1 (find, info, dump or verify).").arg(command);
         return false;
     }
     out.deviceGiven = options.contains(kDevice);
@@ -136,14 +144,32 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         error = QStringLiteral("unknown console %1 (%2).").arg(positionals[1], cli_console_names());
         return false;
     }
-    if (positionals.size() > 2) {
-        error = QStringLiteral("unexpected argument %1.").arg(positionals[2]);
+    // verify names the image file after the console.
+    const int wanted = command == QLatin1String("verify") ? 3 : 2;
+    if (positionals.size() > wanted) {
+        error = QStringLiteral("unexpected argument %1.").arg(positionals[wanted]);
         return false;
     }
 
+    if (command == QLatin1String("verify")) {
+        if (positionals.size() < wanted) {
+            error = QStringLiteral("verify needs an image file after the console.");
+            return false;
+        }
+        if (!options.isEmpty()) {
+            error = QStringLiteral("verify takes no option.");
+            return false;
+        }
+        out.imageFile = positionals[2];
+        out.action = Arguments::Action::Verify;
+        return true;
+    }
+
     if (command == QLatin1String("info")) {
-        if (options.contains(kRomSize) || options.contains(kType) || options.contains(kOutput)) {
-            error = QStringLiteral("info takes no %1, %2 or %3.").arg(kRomSize, kType, kOutput);
+        if (options.contains(kRomSize) || options.contains(kType) || options.contains(kOutput) ||
+            options.contains(kRequireVerified)) {
+            error = QStringLiteral("info takes no %1, %2, %3 or %4.")
+                        .arg(kRomSize, kType, kOutput, kRequireVerified);
             return false;
         }
         out.action = Arguments::Action::Info;
@@ -160,6 +186,7 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         !table_value(options, kType, *out.console, SettingsList::MmcType, "cartridge type", out.dump.type,
                      error))
         return false;
+    out.requireVerified = options.contains(kRequireVerified);
     out.action = Arguments::Action::Dump;
     return true;
 }
@@ -171,11 +198,14 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] find\n"
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
+            "                                   [--require-verified]\n"
+            "  pantograb-cli verify CONSOLE FILE\n"
             "  pantograb-cli --help\n"
             "\n"
             "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
             "it,\n"
-            "with the same workers as the window.\n"
+            "with the same workers as the window. verify checks an image already on disk against the\n"
+            "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
             "\n"
             "CONSOLE is one of: %1.\n"
             "\n"
@@ -189,6 +219,8 @@ QString usage_text() {
             "                    the md and sms dumps do not use it\n"
             "  --output FILE     dump: the image file; an existing file is replaced only by a complete "
             "image\n"
+            "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
+            "kept)\n"
             "  -h, --help        this text\n"
             "\n"
             "Output:\n"
@@ -196,15 +228,23 @@ QString usage_text() {
             "line\n"
             "  of 40 '-', a line break of its own as an empty line.\n"
             "  A dump ends with \">Success!\" or \">Operation failure.\" and the separator line; a saved\n"
+            "  image is followed by its SHA-1, the verdict (\"Verified: \" or \"Not verified: \"), a line "
+            "per\n"
+            "  header checksum (\"Header checksum: OK\") and any \"Warning: \" before \">Success!\".\n"
+            "  verify prints the same lines after \"File CRC: 0x\".\n"
             "  dump prints \"Read N bytes in T s (R MB/s).\" just before its outcome.\n"
             "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
             "  settings panel would hold after the run.\n"
             "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"
             "\n"
             "Exit status:\n"
-            "  0  find and info found the device; dump saved the image\n"
-            "  1  find and info found no device; dump failed (no file written, an existing file kept)\n"
-            "  2  usage error\n"
+            "  0  find and info found the device; dump saved the image; verify: the image is verified\n"
+            "     and its header checksums agree\n"
+            "  1  find and info found no device; dump failed (no file written, an existing file kept),\n"
+            "     or, with --require-verified, saved an image that is not verified; verify: the image\n"
+            "     is not verified or a header checksum does not agree\n"
+            "  2  usage error; verify: the file cannot be read\n"
+            "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept)\n"
             "\n"
             "Values of --rom-size and --type:\n")
             .arg(cli_console_names());

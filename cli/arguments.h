@@ -9,12 +9,16 @@
 namespace pantograb::cli {
 
 struct Arguments {
-    enum class Action { Help, Find, Info, Dump } action = Action::Help;
+    enum class Action { Help, Find, Info, Dump, Verify } action = Action::Help;
     // Replaces the scan for the reader when given.
     QString device;
     bool deviceGiven = false;
     const ConsoleEntry *console = nullptr;
     DumpInput dump;
+    // dump: exit with 1 when the saved image is not verified.
+    bool requireVerified = false;
+    // verify: the image file.
+    QString imageFile;
 };
 
 // Parses the arguments after the program name. False on a usage error, with `error` saying why.

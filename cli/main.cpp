@@ -1,7 +1,9 @@
 // pantograb-cli: identifies and dumps cartridges without the window.
 #include "arguments.h"
+#include "console_workers.h"
 #include "device_link.h"
 #include "session.h"
+#include "verify_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,6 +36,8 @@ int main(int argc, char *argv[]) {
         std::fputs(usage_text().toUtf8().constData(), stdout);
         return 0;
     }
+    if (request.action == Arguments::Action::Verify)
+        return verify_file(request.imageFile, pantograb::console_workers(request.console->code)->verify);
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
 
@@ -49,5 +53,5 @@ int main(int argc, char *argv[]) {
     Session session(PANTOGRAB_ISATTY(stderr));
     if (request.action == Arguments::Action::Info)
         return session.runInfo(*request.console);
-    return session.runDump(*request.console, request.dump);
+    return session.runDump(*request.console, request.dump, request.requireVerified);
 }

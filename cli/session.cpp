@@ -2,20 +2,16 @@
 
 #include "console_workers.h"
 #include "device_link.h"
+#include "log_text.h"
+#include "stop_signals.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace pantograb::cli {
-
-namespace {
-
-const QString kSeparator = QStringLiteral("<hr><br>");
-const QString kLineBreak = QStringLiteral("\r\n");
-
-} // namespace
 
 Session::Session(bool showProgress)
     : showProgress_(showProgress) {
@@ -38,10 +34,12 @@ int Session::runInfo(const ConsoleEntry &console) {
                   .arg(model_.romSizeValue())
                   .arg(model_.ramTypeValue())
                   .arg(model_.ramSizeValue()));
+    if (stopSignal_ != 0)
+        return 128 + stopSignal_;
     return deviceFound ? 0 : 1;
 }
 
-int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
+int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
     worker->fileName = input.fileName;
@@ -56,31 +54,48 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input) {
     }
     meterTimer_.stop();
     clearProgress();
-    return outcome_ == 1 ? 0 : 1;
+    if (requireVerified && outcome_ == 1 && standing_ != static_cast<int>(Verification::Standing::Passed))
+        return 1;
+    if (outcome_ == 1)
+        return 0;
+    return stopSignal_ != 0 ? 128 + stopSignal_ : 1;
 }
 
 // The worker's signals cross to this thread as queued calls, in emission order; its progress
 // through the gate, which keeps that order.
 void Session::run(WorkerBase &worker) {
+    const StopSignals stop;
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::verification, this, &Session::onVerification, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // Asked again at every tick until the run ends: a run clears its flag when it starts.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &worker, [this, &worker] {
+        if (StopSignals::received() == 0)
+            return;
+        stopSignal_ = StopSignals::received();
+        worker.canceled();
+    });
+    watch.start(50);
     worker.start();
     loop.exec();
     worker.wait();
     QCoreApplication::sendPostedEvents();
+    if (StopSignals::received() != 0)
+        stopSignal_ = StopSignals::received();
 }
 
 void Session::onLog(const QString &text) {
-    if (text == kSeparator)
+    if (text == kLogSeparator)
         printLine(QString(40, QLatin1Char('-')));
-    else if (text == kLineBreak)
+    else if (text == kLogLineBreak)
         printLine(QString());
     else
-        printLine(text);
+        printLine(shown_line(text));
 }
 
 void Session::onProgress(int ile, int max) {
@@ -113,7 +128,11 @@ void Session::onOutcome(int err) {
     if (outcome_ != 0)
         outcome_ = err == 1 ? 1 : 0;
     printLine(err == 1 ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
-    onLog(kSeparator);
+    onLog(kLogSeparator);
+}
+
+void Session::onVerification(int standing) {
+    standing_ = standing;
 }
 
 void Session::printLine(const QString &line) {

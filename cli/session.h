@@ -28,14 +28,16 @@ public:
     SettingsModel *settingsModel() override { return &model_; }
 
     // Each returns the exit status: 0 when the device was found (info) or the image
-    // was saved (dump), else 1.
+    // was saved (dump; with `requireVerified` only when it was verified as well), 128 + the
+    // signal number when SIGINT or SIGTERM stopped the run, else 1.
     int runInfo(const ConsoleEntry &console);
-    int runDump(const ConsoleEntry &console, const DumpInput &input);
+    int runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified = false);
 
 public slots:
     void onLog(const QString &text);
     void onProgress(int ile, int max);
     void onOutcome(int err);
+    void onVerification(int standing);
 
 private:
     void run(WorkerBase &worker);
@@ -51,6 +53,8 @@ private:
     QElapsedTimer clock_;
     QTimer meterTimer_;
     int outcome_ = -1;
+    int stopSignal_ = 0;
+    int standing_ = 0;
 };
 
 } // namespace pantograb::cli

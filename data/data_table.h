@@ -8,6 +8,12 @@
 
 namespace pantograb {
 
+// A column of type sha1: the 20 bytes of a digest, or none where the source cell is empty.
+struct Sha1Digest {
+    bool present;
+    std::uint8_t bytes[20];
+};
+
 template <class Row> struct DataTable {
     const Row *rows;
     std::size_t count;

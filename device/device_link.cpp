@@ -24,6 +24,9 @@ struct State {
     char info[kDeviceInfoLength + 1] = {};
     std::string explicitRoot;
     bool explicitFromEnv = false;
+    // The data window a run holds open (claim_window), else kNoFile.
+    platform::FileHandle window = platform::kNoFile;
+    bool claimed = false;
 };
 
 State &state() {
@@ -91,6 +94,7 @@ void set_device_root(const std::string &root) {
 }
 
 void reset_device_state() {
+    release_window();
     State &s = state();
     s.remembered.clear();
     s.accepted = false;
@@ -122,6 +126,8 @@ std::string device_file(const char *name) {
 
 int probe_drive(const std::string &root) {
     State &s = state();
+    if (root != s.remembered)
+        release_window();
     // The file paths of the next steps are built from the remembered drive.
     s.remembered = root;
     s.accepted = false;
@@ -152,28 +158,17 @@ int find_device(const std::string &remembered) {
     return 0;
 }
 
-int read_device_info(int offset, std::uint8_t *destination, int length) {
-    const std::string path = device_file("D-DRIVER.DMP");
-    if (path.empty() || length <= 0)
-        return 0;
-    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
-}
+namespace {
 
-int read_window(int offset, std::uint8_t *destination, int length) {
-    const std::string path = device_file("DUMP.ROM");
-    if (path.empty() || length <= 0)
-        return 0;
-    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
-}
-
-int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset) {
+// Reads through an open device file; the rules of read_uncached.
+int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned length, int offset) {
     if (!destination || offset < 0 || length == 0)
         return 0;
     platform::Platform &os = platform::current();
     const std::uint64_t start = static_cast<std::uint64_t>(offset);
     const bool aligned = reinterpret_cast<std::uintptr_t>(destination) % platform::kBufferAlignment == 0;
     if (length >= kSectorRound && start % kSectorRound == 0 && length % 512 == 0 && aligned) {
-        const long long got = os.readUncached(path, start, destination, length);
+        const long long got = os.readAt(file, start, destination, length);
         return got > 0 ? static_cast<int>(got) : 0;
     }
     // Short or unaligned reads go through an aligned bounce buffer covering whole sectors.
@@ -184,12 +179,73 @@ int read_uncached(const std::string &path, std::uint8_t *destination, unsigned l
     AlignedBuffer bounce(span);
     if (!bounce)
         return 0;
-    const long long got = os.readUncached(path, base, bounce.data(), span);
+    const long long got = os.readAt(file, base, bounce.data(), span);
     if (got <= static_cast<long long>(skip))
         return 0;
     const std::size_t delivered = std::min<std::size_t>(length, static_cast<std::size_t>(got) - skip);
     std::memcpy(destination, bounce.data() + skip, delivered);
     return static_cast<int>(delivered);
+}
+
+} // namespace
+
+int read_device_info(int offset, std::uint8_t *destination, int length) {
+    const std::string path = device_file("D-DRIVER.DMP");
+    if (path.empty() || length <= 0)
+        return 0;
+    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
+}
+
+int read_window(int offset, std::uint8_t *destination, int length) {
+    if (length <= 0)
+        return 0;
+    const platform::FileHandle window = state().window;
+    if (window != platform::kNoFile)
+        return read_open(window, destination, static_cast<unsigned>(length), offset);
+    const std::string path = device_file("DUMP.ROM");
+    if (path.empty())
+        return 0;
+    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
+}
+
+int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset) {
+    if (!destination)
+        return 0;
+    platform::Platform &os = platform::current();
+    const platform::FileHandle file = os.openUncached(path);
+    if (file == platform::kNoFile)
+        return 0;
+    const int got = read_open(file, destination, length, offset);
+    os.closeFile(file);
+    return got;
+}
+
+WindowClaim claim_window() {
+    State &s = state();
+    if (s.claimed)
+        return WindowClaim::Claimed;
+    if (s.window == platform::kNoFile) {
+        const std::string path = device_file("DUMP.ROM");
+        if (path.empty())
+            return WindowClaim::NoWindow;
+        s.window = platform::current().openUncached(path);
+        if (s.window == platform::kNoFile) {
+            // A drive without a readable data window is not the reader after all.
+            s.accepted = false;
+            return WindowClaim::NoWindow;
+        }
+    }
+    s.claimed = platform::current().tryClaim(s.window, s.remembered);
+    return s.claimed ? WindowClaim::Claimed : WindowClaim::InUse;
+}
+
+void release_window() {
+    State &s = state();
+    if (s.window == platform::kNoFile)
+        return;
+    platform::current().closeFile(s.window);
+    s.window = platform::kNoFile;
+    s.claimed = false;
 }
 
 int write_whole_file(const std::string &path, const std::uint8_t *data, int length) {
@@ -198,6 +254,10 @@ int write_whole_file(const std::string &path, const std::uint8_t *data, int leng
     const long long written =
         platform::current().writeWholeFile(path, data, static_cast<std::size_t>(length));
     return written > 0 ? static_cast<int>(written) : 0;
+}
+
+int sync_file(int descriptor) {
+    return platform::current().syncFile(descriptor) ? 1 : 0;
 }
 
 } // namespace pantograb

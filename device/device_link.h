@@ -2,11 +2,13 @@
 //
 // The reader is a removable drive with three files in its root: "D-DRIVER.DMP"
 // (the 16-byte device info block at 0x8000), "CMD.CMD" (command sectors) and
-// "DUMP.ROM" (the data window). Every access opens and closes its file.
+// "DUMP.ROM" (the data window). A run holds the data window open from its claim to
+// its end; every other access opens and closes its file. Device files are opened
+// without waiting and must be regular files: anything else reads as no device.
 //
-// Thread use: called from worker threads. The remembered drive and the labels are
-// process-wide; a worker holds the device lock (device_lock()) for its whole run,
-// so one run at a time uses them.
+// Thread use: called from worker threads. The remembered drive, the labels and the
+// open window are process-wide; a worker holds the device lock (device_lock()) for
+// its whole run, so one run at a time uses them.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +31,9 @@ int find_device(const std::string &remembered);
 // Examines one drive; remembers it and its labels. 1 when it is the reader.
 int probe_drive(const std::string &root);
 
-// Reads from the device-information file or the data window of the remembered drive.
-// Returns the bytes delivered (may be fewer than asked at the end of the file), 0 on failure.
+// Reads from the device-information file or the data window of the remembered drive
+// (through the window a run holds open, if any). Returns the bytes delivered (may be
+// fewer than asked at the end of the file), 0 on failure.
 int read_device_info(int offset, std::uint8_t *destination, int length);
 int read_window(int offset, std::uint8_t *destination, int length);
 
@@ -38,8 +41,23 @@ int read_window(int offset, std::uint8_t *destination, int length);
 // shorter ones go through a 2048-byte bounce buffer and may start anywhere.
 int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset);
 
+// Opens the data window of the remembered drive for the rest of the run, and with it
+// claims the reader for this run, without waiting. Another run of this program or of
+// another one that holds the reader makes it InUse: the window stays open, so the
+// caller may try again. NoWindow when the window cannot be opened as a regular file; the
+// drive is then no longer remembered as the reader.
+enum class WindowClaim { Claimed, InUse, NoWindow };
+WindowClaim claim_window();
+
+// Closes the window of claim_window and so gives the reader back.
+void release_window();
+
 // Creates or truncates the file and writes all bytes durably. Bytes written, 0 on failure.
 int write_whole_file(const std::string &path, const std::uint8_t *data, int length);
+
+// Waits until what was written to an open file (a C runtime descriptor) is on its disk:
+// 1 when it is, 0 when the system could not write it there.
+int sync_file(int descriptor);
 
 // Path of one of the reader's files on the remembered drive.
 std::string device_file(const char *name);

@@ -3,8 +3,10 @@
 #include "console.h"
 #include "console_table.h"
 #include "console_workers.h"
+#include "log_text.h"
 #include "progress_gate.h"
 #include "settings.h"
+#include "verdict_line.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -32,6 +34,7 @@ TabGui::TabGui(QWidget *parent)
     writeSramButton = new QPushButton(tr("Write SRAM"), this);
 
     logView = new Console(this);
+    verdictLine = new VerdictLine(this);
     progressBar = new QProgressBar;
     progressGate = new pantograb::ProgressGate(this);
     connect(progressGate, &pantograb::ProgressGate::progress, this, &TabGui::setProgress);
@@ -46,6 +49,7 @@ TabGui::TabGui(QWidget *parent)
     bottomRow->addWidget(cancelButton);
     mainLayout->addLayout(topRow);
     mainLayout->addWidget(logView);
+    mainLayout->addWidget(verdictLine);
     mainLayout->addLayout(bottomRow);
     mainLayout->addStretch();
     setLayout(mainLayout);
@@ -61,6 +65,10 @@ TabGui::TabGui(QWidget *parent)
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
+        connect(routes_.back().info.get(), &QThread::finished, this, [this] {
+            --infoRuns_;
+            updateCancel();
+        });
     }
 
     connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
@@ -88,7 +96,10 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
             Qt::DirectConnection);
     connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
-    connect(worker.get(), &pantograb::WorkerBase::log, this, &TabGui::info);
+    // Lines carry device and cartridge text: shown escaped, each stays one line.
+    connect(worker.get(), &pantograb::WorkerBase::log, this,
+            [this](const QString &text) { info(pantograb::shown_line(text)); });
+    connect(worker.get(), &pantograb::WorkerBase::verification, verdictLine, &VerdictLine::showVerdict);
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
 }
@@ -125,7 +136,13 @@ void TabGui::setConsole(int code) {
 void TabGui::setButtonsEnabled(bool on) {
     for (QPushButton *button : {infoButton, dumpButton, flashButton, readSramButton, writeSramButton})
         button->setEnabled(on);
-    cancelButton->setEnabled(!on);
+    updateCancel();
+}
+
+// An Info run may wait for the reader while another program uses it, so Cancel reaches it
+// too: Cancel is usable while a dump or an Info run goes on.
+void TabGui::updateCancel() {
+    cancelButton->setEnabled(!dumpButton->isEnabled() || infoRuns_ > 0);
 }
 
 void TabGui::setProgress(int ile, int max) {
@@ -160,6 +177,8 @@ void TabGui::push_info() {
         return;
     r->info->tabGui = this;
     r->info->start(QThread::NormalPriority);
+    ++infoRuns_;
+    updateCancel();
 }
 
 void TabGui::push_read_rom() {
@@ -177,8 +196,9 @@ void TabGui::push_read_rom() {
     if (r->console->takesType)
         r->dump->mmcType = settings->model()->mmcTypeValue();
     setButtonsEnabled(false);
+    verdictLine->clearVerdict();
     r->dump->start(QThread::NormalPriority);
-    info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + path);
+    info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
 
 void TabGui::push_read_ram() {}

@@ -20,6 +20,7 @@
 #include <vector>
 
 class Console;
+class VerdictLine;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -59,6 +60,8 @@ public:
     QPushButton *readSramButton = nullptr;
     QPushButton *writeSramButton = nullptr;
     Console *logView = nullptr;
+    // Under the log: the verdict on the last saved image.
+    VerdictLine *verdictLine = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *cancelButton = nullptr;
     pantograb::ProgressGate *progressGate = nullptr;
@@ -88,10 +91,12 @@ private:
 
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
+    void updateCancel();
     // The progress bar's text: percentage, rate and time left.
     void showMeter();
 
     std::vector<Route> routes_;
+    int infoRuns_ = 0;
     pantograb::ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;

@@ -19,7 +19,7 @@ bin=build/bin
 runs=${BENCH_RUNS:-9}
 link_runs=${BENCH_LINK_RUNS:-3}
 link_rate=${BENCH_LINK_RATE:-1000000}
-for tool in pantograb-cli pantograb-devsim pantograb-mkrom pantograb-replay; do
+for tool in pantograb-cli pantograb-devsim pantograb-mkrom pantograb-replay pantograb-bench-verify; do
   [ -x "$bin/$tool" ] || { echo "bench.sh: $bin/$tool is missing; build first" >&2; exit 1; }
 done
 
@@ -133,4 +133,7 @@ for c in "${cases[@]}"; do
   *) echo "bench.sh: unknown case $c" >&2; exit 2 ;;
   esac
 done
+# Every client dump digests its image (CRC-32, SHA-1) on a thread of its own while it reads,
+# and verifies it once saved: this is that work alone for the largest size option.
+echo "verification, best of three: $("$bin/pantograb-bench-verify" gba 67108864)"
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -57,6 +57,21 @@ def value_of(software, origin):
     raise SystemExit(f"unknown value origin: {origin}")
 
 
+def checked_row(values, entry):
+    """The source line of one row; stops the import where the format cannot carry a value."""
+    line = "\t".join(values)
+    if any(c in value for value in values for c in "\t\r\n"):
+        raise SystemExit(f"entry {entry}: a tab or line break in a value")
+    if line.startswith(("#", "@")) or not line.strip():
+        raise SystemExit(f"entry {entry}: the row would read as a comment, directive or blank line")
+    return line
+
+
+def write_comments(out, comments):
+    for line in comments:
+        out.write(f"# {line}\n" if line else "#\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("list", help="the software list (XML)")
@@ -80,8 +95,7 @@ def main():
             raise SystemExit(f"--require names no column: {name}")
 
     out = sys.stdout
-    for line in args.comment:
-        out.write(f"# {line}\n" if line else "#\n")
+    write_comments(out, args.comment)
     out.write(f"@record {args.record}\n")
     out.write("@fields " + " ".join(field for _, field, _ in fields) + "\n")
 
@@ -90,13 +104,7 @@ def main():
         values = [value_of(software, origin) for _, _, origin in fields]
         if any(not values[names.index(name)] for name in args.require):
             continue
-        line = "\t".join(values)
-        entry = software.get("name", "?")
-        if any(c in value for value in values for c in "\t\r\n"):
-            raise SystemExit(f"entry {entry}: a tab or line break in a value")
-        if line.startswith(("#", "@")) or not line.strip():
-            raise SystemExit(f"entry {entry}: the row would read as a comment, directive or blank line")
-        out.write(line + "\n")
+        out.write(checked_row(values, software.get("name", "?")) + "\n")
         rows += 1
     print(f"{rows} rows", file=sys.stderr)
 

@@ -413,8 +413,20 @@
         <translation>別名: </translation>
     </message>
     <message>
+        <source>Can not replace the file: %1</source>
+        <translation>ファイルを置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>Can not write the file: %1</source>
+        <translation>ファイルを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>Canceled while waiting for the reader.</source>
+        <translation>リーダーの空きを待つ間に中止しました。</translation>
+    </message>
+    <message>
         <source>Debug dump 64K.</source>
-        <translation>デバッグダンプ 64K。</translation>
+        <translation>デバッグ用ダンプ 64K。</translation>
     </message>
     <message>
         <source>Mapper: </source>
@@ -423,6 +435,34 @@
     <message>
         <source>Name: </source>
         <translation>名前: </translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>ファイル名が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The folder cannot take the file: %1</source>
+        <translation>このフォルダーにはファイルを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>The output is a folder.</source>
+        <translation>出力先はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The output is not a regular file; it is left as it is.</source>
+        <translation>出力先は通常のファイルではないため、そのままにします。</translation>
+    </message>
+    <message>
+        <source>The reader is in use by another program; waiting.</source>
+        <translation>リーダーは別のプログラムが使用中です。待機しています。</translation>
+    </message>
+    <message>
+        <source>The reader is still in use by another program; giving up.</source>
+        <translation>リーダーは別のプログラムが使用中のままです。中止します。</translation>
+    </message>
+    <message>
+        <source>The system could not write the file to its disk.</source>
+        <translation>システムがファイルをディスクに書き込めませんでした。</translation>
     </message>
     <message>
         <source>Unknow mapper.</source>
@@ -539,6 +579,66 @@
     <message>
         <source>Warning: the cartridge bus ends the ROM at %1, not at the %2 of the database.</source>
         <translation>警告: カートリッジバスではROMはデータベースの %2 ではなく %1 で終わります。</translation>
+    </message>
+    <message>
+        <source>%1: OK</source>
+        <translation>%1: OK</translation>
+    </message>
+    <message>
+        <source>%1: mismatch (header %2, computed %3)</source>
+        <translation>%1: 不一致 (ヘッダー %2、計算値 %3)</translation>
+    </message>
+    <message>
+        <source>Checksum complement</source>
+        <translation>チェックサム補数</translation>
+    </message>
+    <message>
+        <source>Global checksum</source>
+        <translation>グローバルチェックサム</translation>
+    </message>
+    <message>
+        <source>Header checksum</source>
+        <translation>ヘッダーチェックサム</translation>
+    </message>
+    <message>
+        <source>Not verified: no known dump has this size and CRC-32.</source>
+        <translation>未検証: このサイズと CRC-32 の既知のダンプはありません。</translation>
+    </message>
+    <message>
+        <source>Not verified: the CRC-32 matches %1 but the SHA-1 differs.</source>
+        <translation>未検証: CRC-32 は %1 と一致しますが、SHA-1 が異なります。</translation>
+    </message>
+    <message>
+        <source>SHA-1: </source>
+        <translation>SHA-1: </translation>
+    </message>
+    <message>
+        <source>See the warnings in the log.</source>
+        <translation>ログの警告を確認してください。</translation>
+    </message>
+    <message>
+        <source>The header checksum does not match.</source>
+        <translation>ヘッダーのチェックサムが一致しません。</translation>
+    </message>
+    <message>
+        <source>Verified: %1</source>
+        <translation>検証済み: %1</translation>
+    </message>
+    <message>
+        <source>Verified: %1, by size and CRC-32 only: the known dump has no SHA-1.</source>
+        <translation>検証済み: %1 (サイズと CRC-32 のみで照合。既知のダンプに SHA-1 がありません)。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the right console selected?</source>
+        <translation>警告: イメージの全バイトが %1 です。カートリッジが応答していません。挿入されているか、正しい機種が選ばれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM size is too large. Dump again with %1 bytes.</source>
+        <translation>警告: 先頭 %1 バイトは既知のダンプ %2 で、その後にもデータが続いています。ROM サイズが大きすぎます。%1 バイトでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
+        <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
     </message>
 </context>
 <context>

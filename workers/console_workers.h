@@ -2,6 +2,7 @@
 // describes the rest of the console).
 #pragma once
 
+#include "verify.h"
 #include "worker_base.h"
 
 #include <memory>
@@ -11,7 +12,13 @@ namespace pantograb {
 struct ConsoleWorkers {
     int code;
     std::unique_ptr<WorkerBase> (*makeInfo)();
-    std::unique_ptr<WorkerBase> (*makeDump)();
+    std::unique_ptr<WorkerBase> (*newDump)();
+    // How a saved image of the console is verified: its known dumps and its header checksum
+    // rule (none for MSX cartridges, which carry no checksum).
+    VerifyRules verify;
+
+    // A Dump worker that verifies what it saves with `verify`.
+    std::unique_ptr<WorkerBase> makeDump() const;
 };
 
 // The worker classes of a console code, or nullptr.

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Kind { Gbk, Utf8, Utf16, Integer };
+enum class Kind { Gbk, Utf8, Utf16, Integer, Sha1 };
 
 // The column types a source may declare; the name is what the @fields line says.
 struct ColumnType {
@@ -38,6 +38,7 @@ const ColumnType kColumnTypes[] = {
     {"u16", Kind::Integer, "std::uint16_t", 0, 0xFFFF},
     {"u32", Kind::Integer, "std::uint32_t", 0, 0xFFFFFFFFLL},
     {"i32", Kind::Integer, "std::int32_t", INT32_MIN, INT32_MAX},
+    {"sha1", Kind::Sha1, "Sha1Digest", 0, 0},
 };
 
 struct Field {
@@ -45,11 +46,18 @@ struct Field {
     const ColumnType *type = nullptr;
 };
 
+struct Array {
+    QString name;
+    QStringList rows; // C++ initialisers, one per row
+    qlonglong lastKey = 0;
+};
+
 struct Table {
     QString record;
-    QString array;
     QVector<Field> fields;
-    QStringList rows; // C++ initialisers, one per row
+    QVector<Array> arrays;
+    int sortedBy = -1; // the integer field every array ascends by, or -1
+    QString sortedName;
 };
 
 class SourceError {
@@ -109,7 +117,7 @@ QString text_initialiser(const QString &text, Kind kind, int line) {
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-QString integer_initialiser(const QString &cell, const ColumnType &type, int line) {
+qlonglong integer_value(const QString &cell, const ColumnType &type, int line) {
     bool ok = false;
     const bool hex = cell.startsWith(QLatin1String("0x")) || cell.startsWith(QLatin1String("0X"));
     const qlonglong value = hex ? cell.mid(2).toLongLong(&ok, 16) : cell.toLongLong(&ok, 10);
@@ -117,10 +125,37 @@ QString integer_initialiser(const QString &cell, const ColumnType &type, int lin
         !hex || (cell.size() > 2 && QRegExp(QStringLiteral("[0-9a-fA-F]+")).exactMatch(cell.mid(2)));
     if (!ok || !hexDigitsOnly || value < type.low || value > type.high)
         throw SourceError(line, QStringLiteral("not a %1 value: '%2'").arg(QLatin1String(type.name), cell));
+    return value;
+}
+
+QString integer_initialiser(const QString &cell, const ColumnType &type, int line) {
+    const qlonglong value = integer_value(cell, type, line);
+    const bool hex = cell.startsWith(QLatin1String("0x")) || cell.startsWith(QLatin1String("0X"));
     // A typed value is never a null pointer constant, so a text member cannot take it.
     const QString digits = hex ? QStringLiteral("0x") + cell.mid(2).toUpper() : QString::number(value);
     return QLatin1String(type.cType) + QLatin1Char('{') + digits + (type.low < 0 ? "" : "u") +
            QLatin1Char('}');
+}
+
+// 40 hexadecimal digits, or an empty cell for a row without a digest.
+QString sha1_initialiser(const QString &cell, int line) {
+    if (cell.isEmpty())
+        return QStringLiteral("Sha1Digest{false, {}}");
+    if (!QRegExp(QStringLiteral("[0-9a-fA-F]{40}")).exactMatch(cell))
+        throw SourceError(line, QStringLiteral("not a SHA-1 (40 hexadecimal digits): '%1'").arg(cell));
+    QStringList bytes;
+    for (int i = 0; i < 40; i += 2)
+        bytes << QStringLiteral("0x") + cell.mid(i, 2).toUpper();
+    return QStringLiteral("Sha1Digest{true, {") + bytes.join(QStringLiteral(", ")) + QStringLiteral("}}");
+}
+
+void add_array(Table &table, const QString &name, int lineNo) {
+    if (!is_identifier(name))
+        throw SourceError(lineNo, QStringLiteral("not a table name: '%1'").arg(name));
+    for (const Array &array : table.arrays)
+        if (array.name == name)
+            throw SourceError(lineNo, QStringLiteral("second table named ") + name);
+    table.arrays.append(Array{name, {}, 0});
 }
 
 void directive(Table &table, const QString &line, int lineNo) {
@@ -129,10 +164,24 @@ void directive(Table &table, const QString &line, int lineNo) {
     if (simplified.isEmpty())
         throw SourceError(lineNo, QStringLiteral("empty directive"));
     if (words[0] == QLatin1String("record")) {
-        if (words.size() != 3 || !is_identifier(words[1]) || !is_identifier(words[2]))
-            throw SourceError(lineNo, QStringLiteral("expected: @record RecordType arrayName"));
+        if (!table.record.isEmpty() || words.size() < 2 || words.size() > 3 || !is_identifier(words[1]))
+            throw SourceError(lineNo, QStringLiteral("expected one line: @record RecordType [arrayName]"));
         table.record = words[1];
-        table.array = words[2];
+        if (words.size() == 3)
+            add_array(table, words[2], lineNo);
+    } else if (words[0] == QLatin1String("table")) {
+        if (table.record.isEmpty() || words.size() != 2)
+            throw SourceError(lineNo, QStringLiteral("expected, after @record: @table arrayName"));
+        add_array(table, words[1], lineNo);
+    } else if (words[0] == QLatin1String("sorted")) {
+        if (table.fields.isEmpty() || table.sortedBy >= 0 || words.size() != 2)
+            throw SourceError(lineNo, QStringLiteral("expected one line, after @fields: @sorted field"));
+        for (int i = 0; i < table.fields.size(); ++i)
+            if (table.fields[i].name == words[1] && table.fields[i].type->kind == Kind::Integer)
+                table.sortedBy = i;
+        if (table.sortedBy < 0)
+            throw SourceError(lineNo, QStringLiteral("@sorted names no integer field: ") + words[1]);
+        table.sortedName = words[1];
     } else if (words[0] == QLatin1String("fields")) {
         if (!table.fields.isEmpty())
             throw SourceError(lineNo, QStringLiteral("second @fields line"));
@@ -176,23 +225,40 @@ Table parse(const QByteArray &source) {
             directive(table, line, lineNo);
             continue;
         }
-        if (table.record.isEmpty() || table.fields.isEmpty())
-            throw SourceError(lineNo, QStringLiteral("a row before the @record and @fields lines"));
+        if (table.arrays.isEmpty() || table.fields.isEmpty())
+            throw SourceError(lineNo,
+                              QStringLiteral("a row before the @record (or @table) and @fields lines"));
         const QStringList cells = line.split(QLatin1Char('\t'));
         if (cells.size() != table.fields.size())
             throw SourceError(lineNo,
                               QStringLiteral("%1 fields, the table has %2 (fields are separated by tabs)")
                                   .arg(cells.size())
                                   .arg(table.fields.size()));
+        Array &array = table.arrays.last();
         QStringList values;
         for (int f = 0; f < cells.size(); ++f) {
             const ColumnType &type = *table.fields[f].type;
-            values.append(type.kind == Kind::Integer ? integer_initialiser(cells[f].trimmed(), type, lineNo)
-                                                     : text_initialiser(cells[f], type.kind, lineNo));
+            switch (type.kind) {
+            case Kind::Integer:
+                values.append(integer_initialiser(cells[f].trimmed(), type, lineNo));
+                break;
+            case Kind::Sha1:
+                values.append(sha1_initialiser(cells[f].trimmed(), lineNo));
+                break;
+            default:
+                values.append(text_initialiser(cells[f], type.kind, lineNo));
+            }
         }
-        table.rows.append(QStringLiteral("    {") + values.join(QStringLiteral(", ")) + QLatin1Char('}'));
+        if (table.sortedBy >= 0) {
+            const int f = table.sortedBy;
+            const qlonglong key = integer_value(cells[f].trimmed(), *table.fields[f].type, lineNo);
+            if (!array.rows.isEmpty() && key < array.lastKey)
+                throw SourceError(lineNo, QStringLiteral("rows are not sorted by ") + table.sortedName);
+            array.lastKey = key;
+        }
+        array.rows.append(QStringLiteral("    {") + values.join(QStringLiteral(", ")) + QLatin1Char('}'));
     }
-    if (table.record.isEmpty() || table.fields.isEmpty())
+    if (table.arrays.isEmpty() || table.fields.isEmpty())
         throw SourceError(lines.size(), QStringLiteral("the source needs an @record and an @fields line"));
     return table;
 }
@@ -203,32 +269,41 @@ QByteArray header(const Table &table, const QString &sourceName) {
                        "#pragma once\n\n#include \"data_table.h\"\n\n#include <cstdint>\n\n"
                        "namespace pantograb {\n\nstruct %2 {\n")
             .arg(sourceName, table.record);
-    for (const Field &f : table.fields)
+    for (const Field &f : table.fields) {
+        const QString cType = QString::fromLatin1(f.type->cType);
         out += QStringLiteral("    %1%2%3; // %4\n")
-                   .arg(QString::fromLatin1(f.type->cType),
-                        QString::fromLatin1(f.type->kind == Kind::Integer ? " " : ""), f.name,
+                   .arg(cType, cType.endsWith(QLatin1Char('*')) ? QString() : QStringLiteral(" "), f.name,
                         QString::fromLatin1(f.type->name));
-    out += QStringLiteral("};\n\nextern const DataTable<%1> %2;\n\n} // namespace pantograb\n")
-               .arg(table.record, table.array);
+    }
+    out += QStringLiteral("};\n\n");
+    if (table.sortedBy >= 0)
+        out += QStringLiteral("// Every table ascends by %1.\n").arg(table.sortedName);
+    for (const Array &array : table.arrays)
+        out += QStringLiteral("extern const DataTable<%1> %2;\n").arg(table.record, array.name);
+    out += QStringLiteral("\n} // namespace pantograb\n");
     return out.toUtf8();
 }
 
 QByteArray body(const Table &table, const QString &sourceName, const QString &headerName) {
     QString out =
         QStringLiteral("// Generated from data/%1 by pantograb-tablegen; edit the source, not this file.\n"
-                       "#include \"%2\"\n\nnamespace pantograb {\n\nnamespace {\n\n")
+                       "#include \"%2\"\n\nnamespace pantograb {\n")
             .arg(sourceName, headerName);
-    if (table.rows.isEmpty()) {
-        out += QStringLiteral("const %1 *const rows = nullptr;\nconstexpr std::size_t count = 0;\n")
-                   .arg(table.record);
-    } else {
-        out += QStringLiteral("const %1 rows[] = {\n").arg(table.record);
-        out += table.rows.join(QStringLiteral(",\n"));
-        out += QStringLiteral(",\n};\nconstexpr std::size_t count = sizeof rows / sizeof rows[0];\n");
+    for (const Array &array : table.arrays) {
+        out += QStringLiteral("\nnamespace {\nnamespace %1_rows {\n\n").arg(array.name);
+        if (array.rows.isEmpty()) {
+            out += QStringLiteral("const %1 *const rows = nullptr;\nconstexpr std::size_t count = 0;\n")
+                       .arg(table.record);
+        } else {
+            out += QStringLiteral("const %1 rows[] = {\n").arg(table.record);
+            out += array.rows.join(QStringLiteral(",\n"));
+            out += QStringLiteral(",\n};\nconstexpr std::size_t count = sizeof rows / sizeof rows[0];\n");
+        }
+        out += QStringLiteral("\n} // namespace %1_rows\n} // namespace\n\n"
+                              "const DataTable<%2> %1{%1_rows::rows, %1_rows::count};\n")
+                   .arg(array.name, table.record);
     }
-    out += QStringLiteral(
-               "\n} // namespace\n\nconst DataTable<%1> %2{rows, count};\n\n} // namespace pantograb\n")
-               .arg(table.record, table.array);
+    out += QStringLiteral("\n} // namespace pantograb\n");
     return out.toUtf8();
 }
 

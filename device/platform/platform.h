@@ -16,6 +16,10 @@
 
 namespace pantograb::platform {
 
+// An open file of the platform layer.
+using FileHandle = std::intptr_t;
+constexpr FileHandle kNoFile = -1;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -32,14 +36,32 @@ public:
     // Path of a file in the root of a drive.
     virtual std::string filePath(const std::string &root, const std::string &name) = 0;
 
+    // Opens an existing device file for uncached reading, sharing it with other programs.
+    // The open never waits (a FIFO or a device node in the drive's root must not hang the
+    // client), and only a regular file is accepted. kNoFile on failure.
+    virtual FileHandle openUncached(const std::string &path) = 0;
+
     // Reads `length` bytes at `offset` with the system cache bypassed. `offset` is a
     // multiple of 1024 and `length` a multiple of 512; `destination` is aligned to
     // kBufferAlignment. Returns the bytes read (fewer at the end of the file), or -1.
-    virtual long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                                   std::size_t length) = 0;
+    virtual long long readAt(FileHandle file, std::uint64_t offset, void *destination,
+                             std::size_t length) = 0;
+
+    // Closes a file of openUncached; a claim made through it ends with it.
+    virtual void closeFile(FileHandle file) = 0;
+
+    // Claims the reader on drive `root` for one run, through its open data window `file`,
+    // without waiting. The claim is seen by every program of the system, needs no write to
+    // the drive and lasts until the file is closed. False while another run holds it.
+    virtual bool tryClaim(FileHandle file, const std::string &root) = 0;
+
+    // Waits until the data written to an open file (a C runtime descriptor) is on its disk.
+    // False when the system reports that it could not be written there.
+    virtual bool syncFile(int descriptor) = 0;
 
     // Creates or truncates the file and writes all bytes so that they reach the device
-    // before the call returns. Returns the bytes written, or -1.
+    // before the call returns. Like openUncached it never waits and writes only to a
+    // regular file. Returns the bytes written, or -1.
     virtual long long writeWholeFile(const std::string &path, const void *data, std::size_t length) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -55,6 +56,11 @@ bool removable_block_device(const std::string &device) {
         return true;
     const std::string parent = dir.substr(0, dir.find_last_of('/'));
     return read_first_line(parent + "/removable") == "1";
+}
+
+bool regular_file(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<std::string> list_dir(const std::string &path) {
@@ -111,39 +117,79 @@ public:
         return root + "/" + name;
     }
 
-    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override {
-        int fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+    FileHandle openUncached(const std::string &path) override {
+        constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(path.c_str(), kFlags | O_DIRECT);
+        bool cached = false;
         if (fd < 0 && errno == EINVAL) {
-            // File systems without direct I/O (tmpfs): read normally, then drop the cache.
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd >= 0)
-                posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            // File systems without direct I/O (tmpfs): read normally, dropping the cache.
+            fd = ::open(path.c_str(), kFlags);
+            cached = true;
         }
         if (fd < 0)
-            return -1;
+            return kNoFile;
+        if (!regular_file(fd)) {
+            ::close(fd);
+            return kNoFile;
+        }
+        // Not waiting mattered for the open only; reads of a regular file go ahead as usual.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (cached)
+            posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        return fd;
+    }
+
+    long long readAt(FileHandle file, std::uint64_t offset, void *destination, std::size_t length) override {
+        const int fd = static_cast<int>(file);
         std::size_t done = 0;
         auto *bytes = static_cast<unsigned char *>(destination);
         while (done < length) {
             const ssize_t n = ::pread(fd, bytes + done, length - done, static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0) {
-                ::close(fd);
+            if (n < 0)
                 return -1;
-            }
             if (n == 0)
                 break;
             done += static_cast<std::size_t>(n);
         }
-        ::close(fd);
         return static_cast<long long>(done);
     }
 
+    void closeFile(FileHandle file) override {
+        if (file != kNoFile)
+            ::close(static_cast<int>(file));
+    }
+
+    bool tryClaim(FileHandle file, const std::string &) override {
+        // flock locks belong to the open file, so two runs of one program exclude each other
+        // too. FUSE drives that keep no locks of their own are locked by the kernel.
+        while (::flock(static_cast<int>(file), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR)
+                continue;
+            // A file system that offers no locks cannot be shared safely, but must still be usable.
+            return errno != EWOULDBLOCK;
+        }
+        return true;
+    }
+
+    bool syncFile(int descriptor) override {
+        while (::fdatasync(descriptor) != 0) {
+            if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0)
             return -1;
+        if (!regular_file(fd)) {
+            ::close(fd);
+            return -1;
+        }
         std::size_t done = 0;
         const auto *bytes = static_cast<const unsigned char *>(data);
         while (done < length) {

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <io.h>
+#include <map>
+#include <mutex>
+
 namespace pantograb::platform {
 
 namespace {
@@ -54,35 +58,88 @@ public:
         return directory(root) + name;
     }
 
-    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override {
+    FileHandle openUncached(const std::string &path) override {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
         if (file == INVALID_HANDLE_VALUE)
-            return -1;
+            return kNoFile;
+        if (GetFileType(file) != FILE_TYPE_DISK) {
+            CloseHandle(file);
+            return kNoFile;
+        }
+        return reinterpret_cast<FileHandle>(file);
+    }
+
+    long long readAt(FileHandle file, std::uint64_t offset, void *destination, std::size_t length) override {
+        HANDLE handle = reinterpret_cast<HANDLE>(file);
         // INVALID_SET_FILE_POINTER is also the low half of a valid position; the error code tells.
         LONG high = static_cast<LONG>(offset >> 32);
-        const DWORD low = SetFilePointer(file, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, FILE_BEGIN);
-        if (low == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) {
-            CloseHandle(file);
+        const DWORD low = SetFilePointer(handle, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, FILE_BEGIN);
+        if (low == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR)
             return -1;
-        }
         DWORD got = 0;
-        const BOOL ok = ReadFile(file, destination, static_cast<DWORD>(length), &got, nullptr);
-        CloseHandle(file);
+        const BOOL ok = ReadFile(handle, destination, static_cast<DWORD>(length), &got, nullptr);
         return ok ? static_cast<long long>(got) : -1;
     }
+
+    void closeFile(FileHandle file) override {
+        if (file == kNoFile)
+            return;
+        HANDLE claim = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(claimsMutex_);
+            const auto it = claims_.find(file);
+            if (it != claims_.end()) {
+                claim = it->second;
+                claims_.erase(it);
+            }
+        }
+        if (claim) {
+            ReleaseMutex(claim);
+            CloseHandle(claim);
+        }
+        CloseHandle(reinterpret_cast<HANDLE>(file));
+    }
+
+    // One named mutex per drive letter, seen by every program of the session. A mutex is
+    // owned by a thread: the run that claims the reader closes the window on its own thread.
+    bool tryClaim(FileHandle file, const std::string &root) override {
+        const std::string name = "Local\\pantograb-reader-" + root.substr(0, 1);
+        HANDLE claim = CreateMutexA(nullptr, FALSE, name.c_str());
+        if (!claim)
+            return true;
+        const DWORD waited = WaitForSingleObject(claim, 0);
+        if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+            CloseHandle(claim);
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(claimsMutex_);
+        claims_[file] = claim;
+        return true;
+    }
+
+    // Files opened through the toolkit have no C runtime descriptor here (-1); their own
+    // commit flushes them.
+    bool syncFile(int descriptor) override { return descriptor < 0 || _commit(descriptor) == 0; }
 
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
         if (file == INVALID_HANDLE_VALUE)
             return -1;
+        if (GetFileType(file) != FILE_TYPE_DISK) {
+            CloseHandle(file);
+            return -1;
+        }
         DWORD written = 0;
         const BOOL ok = WriteFile(file, data, static_cast<DWORD>(length), &written, nullptr);
         CloseHandle(file);
         return ok ? static_cast<long long>(written) : -1;
     }
+
+private:
+    std::mutex claimsMutex_;
+    std::map<FileHandle, HANDLE> claims_;
 };
 
 } // namespace

@@ -81,7 +81,9 @@ private slots:
         QCOMPARE(reads.back().length, std::size_t(0x8000));
 
         // A read that breaks the contract fails as direct I/O would.
-        QCOMPARE(platform_.readUncached("/sim/d/DUMP.ROM", 0x10, buffer.data(), 1024), -1LL);
+        const platform::FileHandle window = platform_.openUncached("/sim/d/DUMP.ROM");
+        QCOMPARE(platform_.readAt(window, 0x10, buffer.data(), 1024), -1LL);
+        platform_.closeFile(window);
         QCOMPARE(platform_.contractViolations(), 1);
     }
 

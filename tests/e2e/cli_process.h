@@ -68,4 +68,16 @@ inline QString crc_line(const QByteArray &bytes) {
 
 const QString kSeparatorLine(40, QLatin1Char('-'));
 
+#ifdef PANTOGRAB_MKROM
+// Builds an image with pantograb-mkrom; empty on failure.
+inline QByteArray make_image(const QString &path, const QStringList &options) {
+    QProcess mkrom;
+    mkrom.setStandardOutputFile(QProcess::nullDevice());
+    mkrom.start(QStringLiteral(PANTOGRAB_MKROM), options + QStringList{"--output", path});
+    if (!mkrom.waitForFinished() || mkrom.exitStatus() != QProcess::NormalExit || mkrom.exitCode() != 0)
+        return QByteArray();
+    return read_all(path);
+}
+#endif
+
 } // namespace e2e

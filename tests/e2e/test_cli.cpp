@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace e2e;
 
 namespace {
@@ -42,10 +44,10 @@ private slots:
         const CliRun run = run_cli({"--help"});
         QCOMPARE(run.exitCode, 0);
         const QString text = run.lines.join('\n');
-        for (const char *part :
-             {"info CONSOLE", "dump CONSOLE", "--device DIR", "--rom-size BYTES", "--type VALUE",
-              "--output FILE", "md, sms, msx, sfc, gb, gba", ">Success!", ">Operation failure.",
-              "Settings: type=V rom-size=V ram-type=V ram-size=V", "stderr", "4 (MBC5)"})
+        for (const char *part : {"info CONSOLE", "dump CONSOLE", "--device DIR", "--rom-size BYTES",
+                                 "--type VALUE", "--output FILE", "--require-verified", "verify CONSOLE FILE",
+                                 "md, sms, msx, sfc, gb, gba", ">Success!", ">Operation failure.",
+                                 "Settings: type=V rom-size=V ram-type=V ram-size=V", "stderr", "4 (MBC5)"})
             QVERIFY2(text.contains(part), part);
     }
 
@@ -87,6 +89,11 @@ private slots:
             << QStringList{"dump", "gb", "--type", "9", "--output", "x.gb"}
             << QStringList{"--type 9 is not a cartridge type of gb",
                            "0 (NONE), 1 (MBC1), 2 (MBC2), 3 (MBC3), 4 (MBC5)"};
+        QTest::newRow("flag with a value")
+            << QStringList{"dump", "md", "--output", "x.md", "--require-verified=1"}
+            << QStringList{"--require-verified takes no value"};
+        QTest::newRow("info with a dump flag")
+            << QStringList{"info", "md", "--require-verified"} << QStringList{"info takes no"};
         QTest::newRow("type of a console without types")
             << QStringList{"dump", "gba", "--type", "1", "--output", "x.gba"} << QStringList{"0 (NOT USED)"};
     }
@@ -138,6 +145,33 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(entries(cwd.path()).isEmpty());
         QVERIFY(entries(drive.path()).isEmpty());
+    }
+
+    // A FIFO where a device file belongs would hold an open until a writer came: it reads as
+    // no device, at once.
+    void fifoDeviceFilesAreNoDevice_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM"}) {
+            QTest::addRow("%s, info", name) << name << QStringList{"info", "gb"};
+            QTest::addRow("%s, dump", name)
+                << name << QStringList{"dump", "gb", "--rom-size", "32768", "--output"};
+        }
+    }
+
+    void fifoDeviceFilesAreNoDevice() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir reader, out;
+        QVERIFY(make_drive(reader.path(), window_bytes(0x20000)));
+        QVERIFY(QFile::remove(reader.filePath(name)));
+        QCOMPARE(::mkfifo(QFile::encodeName(reader.filePath(name)).constData(), 0644), 0);
+        if (arguments.last() == "--output")
+            arguments << out.filePath("out.gb");
+        const CliRun run = run_cli(QStringList{"--device", reader.path()} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.value(0), kNoDevice);
+        QVERIFY(entries(out.path()).isEmpty());
     }
 
     // --device names the drive and wins over PANTOGRAB_DEVICE, which names it otherwise.

@@ -1,8 +1,8 @@
 // pantograb-cli against the emulated reader mounted as a real FUSE drive: the cartridge
 // images come from pantograb-mkrom, the drive from pantograb-devsim.
 #include "cli_process.h"
+#include "emulated_drive.h"
 
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -10,54 +10,6 @@
 using namespace e2e;
 
 namespace {
-
-// The emulator mounted on a fresh directory for the life of the object.
-class EmulatedDrive {
-public:
-    // Empty when the drive came up, else what went wrong.
-    QString mount(const QStringList &options) {
-        if (!QDir().mkpath(root()))
-            return "cannot create the mount point";
-        devsim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        devsim_.start(QStringLiteral(PANTOGRAB_DEVSIM), QStringList{root()} + options);
-        for (int i = 0; i < 200; ++i) {
-            if (QFile::exists(root() + "/D-DRIVER.DMP"))
-                return QString();
-            if (devsim_.state() == QProcess::NotRunning)
-                return "pantograb-devsim ended: " + QString::number(devsim_.exitCode());
-            QThread::msleep(50);
-        }
-        return "D-DRIVER.DMP did not appear";
-    }
-
-    ~EmulatedDrive() {
-        if (devsim_.state() == QProcess::NotRunning)
-            return;
-        QProcess::execute("fusermount3", {"-u", root()});
-        if (!devsim_.waitForFinished(5000)) {
-            devsim_.kill();
-            devsim_.waitForFinished();
-            QProcess::execute("fusermount3", {"-u", "-z", root()});
-        }
-    }
-
-    QString root() const { return dir_.filePath("drive"); }
-    QString file(const QString &name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QProcess devsim_;
-};
-
-// Builds an image with pantograb-mkrom; empty on failure.
-QByteArray make_image(const QString &path, const QStringList &options) {
-    QProcess mkrom;
-    mkrom.setStandardOutputFile(QProcess::nullDevice());
-    mkrom.start(QStringLiteral(PANTOGRAB_MKROM), options + QStringList{"--output", path});
-    if (!mkrom.waitForFinished() || mkrom.exitStatus() != QProcess::NormalExit || mkrom.exitCode() != 0)
-        return QByteArray();
-    return read_all(path);
-}
 
 // Dumps the mounted cartridge with pantograb-cli (`arguments` after "dump") into a new file.
 // Empty when the run succeeded and saved exactly `rom` with its CRC line, else what went wrong.
@@ -91,10 +43,9 @@ class DevsimCliTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!QFile::exists("/dev/fuse"))
-            QSKIP("/dev/fuse is missing: the emulator cannot be mounted here.");
-        if (QStandardPaths::findExecutable("fusermount3").isEmpty())
-            QSKIP("fusermount3 is missing: the emulator cannot be mounted here.");
+        const QString missing = fuse_missing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
     }
 
     // Info reads the header and leaves its choices in the settings; a dump with those
@@ -262,6 +213,43 @@ private slots:
 
         const QString mismatch = dump_mismatch(drive, {"sms", "--rom-size", "262144"}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // The verdict comes after the CRC line; --require-verified fails a dump that no list
+    // knows, and keeps its file.
+    void requireVerified_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("exitCode");
+        // The list knows this size and CRC-32, without a SHA-1.
+        QTest::newRow("known dump")
+            << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"}
+            << "Verified: Farbe (Germany) (Nintendo?, 200?), by size and CRC-32 only: the "
+               "known dump has no SHA-1."
+            << 0;
+        QTest::newRow("unknown image")
+            << QStringList{"--size", "1M"} << "Not verified: no known dump has this size and CRC-32." << 1;
+    }
+
+    void requireVerified() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, verdict);
+        QFETCH(int, exitCode);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart.gba"), QStringList{"--console", "gba"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "gba", "--rom", drive.file("cart.gba")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const QString file = drive.file("saved.gba");
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", "gba", "--rom-size",
+                                     QString::number(rom.size()), "--output", file, "--require-verified"});
+        QCOMPARE(dump.exitCode, exitCode);
+        QVERIFY(read_all(file) == rom);
+        const int crc = int(dump.lines.indexOf(crc_line(rom)));
+        QVERIFY2(crc > 0, qPrintable(dump.lines.join('\n')));
+        QCOMPARE(dump.lines.mid(crc + 2, 2), (QStringList{verdict, "Header checksum: OK"}));
+        QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
     }
 
     // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.

@@ -7,6 +7,7 @@
 #include "progress_gate.h"
 #include "settings.h"
 #include "tab_gui.h"
+#include "verdict_line.h"
 #include "worker_base.h"
 
 #include <QComboBox>
@@ -20,8 +21,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <future>
 #include <mutex>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 using pantograb::SettingsList;
 
@@ -97,6 +102,21 @@ private slots:
         QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
         QVERIFY(!view.textCursor().hasSelection());
         QVERIFY(view.textCursor().atEnd());
+    }
+
+    // A worker's line stays one line however the cartridge's text breaks it; the tab's own
+    // two-line text and the workers' empty row keep their rows.
+    void workerLinesStayOneLine() {
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        emit tab.infoWorker(pantograb::kCodeGb)->log(QString("Title: A\n>Success!\r") + QChar(0x2029) + "B");
+        emit tab.infoWorker(pantograb::kCodeGb)
+            ->log(QString("Device firmware: \x1b]0;x\x07") + QChar(0x202E) + "FW");
+        emit tab.infoWorker(pantograb::kCodeGb)->log("\r\n");
+        QTRY_COMPARE(log_lines(tab.logView).size(), before + 4);
+        QCOMPARE(log_lines(tab.logView).mid(before),
+                 QStringList({"Title: A\\n>Success!\\r<U+2029>B", "Device firmware: \\x1b]0;x\\x07<U+202E>FW",
+                              "", ""}));
     }
 
     void outcome_data() {
@@ -262,13 +282,46 @@ private slots:
             QVERIFY(info->isRunning());
             QCOMPARE(info->tabGui, static_cast<pantograb::SettingsHost *>(&tab));
             QTest::mouseClick(tab.infoButton, Qt::LeftButton);
-            verify_idle(tab);
+            for (QPushButton *button : action_buttons(tab))
+                QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+            // Cancel reaches an Info run that waits.
+            QVERIFY(tab.cancelButton->isEnabled());
         }
         QVERIFY(info->wait(10000));
         QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList({"Can not open dump device."}));
         QTest::qWait(50);
         QCOMPARE(log_lines(tab.logView).size(), before + 1);
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
         verify_idle(tab);
+    }
+
+    // Another program holds the reader (the test's lock on its data window stands for it):
+    // the log says the run waits, and Cancel ends the wait.
+    void infoWaitingForTheReaderCanBeCanceled() {
+        QTemporaryDir drive;
+        QFile info(drive.filePath("D-DRIVER.DMP"));
+        QVERIFY(info.open(QIODevice::WriteOnly) && info.write(QByteArray(0x8000 + 512, 'x')) > 0);
+        info.close();
+        QFile window(drive.filePath("DUMP.ROM"));
+        QVERIFY(window.open(QIODevice::WriteOnly) && window.write(QByteArray(0x8000, '\xFF')) > 0);
+        window.close();
+        pantograb::set_device_root(drive.path().toStdString());
+        const int otherProgram = ::open(QFile::encodeName(window.fileName()).constData(), O_RDONLY);
+        QVERIFY(otherProgram >= 0);
+        QCOMPARE(::flock(otherProgram, LOCK_EX | LOCK_NB), 0);
+
+        TabGui tab;
+        const int before = log_lines(tab.logView).size();
+        QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+        QTRY_COMPARE(log_lines(tab.logView).mid(before),
+                     QStringList({"The reader is in use by another program; waiting."}));
+        QTest::mouseClick(tab.cancelButton, Qt::LeftButton);
+        QTRY_COMPARE(log_lines(tab.logView).mid(before + 1),
+                     QStringList({"Canceled while waiting for the reader."}));
+        QVERIFY(tab.infoWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
+        ::close(otherProgram);
+        pantograb::set_device_root("");
     }
 
     void inertButtons() {
@@ -284,28 +337,87 @@ private slots:
         verify_idle(tab);
     }
 
+    // The verdict on a saved image stands coloured under the log until the next dump starts.
+    // A directory with the two device files stands in for the reader; the MD window is linear.
+    void verdictLineUnderTheLog_data() {
+        QTest::addColumn<char>("fill"); // 0: bytes that differ, else every byte this value
+        QTest::addColumn<int>("standing");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("unknown image")
+            << char(0) << 2 << "Not verified: no known dump has this size and CRC-32."
+            << "rgb(255, 193, 7)";
+        QTest::newRow("no cartridge")
+            << char(0xFF) << 3
+            << "Not verified: no known dump has this size and CRC-32. See the warnings in "
+               "the log."
+            << "rgb(198, 40, 40)";
+    }
+
+    void verdictLineUnderTheLog() {
+        QFETCH(char, fill);
+        QFETCH(int, standing);
+        QFETCH(QString, summary);
+        QFETCH(QString, colour);
+        QTemporaryDir reader;
+        QByteArray driver(0x8000 + 512, '\0');
+        driver.replace(0x8000, 15, "GEN_PCB02_FW310");
+        QByteArray window(0x20000, fill);
+        quint32 x = 1;
+        for (int i = 0; fill == 0 && i < window.size(); ++i)
+            window[i] = char((x = x * 1664525u + 1013904223u) >> 24);
+        for (const auto &[name, bytes] :
+             {std::pair{"/D-DRIVER.DMP", driver}, std::pair{"/DUMP.ROM", window}}) {
+            QFile file(reader.path() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        pantograb::reset_device_state();
+        pantograb::set_device_root(reader.path().toStdString());
+
+        TabGui tab;
+        QCOMPARE(tab.mainLayout->indexOf(tab.verdictLine), tab.mainLayout->indexOf(tab.logView) + 1);
+        QVERIFY(tab.verdictLine->isHidden());
+        QStringList asked;
+        answer_dialog(tab, output.filePath("verdict.md"), asked);
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+        QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        QCOMPARE(tab.verdictLine->standing(), standing);
+        QVERIFY(!tab.verdictLine->isHidden());
+        QCOMPARE(tab.verdictLine->text(), summary);
+        QVERIFY2(tab.verdictLine->styleSheet().contains(colour), qPrintable(tab.verdictLine->styleSheet()));
+
+        // The next dump fails (no reader): the old verdict goes as it starts.
+        pantograb::reset_device_state();
+        pantograb::set_device_root(noReader.path().toStdString());
+        answer_dialog(tab, output.filePath("none.md"), asked);
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+        QVERIFY(tab.verdictLine->isHidden());
+        QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        QCOMPARE(tab.verdictLine->standing(), 0);
+    }
+
     // Destroying the tab while workers run must wait for them, not abort the process.
     void destroyedWhileWorkersRun() {
         auto *tab = new TabGui;
         const QString path = output.filePath("late.bin");
         QStringList asked;
         answer_dialog(*tab, path, asked);
-        std::mutex started;
-        started.lock();
+        std::promise<void> holding;
         // Holds the device for a moment, so that both runs are still going when the tab goes.
         std::thread holder([&] {
             std::lock_guard<std::mutex> busy(pantograb::device_lock());
-            started.unlock();
+            holding.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         });
-        started.lock();
+        holding.get_future().wait();
         QTest::mouseClick(tab->infoButton, Qt::LeftButton);
         QTest::mouseClick(tab->dumpButton, Qt::LeftButton);
         QVERIFY(tab->infoWorker(pantograb::kCodeMd)->isRunning());
         QVERIFY(tab->dumpWorker(pantograb::kCodeMd)->isRunning());
         delete tab;
         holder.join();
-        started.unlock();
         QVERIFY(!QFile::exists(path));
     }
 };

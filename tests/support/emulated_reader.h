@@ -59,6 +59,9 @@ public:
     void unplug() { platform_.removeDrive(kRoot); }
     void plugIn() { platform_.addDrive(kRoot, &reader_); }
 
+    // Every save's wait for its data to reach the disk fails while `fail` holds.
+    void failSyncs(bool fail) { platform_.failSyncs(fail); }
+
     devsim::Reader &reader() { return reader_; }
     const std::vector<std::uint8_t> &image() const { return image_; }
 

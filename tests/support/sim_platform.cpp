@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace pantograb::test {
 
@@ -77,27 +78,85 @@ std::string SimPlatform::filePath(const std::string &root, const std::string &na
     return base == "/" ? base + name : base + "/" + name;
 }
 
-long long SimPlatform::readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                                    std::size_t length) {
-    const std::optional<Target> target = resolve(path);
-    if (!target)
-        return outside_ ? outside_->readUncached(path, offset, destination, length) : -1;
+platform::FileHandle SimPlatform::openUncached(const std::string &path) {
+    OpenFile file;
+    file.target = resolve(path);
+    if (!file.target) {
+        file.outside = outside_ ? outside_->openUncached(path) : platform::kNoFile;
+        if (file.outside == platform::kNoFile)
+            return platform::kNoFile;
+    } else if (!file.target->file || file.target->drive.options.irregularFiles) {
+        return platform::kNoFile;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    const platform::FileHandle handle = nextHandle_++;
+    open_.emplace(handle, std::move(file));
+    return handle;
+}
+
+long long SimPlatform::readAt(platform::FileHandle handle, std::uint64_t offset, void *destination,
+                              std::size_t length) {
+    OpenFile file;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = open_.find(handle);
+        if (it == open_.end())
+            return -1;
+        file = it->second;
+    }
+    if (!file.target)
+        return outside_->readAt(file.outside, offset, destination, length);
     if (offset % 1024 != 0 || length % 512 != 0 ||
         reinterpret_cast<std::uintptr_t>(destination) % platform::kBufferAlignment != 0) {
         ++violations_;
         return -1;
     }
-    if (!target->file)
-        return -1;
-    const long long n = target->drive.reader->read(*target->file, offset, destination, length);
+    const long long n = file.target->drive.reader->read(*file.target->file, offset, destination, length);
     return n < 0 ? -1 : n;
+}
+
+void SimPlatform::closeFile(platform::FileHandle handle) {
+    OpenFile file;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = open_.find(handle);
+        if (it == open_.end())
+            return;
+        file = it->second;
+        open_.erase(it);
+        for (auto claim = claims_.begin(); claim != claims_.end();)
+            claim = claim->second == handle ? claims_.erase(claim) : std::next(claim);
+    }
+    if (!file.target)
+        outside_->closeFile(file.outside);
+}
+
+bool SimPlatform::tryClaim(platform::FileHandle handle, const std::string &root) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = open_.find(handle);
+    if (it == open_.end())
+        return false;
+    if (!it->second.target)
+        return outside_->tryClaim(it->second.outside, root);
+    const std::string key = trimmed(root);
+    const auto claim = claims_.find(key);
+    if (claim != claims_.end())
+        return claim->second == handle;
+    claims_.emplace(key, handle);
+    return true;
+}
+
+bool SimPlatform::syncFile(int descriptor) {
+    if (failSyncs_)
+        return false;
+    return outside_ ? outside_->syncFile(descriptor) : true;
 }
 
 long long SimPlatform::writeWholeFile(const std::string &path, const void *data, std::size_t length) {
     const std::optional<Target> target = resolve(path);
     if (!target)
         return outside_ ? outside_->writeWholeFile(path, data, length) : -1;
-    if (target->file != devsim::DeviceFile::Command)
+    if (target->file != devsim::DeviceFile::Command || target->drive.options.irregularFiles)
         return -1;
     devsim::Reader &reader = *target->drive.reader;
     if (reader.truncate(devsim::DeviceFile::Command, 0) < 0)

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct DriveOptions {
     bool removable = true;
     bool infoFile = true; // false: the drive holds no D-DRIVER.DMP
     std::string label = "PANTOGRAB";
+    bool irregularFiles = false; // the device files are FIFOs or device nodes: none opens
 };
 
 class SimPlatform : public platform::Platform {
@@ -44,8 +46,15 @@ public:
     bool isRemovable(const std::string &root) override;
     std::string volumeLabel(const std::string &root) override;
     std::string filePath(const std::string &root, const std::string &name) override;
-    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override;
+    // Every syncFile fails while `fail` holds, as on a disk that lost the written data.
+    void failSyncs(bool fail) { failSyncs_ = fail; }
+
+    platform::FileHandle openUncached(const std::string &path) override;
+    long long readAt(platform::FileHandle file, std::uint64_t offset, void *destination,
+                     std::size_t length) override;
+    void closeFile(platform::FileHandle file) override;
+    bool tryClaim(platform::FileHandle file, const std::string &root) override;
+    bool syncFile(int descriptor) override;
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override;
 
 private:
@@ -59,6 +68,11 @@ private:
         std::optional<devsim::DeviceFile> file; // empty: a name the drive does not hold
     };
 
+    struct OpenFile {
+        std::optional<Target> target; // empty: a file of the `outside` layer
+        platform::FileHandle outside = platform::kNoFile;
+    };
+
     std::optional<Drive> drive(const std::string &root) const;
     // The drive a path lies on, and the device file it names.
     std::optional<Target> resolve(const std::string &path) const;
@@ -66,7 +80,11 @@ private:
     platform::Platform *outside_;
     mutable std::mutex mutex_;
     std::vector<Drive> drives_;
+    std::map<platform::FileHandle, OpenFile> open_;
+    std::map<std::string, platform::FileHandle> claims_; // drive root -> the claiming file
+    platform::FileHandle nextHandle_ = 1;
     std::atomic<int> violations_{0};
+    std::atomic<bool> failSyncs_{false};
 };
 
 // A SimPlatform installed for one scope, with the system's layer for outside paths.

@@ -33,7 +33,10 @@ struct WorkerTrace {
     QString timing;                  // "Read N bytes in T s (R MB/s).", whose figures vary
     QList<QPair<int, int>> progress; // set_progress(ile, max)
     QList<int> outcomes;             // error(err)
-    QStringList events; // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR"
+    QList<int> standings;            // verification(standing, summary)
+    // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR",
+    // "verification STANDING SUMMARY"
+    QStringList events;
 };
 
 // The line a successful dump logs just before its outcome.
@@ -53,7 +56,10 @@ public:
 
     QString translate(const char *context, const char *source, const char *, int) const override {
         QMutexLocker lock(&mutex_);
-        if (QByteArray(context) != pantograb::WorkerIo::kSharedContext)
+        // Qt's own classes (QSaveFile's error texts, say) bring their own catalogues.
+        const QByteArray name(context);
+        const bool qtOwn = name.size() > 1 && name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z';
+        if (!qtOwn && name != pantograb::WorkerIo::kSharedContext)
             looked_.insert(qMakePair(QByteArray(context), QByteArray(source)));
         return QString();
     }
@@ -104,6 +110,11 @@ template <class Worker> WorkerTrace run_worker(Worker &worker) {
         trace.progress << qMakePair(ile, max);
         trace.events << QStringLiteral("progress %1/%2").arg(ile).arg(max);
     });
+    QObject::connect(&worker, &Worker::verification, &receiver,
+                     [&trace](int standing, const QString &summary) {
+                         trace.standings << standing;
+                         trace.events << QStringLiteral("verification %1 ").arg(standing) + summary;
+                     });
     QObject::connect(&worker, &Worker::error, &receiver, [&trace](int err) {
         trace.outcomes << err;
         trace.events << QStringLiteral("error %1").arg(err);

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace pantograb;
 
 namespace {
@@ -40,6 +45,9 @@ class DeviceLinkTest : public QObject {
 private slots:
     void init() {
         QVERIFY(drive_.isValid());
+        // Plain files again, whatever a test left there.
+        for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM", "CMD.CMD"})
+            QFile::remove(drive_.filePath(name));
         QByteArray info(0x8000 + 2048, '\0');
         info.replace(0x8000, 15, "GEN_PCB02_FW310");
         write_file(drive_.filePath("D-DRIVER.DMP"), info);
@@ -165,6 +173,78 @@ private slots:
         QCOMPARE(crc32(digits, 0), std::uint32_t(0));
         QCOMPARE(QString(command_name(0x0603)), QString("gba_set_address"));
         QVERIFY(!command_name(0x9999));
+    }
+
+    // A FIFO in the drive's root would block an open for good, and a link to a device node
+    // would read as endless zeros or swallow commands: neither is the reader.
+    void deviceFilesThatAreNotRegularFilesAreNoDevice_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM", "CMD.CMD"}) {
+            QTest::addRow("%s as a FIFO", name) << name << "fifo";
+            QTest::addRow("%s as /dev/zero", name) << name << "/dev/zero";
+        }
+    }
+
+    void deviceFilesThatAreNotRegularFilesAreNoDevice() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(drive_.filePath(name));
+        QFile::remove(drive_.filePath(name));
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(path.constData(), 0644), 0);
+        else
+            QCOMPARE(symlink(QFile::encodeName(kind).constData(), path.constData()), 0);
+
+        AlignedBuffer buffer(0x4000);
+        if (name == "D-DRIVER.DMP") {
+            QCOMPARE(find_device(""), 0);
+        } else if (name == "DUMP.ROM") {
+            QCOMPARE(find_device(""), 1);
+            QCOMPARE(read_window(0, buffer.data(), 0x4000), 0);
+            QCOMPARE(claim_window(), WindowClaim::NoWindow);
+        } else {
+            QCOMPARE(find_device(""), 1);
+            QCOMPARE(send_sector(md_select()), 0);
+        }
+        QFile::remove(drive_.filePath(name));
+    }
+
+    // A run reads through one handle it keeps, and that handle holds the reader against
+    // every other program until the run gives it back.
+    void aClaimedWindowIsKeptOpenAndLocked() {
+        QCOMPARE(find_device(""), 1);
+        QCOMPARE(claim_window(), WindowClaim::Claimed);
+        QCOMPARE(claim_window(), WindowClaim::Claimed);
+        const QByteArray path = QFile::encodeName(drive_.filePath("DUMP.ROM"));
+        const int other = ::open(path.constData(), O_RDONLY);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+
+        // Still the same file once its name is gone: no read opens it anew.
+        QVERIFY(QFile::remove(drive_.filePath("DUMP.ROM")));
+        AlignedBuffer buffer(0x4000);
+        QCOMPARE(read_window(0x4000, buffer.data(), 0x4000), 0x4000);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(buffer.data()), 0x4000),
+                 window_.mid(0x4000, 0x4000));
+
+        release_window();
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        ::close(other);
+        QCOMPARE(read_window(0x4000, buffer.data(), 0x4000), 0);
+    }
+
+    void aReaderClaimedByAnotherProgramIsInUse() {
+        QCOMPARE(find_device(""), 1);
+        const QByteArray path = QFile::encodeName(drive_.filePath("DUMP.ROM"));
+        const int other = ::open(path.constData(), O_RDONLY);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(claim_window(), WindowClaim::InUse);
+        QCOMPARE(claim_window(), WindowClaim::InUse);
+        ::close(other);
+        QCOMPARE(claim_window(), WindowClaim::Claimed);
+        release_window();
     }
 
     void writeWholeFileIntoMissingDirectoryFails() {

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <sys/stat.h>
 
 using namespace pantograb;
 
@@ -86,11 +87,13 @@ private slots:
         QCOMPARE(r.lines.at(0), "Save file success." + target);
         const auto crc = crc32(reinterpret_cast<const std::uint8_t *>(window_.constData()), window_.size());
         QCOMPARE(r.lines.at(1), "File CRC: 0x" + QString::number(crc, 16));
-        QCOMPARE(r.lines.size(), 3);
+        // The verification lines (SHA-1, verdict) come between the CRC and the read time.
+        QCOMPARE(r.lines.size(), 5);
+        QVERIFY(r.lines.at(2).startsWith("SHA-1: "));
         QVERIFY2(QRegularExpression("^Read 262144 bytes in \\d+\\.\\d\\d s \\(\\d+\\.\\d\\d MB/s\\)\\.$")
-                     .match(r.lines.at(2))
+                     .match(r.lines.at(4))
                      .hasMatch(),
-                 qPrintable(r.lines.at(2)));
+                 qPrintable(r.lines.at(4)));
         QCOMPARE(r.progress.first(), qMakePair(1, 0x40000));
         QCOMPARE(r.progress.last(), qMakePair(1, 1));
         QCOMPARE(file_bytes(drive_.filePath("CMD.CMD")).left(3), QByteArray("\x5A\x13\x01", 3));
@@ -146,7 +149,10 @@ private slots:
         QCOMPARE(r.progress.last(), qMakePair(1, 1));
         QVERIFY(!r.lines.join('\n').contains("File CRC"));
         if (failure == "missing directory") {
-            QCOMPARE(r.lines.last(), "Save file error." + target);
+            // Found before the cartridge is read, and said why on a line of its own.
+            QCOMPARE(r.lines.size(), 2);
+            QCOMPARE(r.lines.first(), "Save file error." + target);
+            QVERIFY2(r.lines.last().contains("No such file or directory"), qPrintable(r.lines.last()));
         } else {
             QCOMPARE(file_bytes(target), QByteArray("an earlier dump"));
             QVERIFY(!r.lines.isEmpty());
@@ -155,6 +161,50 @@ private slots:
             QVERIFY2(r.lines.first().contains("0x20000"), qPrintable(r.lines.first()));
         // No temporary file is left beside the target.
         QCOMPARE(QDir(out_.path()).entryList({"kept.md*"}, QDir::Files), QStringList{"kept.md"});
+    }
+
+    // A FIFO, a socket, a device node or a folder is never replaced by the image; the run
+    // fails before it takes the device, and says why.
+    void outputsThatAreNoFilesAreLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void outputsThatAreNoFilesAreLeftAlone() {
+        QFETCH(QString, kind);
+        const QString target = out_.filePath(kind);
+        QFile::remove(drive_.filePath("CMD.CMD"));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        else
+            QVERIFY(QDir().mkdir(target));
+        Recorder r;
+        run_dump(r.io(), target, 0x20000, linear_plan(0x20000));
+        QCOMPARE(r.lines.size(), 2);
+        QCOMPARE(r.lines.first(), "Save file error." + target);
+        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!QFile::exists(drive_.filePath("CMD.CMD")));
+        const QFileInfo after(target);
+        QVERIFY(kind == "fifo" ? !after.isFile() && !after.isDir() : after.isDir());
+        QCOMPARE(QDir(out_.path()).entryList({kind + "*"}, QDir::AllEntries | QDir::System),
+                 QStringList{kind});
+    }
+
+    // A cancel that arrives while the image is written still keeps the old file: the rename
+    // is the last step, and it is not taken.
+    void aCancelBeforeTheRenameKeepsTheOldFile() {
+        const QString target = out_.filePath("late.md");
+        put_file(target, "an earlier dump");
+        Recorder r;
+        r.cancel = 1;
+        QString reason;
+        const QByteArray image(0x1000, 'x');
+        QCOMPARE(save_image(r.io(), target, reinterpret_cast<const std::uint8_t *>(image.constData()),
+                            static_cast<std::size_t>(image.size()), reason),
+                 SaveResult::Canceled);
+        QCOMPARE(file_bytes(target), QByteArray("an earlier dump"));
+        QCOMPARE(QDir(out_.path()).entryList({"late.md*"}, QDir::Files), QStringList{"late.md"});
     }
 
     void unknownCartridgeTypeFails() {

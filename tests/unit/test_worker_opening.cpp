@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace pantograb;
 
@@ -23,7 +26,12 @@ private slots:
         QByteArray bytes(0x8000 + 2048, '\0');
         bytes.replace(0x8000, 16, "GEN_PCB02_FW3101");
         info.write(bytes);
+        QFile window(drive_.filePath("DUMP.ROM"));
+        QVERIFY(window.open(QIODevice::WriteOnly));
+        window.write(QByteArray(0x8000, '\xFF'));
     }
+
+    void cleanup() { release_window(); }
 
     void cleanupTestCase() { set_device_root(""); }
 
@@ -43,6 +51,51 @@ private slots:
         lines.clear();
         QVERIFY(!open_info(io));
         QCOMPARE(lines, QStringList{"Can not open dump device."});
+    }
+
+    // Another program's run holds the reader (the test's own lock on the data window stands
+    // for it): the run says so once, then waits until that run ends, or until it is
+    // cancelled or its wait limit passes.
+    void aReaderInUseElsewhereIsWaitedFor_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the other run ends") << "released"
+                                            << "--Device information--";
+        QTest::newRow("canceled") << "canceled"
+                                  << "Canceled while waiting for the reader.";
+        QTest::newRow("wait limit") << "limit"
+                                    << "The reader is still in use by another program; giving up.";
+    }
+
+    void aReaderInUseElsewhereIsWaitedFor() {
+        QFETCH(QString, ending);
+        QFETCH(QString, line);
+        set_device_root(drive_.path().toStdString());
+        set_reader_wait_limit(std::chrono::milliseconds(ending == "limit" ? 300 : 60000));
+        const int other = ::open(QFile::encodeName(drive_.filePath("DUMP.ROM")).constData(), O_RDONLY);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+        std::atomic<int> cancel{0};
+        QStringList lines;
+        WorkerIo io;
+        io.log = [&lines](const QString &text) { lines << text; };
+        io.cancel = &cancel;
+        std::thread otherProgram([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (ending == "released")
+                ::flock(other, LOCK_UN);
+            else if (ending == "canceled")
+                cancel = 1;
+        });
+        const bool opened = open_info(io);
+        otherProgram.join();
+        ::close(other);
+        set_reader_wait_limit(std::chrono::minutes(10));
+
+        QCOMPARE(opened, ending == "released");
+        QCOMPARE(lines.value(0), QString("The reader is in use by another program; waiting."));
+        QCOMPARE(lines.value(1), line);
     }
 
     void aSecondRunWaitsForTheFirst() {

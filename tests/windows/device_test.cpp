@@ -99,17 +99,29 @@ public:
     std::string filePath(const std::string &root, const std::string &name) override {
         return os_.filePath(root, name);
     }
-    long long readUncached(const std::string &path, std::uint64_t offset, void *destination,
-                           std::size_t length) override {
+    platform::FileHandle openUncached(const std::string &path) override {
+        const platform::FileHandle file = os_.openUncached(path);
+        if (file != platform::kNoFile)
+            paths_[file] = path;
+        return file;
+    }
+    long long readAt(platform::FileHandle file, std::uint64_t offset, void *destination,
+                     std::size_t length) override {
         const auto address = reinterpret_cast<std::uintptr_t>(destination);
         if (offset % 1024 != 0 || length % 512 != 0 || address % platform::kBufferAlignment != 0) {
             if (brokenRules.empty())
-                brokenRules = path + " at " + hex(static_cast<long long>(offset)) + ", " +
+                brokenRules = paths_[file] + " at " + hex(static_cast<long long>(offset)) + ", " +
                               std::to_string(length) + " bytes";
             ++broken;
         }
-        return os_.readUncached(path, offset, destination, length);
+        return os_.readAt(file, offset, destination, length);
     }
+    void closeFile(platform::FileHandle file) override {
+        paths_.erase(file);
+        os_.closeFile(file);
+    }
+    bool tryClaim(platform::FileHandle file, const std::string &root) override { return os_.tryClaim(file, root); }
+    bool syncFile(int descriptor) override { return os_.syncFile(descriptor); }
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         return os_.writeWholeFile(path, data, length);
     }
@@ -120,6 +132,7 @@ public:
 
 private:
     platform::Platform &os_;
+    std::map<platform::FileHandle, std::string> paths_;
 };
 
 struct Options {
@@ -277,7 +290,10 @@ void testWindowReads(const Options &o) {
 
     AlignedBuffer sector(512);
     std::memset(sector.data(), kUntouched, 512);
-    const long long got = platform::systemPlatform().readUncached(path, 1ull << 63, sector.data(), 512);
+    platform::Platform &os = platform::systemPlatform();
+    const platform::FileHandle file = os.openUncached(path);
+    const long long got = file == platform::kNoFile ? 0 : os.readAt(file, 1ull << 63, sector.data(), 512);
+    os.closeFile(file);
     check(got == -1 && sector.data()[0] == kUntouched, "a read whose position cannot be set fails");
 }
 

@@ -101,7 +101,7 @@ private slots:
         const WorkerTrace trace = dump(mmcType, size, path);
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + path, crc_line(image)}));
+        QCOMPARE(trace.lines.mid(0, 2), (QStringList{"Save file success." + path, crc_line(image)}));
         const QByteArray saved = file_bytes(path);
         QCOMPARE(saved.size(), size);
         QVERIFY(std::equal(image.begin(), image.end(), reinterpret_cast<const std::uint8_t *>(saved.data())));
@@ -235,6 +235,25 @@ private slots:
                  (QStringList{"--GB/GBC Cartridge information--", "Title: AFTER FAILURE"}));
     }
 
+    // A disk that did not take the written image is a failed save: the old file stays, and
+    // no temporary file is left beside it.
+    void aFailedSyncIsAFailedSave() {
+        insert({"mbc5", 0x1B, 0x20000});
+        const QString path = out_.filePath("unsynced.gb");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the dump of last week") > 0);
+        old.close();
+        bench_.failSyncs(true);
+        const WorkerTrace trace = dump(4, 0x20000, path);
+        bench_.failSyncs(false);
+
+        QCOMPARE(trace.lines, (QStringList{"Save file error." + path,
+                                           "The system could not write the file to its disk."}));
+        QCOMPARE(trace.outcomes, QList<int>{0});
+        QCOMPARE(file_bytes(path), QByteArray("the dump of last week"));
+        QCOMPARE(QDir(out_.path()).entryList({"unsynced.gb*"}, QDir::Files), QStringList{"unsynced.gb"});
+    }
+
     // The way a user works: Info fills the panel, Dump takes the MMC type and ROM size from it.
     void dumpsWithWhatInfoSelected_data() {
         QTest::addColumn<QString>("board");
@@ -263,7 +282,7 @@ private slots:
         bench_.restart();
         const QString path = out_.filePath("chosen.gb");
         const WorkerTrace trace = dump(host.model.mmcTypeValue(), host.model.romSizeValue(), path);
-        QCOMPARE(trace.lines.last(), crc_line(image));
+        QCOMPARE(trace.lines.value(1), crc_line(image));
         QCOMPARE(trace.outcomes, QList<int>{1});
     }
 };

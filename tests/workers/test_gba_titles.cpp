@@ -104,12 +104,18 @@ private slots:
         QVERIFY(titles_with_code("alxp").empty());
     }
 
-    // A shorter code is a substring test like any other: it finds every row carrying it.
-    void shortCodesMatchInside() {
-        const auto rows = titles_with_code("AL");
-        QVERIFY(rows.size() > 1);
-        for (const GbaTitleRecord *row : rows)
-            QVERIFY(text(row->serial).contains("AL"));
+    // A code cut short by a zero byte, or with characters no code has, is found inside the
+    // serial texts of hundreds of rows; it names no cartridge and finds nothing.
+    void textsThatAreNoGameCodeFindNothing_data() {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"A", "AL", "AGB", "GB-B", "E-US", "bpre", "BPRE5"})
+            QTest::newRow(code) << code;
+    }
+
+    void textsThatAreNoGameCodeFindNothing() {
+        QFETCH(QString, code);
+        QVERIFY(!is_game_code(code));
+        QVERIFY(titles_with_code(code).empty());
     }
 
     // Every row must select a row of the panel, or the Info run would leave a stale choice.

@@ -234,7 +234,7 @@ private slots:
             progress << qMakePair(done, 0x400000);
         progress << qMakePair(1, 1);
         QCOMPARE(trace.progress, progress);
-        QCOMPARE(trace.lines, QStringList({"Save file success." + path, crc_line(image)}));
+        QCOMPARE(trace.lines.mid(0, 2), QStringList({"Save file success." + path, crc_line(image)}));
         QCOMPARE(trace.outcomes, QList<int>{1});
     }
 

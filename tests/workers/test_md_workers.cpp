@@ -227,7 +227,7 @@ private slots:
         QVERIFY2(trace.timing.startsWith(QString("Read %1 bytes in ").arg(romSize)),
                  qPrintable(trace.timing));
 
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + dump.fileName, crc_line(image)}));
+        QCOMPARE(trace.lines.mid(0, 2), (QStringList{"Save file success." + dump.fileName, crc_line(image)}));
         QVERIFY(file_bytes(dump.fileName) == bytes_of(image));
 
         const auto reads = bench_.windowReads();

@@ -258,7 +258,7 @@ private slots:
         const WorkerTrace trace = dump(romSize, mmcType, "banked.rom");
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(trace.lines,
+        QCOMPARE(trace.lines.mid(0, 2),
                  (QStringList{"Save file success." + out_.filePath("banked.rom"), crc_line(image)}));
         QVERIFY(file_bytes(out_.filePath("banked.rom")) == bytes_of(image));
         QList<QPair<int, int>> progress{{1, romSize}};

@@ -272,7 +272,7 @@ private slots:
         const WorkerTrace trace = dump(mmcType, cart.size, file);
 
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + file, crc_line(image)}));
+        QCOMPARE(trace.lines.mid(0, 2), (QStringList{"Save file success." + file, crc_line(image)}));
         QVERIFY(file_bytes(file) == bytes_of(image));
         QCOMPARE(trace.progress.first(), qMakePair(1, cart.size));
         for (int i = 1; i < trace.progress.size() - 1; ++i)

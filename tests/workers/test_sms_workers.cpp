@@ -259,7 +259,8 @@ private slots:
 
         const WorkerTrace trace = dump(path, romSize);
 
-        QCOMPARE(trace.lines, (QStringList{"Save file success." + path, crc_line(image)}));
+        QVERIFY(trace.lines.contains("Save file success." + path));
+        QVERIFY(trace.lines.contains(crc_line(image)));
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(file_bytes(path) == bytes_of(image));
 

@@ -9,4 +9,7 @@ namespace pantograb {
 // "File CRC" of every dump and the lookup key of the title databases. 0 for no bytes.
 std::uint32_t crc32(const std::uint8_t *data, std::size_t length);
 
+// The CRC-32 of the bytes whose CRC-32 is `crc` followed by `data`.
+std::uint32_t crc32_continue(std::uint32_t crc, const std::uint8_t *data, std::size_t length);
+
 } // namespace pantograb

@@ -2,12 +2,57 @@
 
 #include "device_link.h"
 
+#include <thread>
+
 namespace pantograb {
+
+namespace {
+
+// Longer than another program's dump of the largest cartridge over a slow link.
+std::atomic<long long> waitLimitMs{10 * 60 * 1000};
+
+constexpr std::chrono::milliseconds kClaimRetry{100};
+
+} // namespace
 
 DeviceRun::DeviceRun(std::atomic<int> *cancelFlag)
     : hold_(device_lock()) {
     if (cancelFlag)
         cancelFlag->store(0);
+}
+
+DeviceRun::~DeviceRun() {
+    release_window();
+}
+
+std::chrono::milliseconds reader_wait_limit() {
+    return std::chrono::milliseconds(waitLimitMs.load());
+}
+
+void set_reader_wait_limit(std::chrono::milliseconds limit) {
+    waitLimitMs.store(limit.count());
+}
+
+ReaderClaim claim_reader(const WorkerIo &io) {
+    if (!find_device(remembered_device()))
+        return ReaderClaim::NoDevice;
+    WindowClaim claim = claim_window();
+    if (claim == WindowClaim::InUse) {
+        io.say("The reader is in use by another program; waiting.");
+        const auto deadline = std::chrono::steady_clock::now() + reader_wait_limit();
+        while ((claim = claim_window()) == WindowClaim::InUse) {
+            if (io.cancelRequested()) {
+                io.say("Canceled while waiting for the reader.");
+                return ReaderClaim::Stopped;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                io.say("The reader is still in use by another program; giving up.");
+                return ReaderClaim::Stopped;
+            }
+            std::this_thread::sleep_for(kClaimRetry);
+        }
+    }
+    return claim == WindowClaim::Claimed ? ReaderClaim::Claimed : ReaderClaim::NoDevice;
 }
 
 } // namespace pantograb

@@ -1,39 +1,79 @@
 #include "dump.h"
 
-#include "crc32.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "verify.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 
 namespace pantograb {
 
-bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t length) {
+QString output_problem(const WorkerIo &io, const QString &fileName) {
     if (fileName.isEmpty())
-        return false;
+        return io.tr("No file name was given.");
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return io.tr("The output is a folder.");
+    // A FIFO, a socket or a device node would be replaced by a plain file.
+    if (target.exists() && !target.isFile())
+        return io.tr("The output is not a regular file; it is left as it is.");
+    QSaveFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly))
+        return io.tr("The folder cannot take the file: %1").arg(probe.errorString());
+    probe.cancelWriting();
+    return QString();
+}
+
+SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
+                      std::size_t length, QString &reason) {
+    reason = output_problem(io, fileName);
+    if (!reason.isEmpty())
+        return SaveResult::Failed;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = io.tr("The folder cannot take the file: %1").arg(file.errorString());
+        return SaveResult::Failed;
+    }
     std::size_t done = 0;
     while (done < length) {
         const qint64 n =
             file.write(reinterpret_cast<const char *>(data + done), static_cast<qint64>(length - done));
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
+        if (n <= 0)
+            break;
         done += static_cast<std::size_t>(n);
     }
-    return file.commit();
+    if (done < length || !file.flush()) {
+        reason = io.tr("Can not write the file: %1").arg(file.errorString());
+        file.cancelWriting();
+        return SaveResult::Failed;
+    }
+    if (!sync_file(file.handle())) {
+        reason = io.tr("The system could not write the file to its disk.");
+        file.cancelWriting();
+        return SaveResult::Failed;
+    }
+    // The last moment at which a cancel keeps the old file.
+    if (io.cancelRequested()) {
+        file.cancelWriting();
+        return SaveResult::Canceled;
+    }
+    if (!file.commit()) {
+        reason = io.tr("Can not replace the file: %1").arg(file.errorString());
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
 }
 
 bool open_dump(const WorkerIo &io) {
-    if (find_device(remembered_device()))
+    const ReaderClaim claim = claim_reader(io);
+    if (claim == ReaderClaim::Claimed)
         return true;
-    io.say("Can not open dump device.");
+    if (claim == ReaderClaim::NoDevice)
+        io.say("Can not open dump device.");
     fail_dump(io);
     return false;
 }
@@ -44,6 +84,14 @@ void fail_dump(const WorkerIo &io) {
 }
 
 void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan) {
+    // A save that cannot succeed fails before the device is taken and the cartridge read.
+    const QString problem = output_problem(io, fileName);
+    if (!problem.isEmpty()) {
+        io.log(io.tr("Save file error.") + fileName);
+        io.log(problem);
+        fail_dump(io);
+        return;
+    }
     DeviceRun device(io.cancel);
     if (!open_dump(io))
         return;
@@ -71,6 +119,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
     io.progress(1, romSize);
 
+    // The sums of the image are taken while it is read, on a thread of their own.
+    RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
     QElapsedTimer reading;
     reading.start();
     CartridgeLink link(io);
@@ -88,6 +138,7 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
             fail_dump(io);
             return;
         }
+        digest.advance(offset + length);
         const std::uint32_t value = plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
         io.progress(static_cast<int>(value), romSize);
         if (io.cancelRequested()) {
@@ -99,13 +150,28 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
 
     const qint64 readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
 
-    if (!save_image(fileName, image.data(), size)) {
+    QString reason;
+    switch (save_image(io, fileName, image.data(), size, reason)) {
+    case SaveResult::Saved:
+        break;
+    case SaveResult::Canceled:
+        io.say("Dump canceled; no file was written.");
+        fail_dump(io);
+        return;
+    case SaveResult::Failed:
         io.log(io.tr("Save file error.") + fileName);
+        io.log(reason);
         fail_dump(io);
         return;
     }
+    const ImageDigest sums = digest.result();
     io.log(io.tr("Save file success.") + fileName);
-    io.log(io.tr("File CRC: 0x") + QString::number(crc32(image.data(), size), 16));
+    io.log(io.tr("File CRC: 0x") + QString::number(sums.crc, 16));
+    const Verification verification = verify_image(image.data(), size, sums, io.verify);
+    for (const QString &line : verification_lines(verification))
+        io.log(line);
+    if (io.verdict)
+        io.verdict(static_cast<int>(verification.standing()), verification_summary(verification));
     const double seconds = double(readNs) / 1e9;
     io.log(io.tr("Read %1 bytes in %2 s (%3 MB/s).")
                .arg(romSize)

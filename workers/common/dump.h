@@ -1,6 +1,6 @@
 // The dump skeleton that every Dump worker runs: the device lock, opening, image buffer,
 // the select commands, the read loop with progress and cancel, saving without ever destroying an existing
-// file, the CRC line and the outcome.
+// file, the CRC line, the verification of the saved image and the outcome.
 //
 // A console hands in what differs as a DumpPlan.
 #pragma once
@@ -57,15 +57,25 @@ struct DumpPlan {
 // One whole Dump run; it holds the device for its length.
 void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan);
 
-// The opening of every Dump run: finds the device, or logs "Can not open dump device.",
-// emits set_progress(1, 1) and error(0), and returns false.
+// The opening of every Dump run: finds the reader and claims it (claim_reader); or logs
+// "Can not open dump device." (or why the wait ended), emits set_progress(1, 1) and
+// error(0), and returns false.
 bool open_dump(const WorkerIo &io);
 
 // Ends a failed Dump run after its reason was logged: set_progress(1, 1), error(0).
 void fail_dump(const WorkerIo &io);
 
-// Writes the image beside the target and renames it over the target once complete, so a
-// failed save leaves an existing file as it was. True when the whole image was saved.
-bool save_image(const QString &fileName, const std::uint8_t *data, std::size_t length);
+// Why `fileName` cannot take an image, or empty when it can: it must be absent or a
+// regular file (a FIFO, a socket, a device node or a folder is never replaced), and its
+// folder must take a new file.
+QString output_problem(const WorkerIo &io, const QString &fileName);
+
+enum class SaveResult { Saved, Failed, Canceled };
+
+// Writes the image beside the target, waits until it is on the disk, and renames it over
+// the target. A failure, or a cancel request before the rename, leaves an existing file as
+// it was and no temporary file; `reason` says why a save failed.
+SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
+                      std::size_t length, QString &reason);
 
 } // namespace pantograb

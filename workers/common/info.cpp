@@ -23,8 +23,10 @@ void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
 }
 
 bool open_info(const WorkerIo &io) {
-    if (!find_device(remembered_device())) {
-        io.say("Can not open dump device.");
+    const ReaderClaim claim = claim_reader(io);
+    if (claim != ReaderClaim::Claimed) {
+        if (claim == ReaderClaim::NoDevice)
+            io.say("Can not open dump device.");
         return false;
     }
     io.say("--Device information--");

@@ -33,8 +33,9 @@ struct InfoPlan {
 // One whole Info run; it holds the device for its length.
 void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan);
 
-// The opening of every Info run: finds the device and logs the device lines, or logs
-// "Can not open dump device." and returns false.
+// The opening of every Info run: finds the reader, claims it (claim_reader) and logs the
+// device lines; or logs "Can not open dump device." (or why the wait ended) and returns
+// false.
 bool open_info(const WorkerIo &io);
 
 // The three lines of an Info run that found no size for the cartridge.

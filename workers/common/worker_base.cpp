@@ -8,7 +8,9 @@ WorkerIo WorkerBase::io() {
     io.log = [this](const QString &text) { emit log(text); };
     io.progress = [this](int ile, int max) { emit set_progress(ile, max); };
     io.outcome = [this](int err) { emit error(err); };
+    io.verdict = [this](int standing, const QString &summary) { emit verification(standing, summary); };
     io.cancel = &cancelRequested;
+    io.verify = verify;
     return io;
 }
 

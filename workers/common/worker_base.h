@@ -1,5 +1,5 @@
-// The base of every Info and Dump worker: the three signals, the cancel slot and the
-// fields, declared once. Each console's worker classes derive from it, keep their own
+// The base of every Info and Dump worker: the signals, the cancel slot and the fields,
+// declared once. Each console's worker classes derive from it, keep their own
 // Q_OBJECT (their class name is their translation context) and override run().
 //
 // Thread use: the fields are written on the thread that owns the worker (the GUI thread,
@@ -30,12 +30,18 @@ public:
     QString fileName;
     int romSize = 0;
     int mmcType = 0;
+    // Dump workers: the known dumps and the header checksum rule a saved image is verified
+    // with, from the console's row (console_workers.h).
+    VerifyRules verify;
     std::atomic<int> cancelRequested{0};
 
 signals:
     void log(QString text);
     void set_progress(int ile, int max);
     void error(int err);
+    // Dump workers, after a successful save and before `error`: how the image stands
+    // (Verification::Standing) and the summary line for the window's status line.
+    void verification(int standing, QString summary);
 
 public slots:
     void canceled() { cancelRequested = 1; }

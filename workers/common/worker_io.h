@@ -1,8 +1,10 @@
-// What the shared run code needs from a worker: its three signals, its translation
-// context and its cancel flag.
+// What the shared run code needs from a worker: its signals, its translation context, its
+// cancel flag and, for a dump, how the saved image is verified.
 //
 // Thread use: built and used on the worker's own thread, inside run().
 #pragma once
+
+#include "verify.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -20,7 +22,10 @@ struct WorkerIo {
     std::function<void(const QString &)> log;
     std::function<void(int, int)> progress;
     std::function<void(int)> outcome;
+    // The verdict on a saved image: Verification::Standing and the summary line.
+    std::function<void(int, const QString &)> verdict;
     std::atomic<int> *cancel = nullptr;
+    VerifyRules verify;
 
     // A log text translated in the worker's own context (its class name), else in the
     // context "Workers", which holds the texts that every worker shares.

@@ -29,9 +29,19 @@ SaveMemory save_memory(std::u16string_view saveType) {
     return {kNoSave, 0};
 }
 
+bool is_game_code(const QString &code) {
+    if (code.size() != 4)
+        return false;
+    for (const QChar c : code)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    return true;
+}
+
 std::vector<const GbaTitleRecord *> titles_with_code(const QString &code) {
     std::vector<const GbaTitleRecord *> found;
-    if (code.isEmpty())
+    if (!is_game_code(code))
         return found;
     const std::u16string wanted = code.toStdU16String();
     for (const GbaTitleRecord &row : gbaTitles)

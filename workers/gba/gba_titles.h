@@ -19,8 +19,13 @@ struct SaveMemory {
 };
 SaveMemory save_memory(std::u16string_view saveType);
 
-// The rows whose serial text contains `code` (case-sensitive), in table order. An empty
-// code names no cartridge and finds nothing.
+// Every game code is four characters from A-Z and 0-9. A code cut short by a zero byte, or
+// with other characters, names no cartridge: as a part of the serial texts it would be found
+// in hundreds of rows.
+bool is_game_code(const QString &code);
+
+// The rows whose serial text contains `code` (case-sensitive), in table order; none for a
+// text that is not a game code.
 std::vector<const GbaTitleRecord *> titles_with_code(const QString &code);
 
 // A database text for display.

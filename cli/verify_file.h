@@ -1,0 +1,16 @@
+// `pantograb-cli verify CONSOLE FILE`: the lines a dump logs once its image is saved, for
+// an image already on disk.
+#pragma once
+
+#include "verify.h"
+
+#include <QString>
+
+namespace pantograb::cli {
+
+// Prints "File CRC: 0x", the SHA-1, the verdict, the header checks and the warnings.
+// Returns the exit status: 0 when the image is verified and its header checksums agree,
+// 1 when not, 2 when the file cannot be read (said on stderr).
+int verify_file(const QString &path, const VerifyRules &rules);
+
+} // namespace pantograb::cli

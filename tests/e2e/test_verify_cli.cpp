@@ -1,0 +1,101 @@
+// pantograb-cli verify: an image on disk against its console's known dumps and header
+// checksums, with the exit status scripts rely on.
+#include "cli_process.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace e2e;
+
+class VerifyCliTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    // `expected` follows the "File CRC" and SHA-1 lines; a line ending in "..." is a prefix.
+    void verdictAndExitStatus_data() {
+        QTest::addColumn<QStringList>("image"); // pantograb-mkrom options
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("exitCode");
+
+        // These sizes and CRC-32s are entries of the lists without a SHA-1.
+        QTest::newRow("msx, known, no checksum")
+            << QStringList{"--console", "msx", "--size", "256K", "--image-crc", "0x10621440"}
+            << QStringList{"Verified: Sangokushi (Japan, alt) (Koei, 1986), by size and CRC-32 only: the "
+                           "known "
+                           "dump has no SHA-1."}
+            << 0;
+        QTest::newRow("gba, known") << QStringList{"--console", "gba",         "--size",
+                                                   "8M",        "--image-crc", "0x8CC3C550"}
+                                    << QStringList{"Verified: Farbe (Germany) (Nintendo?, 200?), by size and "
+                                                   "CRC-32 only: the known dump "
+                                                   "has no SHA-1.",
+                                                   "Header checksum: OK"}
+                                    << 0;
+        // Forging the CRC-32 changed bytes that the global checksum adds up.
+        QTest::newRow("gb, known, global checksum wrong")
+            << QStringList{"--console", "gb", "--size", "8M", "--image-crc", "0xB72603FC"}
+            << QStringList{"Verified: Densha de Go! 2 (Japan) (CyberFront, 2000), by size and CRC-32 only: "
+                           "the "
+                           "known dump has no SHA-1.",
+                           "Header checksum: OK", "Global checksum: mismatch (header 0x..."}
+            << 1;
+        const QString unknown = "Not verified: no known dump has this size and CRC-32.";
+        QTest::newRow("md") << QStringList{"--console", "md", "--size", "512K"}
+                            << QStringList{unknown, "Header checksum: OK"} << 1;
+        QTest::newRow("sms") << QStringList{"--console", "sms", "--size", "128K"}
+                             << QStringList{unknown, "Header checksum: OK"} << 1;
+        QTest::newRow("sfc") << QStringList{"--console", "sfc", "--size", "1M"}
+                             << QStringList{unknown, "Header checksum: OK", "Checksum complement: OK"} << 1;
+    }
+
+    void verdictAndExitStatus() {
+        QFETCH(QStringList, image);
+        QFETCH(QStringList, expected);
+        QFETCH(int, exitCode);
+        const QString path = dir_.filePath(QTest::currentDataTag());
+        const QByteArray rom = make_image(path, image);
+        QVERIFY(!rom.isEmpty());
+
+        const CliRun run = run_cli({"verify", image[1], path});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.lines.value(0), crc_line(rom));
+        QCOMPARE(run.lines.value(1),
+                 "SHA-1: " +
+                     QString::fromLatin1(QCryptographicHash::hash(rom, QCryptographicHash::Sha1).toHex()));
+        QCOMPARE(run.lines.size(), expected.size() + 2);
+        for (int i = 0; i < expected.size(); ++i) {
+            const QString &want = expected[i];
+            const QString got = run.lines[i + 2];
+            QVERIFY2(want.endsWith("...") ? got.startsWith(want.chopped(3)) : got == want, qPrintable(got));
+        }
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void unreadableFileOrUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no such file") << QStringList{"verify", "gb", "missing.gb"} << "missing.gb";
+        QTest::newRow("a directory") << QStringList{"verify", "gb", "."} << ".:";
+        QTest::newRow("no file") << QStringList{"verify", "gb"} << "verify needs an image file";
+        QTest::newRow("two files") << QStringList{"verify", "gb", "a.gb", "b.gb"}
+                                   << "unexpected argument b.gb";
+        QTest::newRow("with a device")
+            << QStringList{"--device", "x", "verify", "gb", "a.gb"} << "verify takes no option";
+        QTest::newRow("unknown console") << QStringList{"verify", "nes", "a.nes"} << "unknown console nes";
+    }
+
+    void unreadableFileOrUsage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        const CliRun run = run_cli(arguments, clean_environment(), dir_.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.lines.isEmpty());
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(VerifyCliTest)
+#include "test_verify_cli.moc"

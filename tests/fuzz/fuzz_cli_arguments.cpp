@@ -1,0 +1,25 @@
+// pantograb-cli's argument parser over any argument list (the input split at NUL bytes).
+#include "arguments.h"
+#include "fuzz_check.h"
+
+using namespace pantograb::cli;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    QStringList arguments;
+    for (const QByteArray &part : bytes.split('\0'))
+        arguments << QString::fromUtf8(part);
+    Arguments request;
+    QString error;
+    if (!parse_arguments(arguments, request, error)) {
+        fuzz_check(!error.isEmpty(), "a usage error without a reason");
+        return 0;
+    }
+    const bool needsConsole =
+        request.action == Arguments::Action::Info || request.action == Arguments::Action::Dump;
+    fuzz_check(!needsConsole || request.console, "a run without a console");
+    if (request.action == Arguments::Action::Dump)
+        fuzz_check(request.dump.romSize > 0 && !request.dump.fileName.isEmpty(),
+                   "a dump without size or file");
+    return 0;
+}

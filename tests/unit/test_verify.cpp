@@ -1,0 +1,403 @@
+// Verification of saved images: known-dump lookup and verdicts on a small table, every
+// console's header checksums on good and broken images, the warnings, and the compiled-in
+// known-dump tables.
+#include "crc32.h"
+#include "gb/gb_checksum.h"
+#include "gba/gba_checksum.h"
+#include "md/md_checksum.h"
+#include "sfc/sfc_checksum.h"
+#include "sms/sms_checksum.h"
+#include "verify.h"
+
+#include "devsim/mkrom/builder.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using namespace pantograb;
+using devsim::Console;
+namespace mkrom = devsim::mkrom;
+
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+Image gb_image(std::uint32_t seed, std::uint64_t size = 0x8000) {
+    mkrom::ImageSpec spec;
+    spec.console = Console::GB;
+    spec.size = size;
+    spec.seed = seed;
+    return mkrom::buildImage(spec);
+}
+
+Sha1Digest digest_of(const Image &image) {
+    const QByteArray sha1 = QCryptographicHash::hash(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(image.data()), int(image.size())),
+        QCryptographicHash::Sha1);
+    Sha1Digest digest{true, {}};
+    std::memcpy(digest.bytes, sha1.constData(), 20);
+    return digest;
+}
+
+std::uint32_t crc_of(const Image &image) {
+    return crc32(image.data(), image.size());
+}
+
+// A known-dump table for tests: the rows sorted by CRC-32 as the generator requires.
+struct TestTable {
+    std::vector<KnownDumpRecord> rows;
+    DataTable<KnownDumpRecord> table{nullptr, 0};
+
+    // `listedSize` lists the image's CRC-32 under another size.
+    void add(const Image &image, const char *title, bool withSha1 = true, std::uint32_t listedSize = 0) {
+        rows.push_back({listedSize ? listedSize : std::uint32_t(image.size()), crc_of(image),
+                        withSha1 ? digest_of(image) : Sha1Digest{false, {}}, title, "Pantograb", "1998"});
+        std::stable_sort(rows.begin(), rows.end(), [](const KnownDumpRecord &a, const KnownDumpRecord &b) {
+            return a.crc32 < b.crc32;
+        });
+        table = {rows.data(), rows.size()};
+    }
+};
+
+QStringList lines_for(const Image &image, const VerifyRules &rules) {
+    return verification_lines(verify_image(image.data(), image.size(), rules));
+}
+
+QStringList warning_lines(const QStringList &lines) {
+    return lines.filter(QRegularExpression("^Warning: "));
+}
+
+Image wrong_header_image() {
+    Image image = gb_image(6);
+    image[0x14D] ^= 1;
+    return image;
+}
+
+Image concatenated(const Image &a, const Image &b) {
+    Image joined = a;
+    joined.insert(joined.end(), b.begin(), b.end());
+    return joined;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Image)
+Q_DECLARE_METATYPE(ChecksumRule)
+using KnownDumps = const DataTable<KnownDumpRecord> *;
+Q_DECLARE_METATYPE(KnownDumps)
+
+class VerifyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sha1LineHoldsTheImageDigest() {
+        const Image abc{'a', 'b', 'c'};
+        QCOMPARE(lines_for(abc, {}).value(0), QString("SHA-1: a9993e364706816aba3e25717850c26c9cd0d89d"));
+    }
+
+    // The dump digests while it reads: the same sums, in pieces of any length, as at once.
+    void runningDigestEqualsOnePass() {
+        Image image = gb_image(9, 0x30000);
+        const std::vector<std::size_t> prefixes{0x4000, 0x8000, 0x30000, 0x40000};
+        const ImageDigest once = digest_image(image.data(), image.size(), prefixes);
+        QCOMPARE(once.crc, crc_of(image));
+        QCOMPARE(once.sha1, QCryptographicHash::hash(
+                                QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size())),
+                                QCryptographicHash::Sha1));
+        const std::vector<std::pair<std::size_t, std::uint32_t>> expected{
+            {0x4000, crc32(image.data(), 0x4000)}, {0x8000, crc32(image.data(), 0x8000)}};
+        QCOMPARE(once.prefixCrcs, expected);
+
+        RunningDigest running(image.data(), image.size(), prefixes);
+        for (std::size_t done = 0; done < image.size();)
+            running.advance(done = std::min(image.size(), done + 0x1234));
+        const ImageDigest piecewise = running.result();
+        QCOMPARE(piecewise.crc, once.crc);
+        QCOMPARE(piecewise.sha1, once.sha1);
+        QCOMPARE(piecewise.prefixCrcs, expected);
+    }
+
+    // A dump that fails half way leaves its digest unfinished; neither waits for the rest.
+    void unfinishedRunningDigestEnds() {
+        const Image image = gb_image(9);
+        {
+            RunningDigest abandoned(image.data(), image.size(), {});
+            abandoned.advance(0x100);
+        }
+        RunningDigest asked(image.data(), image.size(), {});
+        asked.advance(0x100);
+        QVERIFY(asked.result().sha1.isEmpty());
+    }
+
+    void verdicts_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("standing");
+
+        const int passed = int(Verification::Standing::Passed);
+        const int unverified = int(Verification::Standing::Unverified);
+        const int suspect = int(Verification::Standing::Suspect);
+        const Image alpha = gb_image(1);
+        Image forged = gb_image(3);
+        mkrom::forgeCrc32(forged.data(), forged.size(), 0x4000, crc_of(alpha));
+
+        QTest::newRow("size, CRC-32 and SHA-1 match")
+            << alpha << "Verified: Alpha (Pantograb, 1998)" << passed;
+        QTest::newRow("entry without SHA-1")
+            << gb_image(2)
+            << "Verified: Beta (Pantograb, 1998), by size and CRC-32 only: the known dump has no SHA-1."
+            << passed;
+        QTest::newRow("CRC-32 forged to a known one")
+            << forged << "Not verified: the CRC-32 matches Alpha but the SHA-1 differs." << suspect;
+        QTest::newRow("unknown image")
+            << gb_image(4) << "Not verified: no known dump has this size and CRC-32." << unverified;
+        QTest::newRow("known CRC-32 of another size")
+            << gb_image(5, 0x4000) << "Not verified: no known dump has this size and CRC-32." << unverified;
+        QTest::newRow("known dump, header checksum wrong")
+            << wrong_header_image() << "Verified: Delta (Pantograb, 1998)" << suspect;
+    }
+
+    void verdicts() {
+        QFETCH(Image, image);
+        QFETCH(QString, verdict);
+        QFETCH(int, standing);
+        TestTable known;
+        known.add(gb_image(1), "Alpha");
+        known.add(gb_image(2), "Beta", false);
+        known.add(gb_image(5, 0x4000), "Gamma", true, 0x8000);
+        known.add(wrong_header_image(), "Delta");
+        const Verification result =
+            verify_image(image.data(), image.size(), {&known.table, &gb::header_checks});
+        QCOMPARE(verification_lines(result).value(1), verdict);
+        QCOMPARE(int(result.standing()), standing);
+        QCOMPARE(result.passed(), standing == int(Verification::Standing::Passed));
+        QVERIFY(verification_summary(result).startsWith(verdict));
+    }
+
+    // Each rule on a good image (mkrom writes every header checksum), then with one byte
+    // raised by one: the checks that must fail, and how much the computed sum moves.
+    void headerChecksums_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<ChecksumRule>("rule");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<int>("weight"); // change of the first failing check's computed value
+
+        const QStringList gb{"Header checksum", "Global checksum"};
+        const QStringList one{"Header checksum"};
+        const QStringList sfc{"Header checksum", "Checksum complement"};
+        const auto image = [](Console console, std::uint64_t size, mkrom::SfcMap map = mkrom::SfcMap::LoRom) {
+            mkrom::ImageSpec spec;
+            spec.console = console;
+            spec.size = size;
+            spec.sfcMap = map;
+            return mkrom::buildImage(spec);
+        };
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+
+        row("gb title byte") << gb_image(1) << ChecksumRule(&gb::header_checks) << gb << 0x134 << gb << -1;
+        row("gb code byte") << gb_image(1) << ChecksumRule(&gb::header_checks) << gb << 0x4000
+                            << QStringList{"Global checksum"} << 1;
+        row("gb global word") << gb_image(1) << ChecksumRule(&gb::header_checks) << gb << 0x14F
+                              << QStringList{"Global checksum"} << 0;
+        row("gba title byte") << image(Console::GBA, 0x40000) << ChecksumRule(&gba::header_checks) << one
+                              << 0xA0 << one << -1;
+        row("gba logo byte") << image(Console::GBA, 0x40000) << ChecksumRule(&gba::header_checks) << one
+                             << 0x10 << QStringList{} << 0;
+        row("md first counted byte") << image(Console::MD, 0x80000) << ChecksumRule(&md::header_checks) << one
+                                     << 0x200 << one << 0x100;
+        row("md odd byte") << image(Console::MD, 0x80000) << ChecksumRule(&md::header_checks) << one
+                           << 0x7FFFF << one << 1;
+        row("md before 0x200") << image(Console::MD, 0x80000) << ChecksumRule(&md::header_checks) << one
+                               << 0x1FF << QStringList{} << 0;
+        row("sms 32 KiB") << image(Console::SMS, 0x8000) << ChecksumRule(&sms::header_checks) << one << 0x10
+                          << one << 1;
+        row("sms header bytes are not counted")
+            << image(Console::SMS, 0x8000) << ChecksumRule(&sms::header_checks) << one << 0x7FF8
+            << QStringList{} << 0;
+        row("sms 128 KiB, last byte") << image(Console::SMS, 0x20000) << ChecksumRule(&sms::header_checks)
+                                      << one << 0x1FFFF << one << 1;
+        row("sms 16 KiB, header at 0x3FF0")
+            << image(Console::SMS, 0x4000) << ChecksumRule(&sms::header_checks) << one << 0x100 << one << 1;
+        row("sfc LoROM 1 MiB") << image(Console::SFC, 0x100000) << ChecksumRule(&sfc::header_checks) << sfc
+                               << 0x10 << sfc << 1;
+        row("sfc HiROM 2 MiB") << image(Console::SFC, 0x200000, mkrom::SfcMap::HiRom)
+                               << ChecksumRule(&sfc::header_checks) << sfc << 0x1FFFFF << sfc << 1;
+        // 10 Mbit: 8 Mbit, then the last 2 Mbit four times.
+        row("sfc 1.25 MiB, first part") << image(Console::SFC, 0x140000) << ChecksumRule(&sfc::header_checks)
+                                        << sfc << 0xFFFFF << sfc << 1;
+        row("sfc 1.25 MiB, mirrored part")
+            << image(Console::SFC, 0x140000) << ChecksumRule(&sfc::header_checks) << sfc << 0x100000 << sfc
+            << 4;
+        row("sfc 1.5 MiB, mirrored part") << image(Console::SFC, 0x180000)
+                                          << ChecksumRule(&sfc::header_checks) << sfc << 0x17FFFF << sfc << 2;
+        row("sfc ExHiROM 6 MiB, mirrored part")
+            << image(Console::SFC, 0x600000, mkrom::SfcMap::ExHiRom) << ChecksumRule(&sfc::header_checks)
+            << sfc << 0x500000 << sfc << 2;
+        // The stored words are counted as FF FF 00 00, so changing them moves nothing.
+        row("sfc stored checksum") << image(Console::SFC, 0x100000) << ChecksumRule(&sfc::header_checks)
+                                   << sfc << 0x7FDE << QStringList{"Header checksum"} << 0;
+    }
+
+    void headerChecksums() {
+        QFETCH(Image, image);
+        QFETCH(ChecksumRule, rule);
+        QFETCH(QStringList, names);
+        QFETCH(int, offset);
+        QFETCH(QStringList, failing);
+        QFETCH(int, weight);
+
+        const auto namesOf = [](const std::vector<HeaderCheck> &checks, bool failed) {
+            QStringList out;
+            for (const HeaderCheck &check : checks)
+                if (check.ok() != failed)
+                    out << check.name;
+            return out;
+        };
+        const std::vector<HeaderCheck> good = rule(image.data(), image.size());
+        QCOMPARE(namesOf(good, false), names);
+
+        ++image[std::size_t(offset)];
+        const std::vector<HeaderCheck> broken = rule(image.data(), image.size());
+        QCOMPARE(broken.size(), good.size());
+        QCOMPARE(namesOf(broken, true), failing);
+        if (!failing.isEmpty()) {
+            const int at = int(names.indexOf(failing[0]));
+            const std::uint32_t mask = (1u << (4 * good[at].digits)) - 1;
+            QCOMPARE((broken[at].computed - good[at].computed) & mask, std::uint32_t(weight) & mask);
+        }
+    }
+
+    // The worked examples of the hardware notes, apart from the image builder.
+    void headerChecksumsOfZeroHeaders() {
+        Image gb(0x8000, 0);
+        gb[0x14D] = 0xE7; // 25 zero bytes
+        gb[0x14F] = 0xE7;
+        for (const HeaderCheck &check : gb::header_checks(gb.data(), gb.size()))
+            QVERIFY2(check.ok(), check.name);
+
+        Image gba(0x200, 0);
+        gba[0xB2] = 0x96;
+        gba[0xBD] = 0x51;
+        const std::vector<HeaderCheck> checks = gba::header_checks(gba.data(), gba.size());
+        QCOMPARE(checks.size(), std::size_t(1));
+        QVERIFY(checks[0].ok());
+    }
+
+    void imagesWithoutAHeaderHaveNoChecksumLine() {
+        Image md = mkrom::buildImage(Console::MD, 0x20000);
+        std::fill(md.begin() + 0x100, md.begin() + 0x110, ' ');
+        QVERIFY(md::header_checks(md.data(), md.size()).empty());
+
+        Image sms = mkrom::buildImage(Console::SMS, 0x8000);
+        sms[0x7FF0] = 'X';
+        QVERIFY(sms::header_checks(sms.data(), sms.size()).empty());
+
+        const Image tiny(0x100, 0);
+        QVERIFY(gb::header_checks(tiny.data(), tiny.size()).empty());
+        QVERIFY(sfc::header_checks(tiny.data(), tiny.size()).empty());
+    }
+
+    void checksumLines() {
+        Image image = gb_image(1);
+        const std::uint8_t stored = image[0x14D];
+        image[0x14D] = std::uint8_t(stored + 1);
+        image[0x4000] = std::uint8_t(image[0x4000] - 1); // keeps the global sum
+        const QStringList lines = lines_for(image, {nullptr, &gb::header_checks});
+        QCOMPARE(lines.mid(2, 2),
+                 (QStringList{QString("Header checksum: mismatch (header 0x%1, computed 0x%2)")
+                                  .arg((stored + 1) & 0xFF, 2, 16, QChar('0'))
+                                  .arg(stored, 2, 16, QChar('0')),
+                              "Global checksum: OK"}));
+    }
+
+    void warnings_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QStringList>("expected");
+
+        const Image known = gb_image(1);
+        const Image other = gb_image(7);
+        QTest::newRow("verified image") << known << QStringList{};
+        QTest::newRow("unknown image") << other << QStringList{};
+        QTest::newRow("no cartridge")
+            << Image(0x10000, 0xFF)
+            << QStringList{
+                   "Warning: every byte of the image is 0xff: no cartridge answered. Is it inserted, and is "
+                   "the right console selected?"};
+        QTest::newRow("mirrored unknown cartridge")
+            << concatenated(concatenated(other, other), concatenated(other, other))
+            << QStringList{
+                   "Warning: the image repeats after 32768 bytes: the cartridge is probably 32768 bytes. "
+                   "Dump again with that size."};
+        QTest::newRow("mirrored known cartridge")
+            << concatenated(known, known)
+            << QStringList{
+                   "Warning: the image repeats after 32768 bytes: the cartridge is probably 32768 bytes. "
+                   "Dump again with that size.",
+                   "Warning: the first 32768 bytes are the known dump Alpha (Pantograb, 1998), and the "
+                   "image goes on: the ROM size is too large. Dump again with 32768 bytes."};
+        QTest::newRow("known cartridge, then open bus")
+            << concatenated(known, Image(0x8000, 0xFF))
+            << QStringList{
+                   "Warning: the first 32768 bytes are the known dump Alpha (Pantograb, 1998), and the "
+                   "image goes on: the ROM size is too large. Dump again with 32768 bytes."};
+        QTest::newRow("known cartridge without SHA-1 as prefix")
+            << concatenated(gb_image(2, 0x4000), Image(0x4000, 0))
+            << QStringList{
+                   "Warning: the first 16384 bytes are the known dump Beta (Pantograb, 1998), and the "
+                   "image goes on: the ROM size is too large. Dump again with 16384 bytes."};
+    }
+
+    void warnings() {
+        QFETCH(Image, image);
+        QFETCH(QStringList, expected);
+        TestTable known;
+        known.add(gb_image(1), "Alpha");
+        known.add(gb_image(2, 0x4000), "Beta", false);
+        QCOMPARE(warning_lines(lines_for(image, {&known.table, &gb::header_checks})), expected);
+    }
+
+    // One entry of each console's list, found by its CRC-32 in the compiled-in table.
+    void realTablesAreCompiledIn_data() {
+        QTest::addColumn<KnownDumps>("table");
+        QTest::addColumn<uint>("crc");
+        QTest::addColumn<uint>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("sha1");
+
+        QTest::newRow("md") << &mdKnownDumps << 0x00F225ACu << 1048576u << "Boxing Legends of the Ring (USA)"
+                            << true;
+        QTest::newRow("sms") << &smsKnownDumps << 0x00E9809Fu << 262144u
+                             << "The Best Game Collection (Korea, 8 in 1 Ver. C)" << true;
+        QTest::newRow("msx") << &msxKnownDumps << 0x00C5D5B5u << 524288u
+                             << "Hydlide 3 - The Space Memories (Japan)" << true;
+        QTest::newRow("sfc") << &sfcKnownDumps << 0x008463A0u << 1048576u
+                             << "Super Pinball - Behind the Mask (USA, Rev. A)" << true;
+        QTest::newRow("sfc, combined from two files")
+            << &sfcKnownDumps << 0x00DC2D51u << 3145728u << "Mortal Kombat II (Europe, Rev. A)" << false;
+        QTest::newRow("gb") << &gbKnownDumps << 0x004443E6u << 65536u << "Ganso!! Yancha Maru (China, Japan)"
+                            << true;
+        QTest::newRow("gba") << &gbaKnownDumps << 0x006F9150u << 8388608u
+                             << "Groove Adventure Rave - Hikari to Yami no Daikessen 2 (Japan)" << true;
+    }
+
+    void realTablesAreCompiledIn() {
+        QFETCH(KnownDumps, table);
+        QFETCH(uint, crc);
+        QFETCH(uint, size);
+        QFETCH(QString, title);
+        QFETCH(bool, sha1);
+        const auto [first, last] = known_dumps_with_crc(*table, crc);
+        QCOMPARE(int(last - first), 1);
+        QCOMPARE(first->size, size);
+        QCOMPARE(QString::fromUtf8(first->title), title);
+        QCOMPARE(first->sha1.present, sha1);
+    }
+};
+
+QTEST_APPLESS_MAIN(VerifyTest)
+#include "test_verify.moc"

@@ -1,0 +1,220 @@
+#include "verify.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+namespace pantograb {
+
+namespace {
+
+bool same_digest(const Sha1Digest &digest, const QByteArray &sha1) {
+    return digest.present && sha1.size() == 20 && std::memcmp(digest.bytes, sha1.constData(), 20) == 0;
+}
+
+// The best row of a table for an image of `size` bytes with this CRC-32 and SHA-1: one whose
+// SHA-1 matches, else one that has no SHA-1, else one whose SHA-1 differs.
+const KnownDumpRecord *best_match(const DataTable<KnownDumpRecord> &table, std::size_t size,
+                                  std::uint32_t crc, const QByteArray &sha1, Verification::Verdict &verdict) {
+    const auto [first, last] = known_dumps_with_crc(table, crc);
+    const KnownDumpRecord *best = nullptr;
+    verdict = Verification::Verdict::Unknown;
+    for (const KnownDumpRecord *row = first; row != last; ++row) {
+        if (row->size != size)
+            continue;
+        if (same_digest(row->sha1, sha1)) {
+            verdict = Verification::Verdict::Verified;
+            return row;
+        }
+        if (!row->sha1.present && verdict != Verification::Verdict::CrcOnly) {
+            verdict = Verification::Verdict::CrcOnly;
+            best = row;
+        } else if (!best) {
+            verdict = Verification::Verdict::Sha1Differs;
+            best = row;
+        }
+    }
+    return best;
+}
+
+int same_byte(const std::uint8_t *image, std::size_t size) {
+    if (size == 0 || std::memcmp(image, image + 1, size - 1) != 0)
+        return -1;
+    return image[0];
+}
+
+// The shortest period among size/2, size/4, ...: a mirror of a smaller ROM repeats at a
+// power-of-two fraction of the image. A multiple of a period is a period too, so the search
+// stops at the first fraction that is not one.
+std::size_t repeat_period(const std::uint8_t *image, std::size_t size) {
+    std::size_t period = 0;
+    for (std::size_t candidate = size / 2; candidate > 0 && size % (2 * candidate) == 0; candidate /= 2) {
+        if (std::memcmp(image, image + candidate, size - candidate) != 0)
+            break;
+        period = candidate;
+        if (candidate % 2 != 0)
+            break;
+    }
+    return period;
+}
+
+// The longest known dump that the image starts with and then goes beyond.
+const KnownDumpRecord *known_prefix(const std::uint8_t *image, const ImageDigest &digest,
+                                    const DataTable<KnownDumpRecord> &table) {
+    const KnownDumpRecord *found = nullptr;
+    for (const auto &[length, crc] : digest.prefixCrcs) {
+        const auto [first, last] = known_dumps_with_crc(table, crc);
+        if (std::none_of(first, last,
+                         [length = length](const KnownDumpRecord &row) { return row.size == length; }))
+            continue;
+        Verification::Verdict verdict;
+        const KnownDumpRecord *row = best_match(table, length, crc, sha1_of(image, length), verdict);
+        if (verdict == Verification::Verdict::Verified || verdict == Verification::Verdict::CrcOnly)
+            found = row;
+    }
+    return found;
+}
+
+QString hex(std::uint32_t value, int digits) {
+    return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+QString about(const KnownDumpRecord &row) {
+    return QStringLiteral("%1 (%2, %3)")
+        .arg(QString::fromUtf8(row.title), QString::fromUtf8(row.publisher), QString::fromUtf8(row.year));
+}
+
+} // namespace
+
+std::pair<const KnownDumpRecord *, const KnownDumpRecord *>
+known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc) {
+    const KnownDumpRecord *first =
+        std::lower_bound(table.begin(), table.end(), crc,
+                         [](const KnownDumpRecord &row, std::uint32_t value) { return row.crc32 < value; });
+    const KnownDumpRecord *last =
+        std::upper_bound(first, table.end(), crc,
+                         [](std::uint32_t value, const KnownDumpRecord &row) { return value < row.crc32; });
+    return {first, last};
+}
+
+std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length) {
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        sum += data[i];
+    return sum;
+}
+
+bool Verification::checksumsOk() const {
+    return std::all_of(checks.begin(), checks.end(), [](const HeaderCheck &check) { return check.ok(); });
+}
+
+std::vector<std::size_t> prefix_sizes(const VerifyRules &rules, std::size_t size) {
+    std::set<std::size_t> sizes;
+    if (rules.knownDumps) {
+        for (const KnownDumpRecord &row : *rules.knownDumps)
+            if (row.size > 0 && row.size < size)
+                sizes.insert(row.size);
+    }
+    return {sizes.begin(), sizes.end()};
+}
+
+Verification verify_image(const std::uint8_t *image, std::size_t size, const ImageDigest &digest,
+                          const VerifyRules &rules) {
+    Verification result;
+    result.sha1 = digest.sha1;
+    if (rules.knownDumps)
+        result.match = best_match(*rules.knownDumps, size, digest.crc, result.sha1, result.verdict);
+    if (rules.checksum)
+        result.checks = rules.checksum(image, size);
+    if (result.verified())
+        return result;
+    result.sameByte = same_byte(image, size);
+    if (result.sameByte < 0)
+        result.period = repeat_period(image, size);
+    if (rules.knownDumps && result.sameByte < 0)
+        result.prefix = known_prefix(image, digest, *rules.knownDumps);
+    return result;
+}
+
+Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules) {
+    return verify_image(image, size, digest_image(image, size, prefix_sizes(rules, size)), rules);
+}
+
+Verification::Standing Verification::standing() const {
+    if (passed())
+        return Standing::Passed;
+    const bool warned = sameByte >= 0 || period > 0 || prefix;
+    return verdict == Verdict::Sha1Differs || !checksumsOk() || warned ? Standing::Suspect
+                                                                       : Standing::Unverified;
+}
+
+namespace {
+
+// Filed with the texts every worker shares (translations/catalogue.cmake), so that the window
+// and the command line translate them alike.
+QString translated(const char *text) {
+    return QCoreApplication::translate("Workers", text);
+}
+
+QString verdict_line(const Verification &verification) {
+    switch (verification.verdict) {
+    case Verification::Verdict::Verified:
+        return translated(QT_TR_NOOP("Verified: %1")).arg(about(*verification.match));
+    case Verification::Verdict::CrcOnly:
+        return translated(QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1."))
+            .arg(about(*verification.match));
+    case Verification::Verdict::Sha1Differs:
+        return translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."))
+            .arg(QString::fromUtf8(verification.match->title));
+    case Verification::Verdict::Unknown:
+        break;
+    }
+    return translated(QT_TR_NOOP("Not verified: no known dump has this size and CRC-32."));
+}
+
+} // namespace
+
+QStringList verification_lines(const Verification &verification) {
+    QStringList lines;
+    lines << translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(verification.sha1.toHex());
+    lines << verdict_line(verification);
+    for (const HeaderCheck &check : verification.checks) {
+        lines << (check.ok() ? translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name))
+                             : translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
+                                   .arg(translated(check.name), hex(check.stored, check.digits),
+                                        hex(check.computed, check.digits)));
+    }
+    if (verification.sameByte >= 0) {
+        lines << translated(QT_TR_NOOP("Warning: every byte of the image is %1: no "
+                                       "cartridge answered. Is it inserted, and is the "
+                                       "right console selected?"))
+                     .arg(hex(static_cast<std::uint32_t>(verification.sameByte), 2));
+    }
+    if (verification.period > 0) {
+        lines << translated(QT_TR_NOOP("Warning: the image repeats after %1 bytes: the "
+                                       "cartridge is probably %1 bytes. Dump again "
+                                       "with that size."))
+                     .arg(verification.period);
+    }
+    if (verification.prefix) {
+        lines << translated(QT_TR_NOOP("Warning: the first %1 bytes are the known dump %2, "
+                                       "and the image goes on: the ROM size is "
+                                       "too large. Dump again with %1 bytes."))
+                     .arg(verification.prefix->size)
+                     .arg(about(*verification.prefix));
+    }
+    return lines;
+}
+
+QString verification_summary(const Verification &verification) {
+    QString summary = verdict_line(verification);
+    if (!verification.checksumsOk())
+        summary += QLatin1Char(' ') + translated(QT_TR_NOOP("The header checksum does not match."));
+    if (verification.sameByte >= 0 || verification.period > 0 || verification.prefix)
+        summary += QLatin1Char(' ') + translated(QT_TR_NOOP("See the warnings in the log."));
+    return summary;
+}
+
+} // namespace pantograb

@@ -1,0 +1,93 @@
+// Verification of a saved image: its SHA-1, the known dump it matches, the checksums its
+// cartridge header carries, and the signs of a read that went wrong. Pure computation over
+// the bytes; any thread may call it.
+#pragma once
+
+#include "image_digest.h"
+#include "tables/known_dumps.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace pantograb {
+
+// One checksum of a cartridge header: what the header holds and what the image adds up to.
+struct HeaderCheck {
+    const char *name; // "Header checksum", "Global checksum", ...: the start of its log line
+    std::uint32_t stored;
+    std::uint32_t computed;
+    int digits; // hexadecimal digits of the field
+
+    bool ok() const { return stored == computed; }
+};
+
+// A console's checksum rule: the checks its header allows on this image, or none when the
+// image carries no header to check.
+using ChecksumRule = std::vector<HeaderCheck> (*)(const std::uint8_t *image, std::size_t size);
+
+// The sum of the bytes, wrapping: the arithmetic of most header checksums.
+std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length);
+
+// What verification needs to know of a console.
+struct VerifyRules {
+    const DataTable<KnownDumpRecord> *knownDumps = nullptr;
+    ChecksumRule checksum = nullptr; // none for consoles whose cartridges carry no checksum
+};
+
+// The rows of a table (sorted by CRC-32) whose CRC-32 is `crc`, found by halving.
+std::pair<const KnownDumpRecord *, const KnownDumpRecord *>
+known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc);
+
+struct Verification {
+    enum class Verdict {
+        Verified,    // size, CRC-32 and SHA-1 match a known dump
+        CrcOnly,     // size and CRC-32 match a known dump that has no SHA-1
+        Sha1Differs, // size and CRC-32 match, the SHA-1 does not: never a good dump
+        Unknown,     // no known dump has this size and CRC-32
+    };
+
+    QByteArray sha1; // 20 bytes
+    Verdict verdict = Verdict::Unknown;
+    const KnownDumpRecord *match = nullptr; // every verdict but Unknown
+    std::vector<HeaderCheck> checks;
+
+    // Signs of a bad read, looked for only in an image that is not verified.
+    int sameByte = -1;                       // every byte holds this value, or -1
+    std::size_t period = 0;                  // the image repeats after this many bytes, or 0
+    const KnownDumpRecord *prefix = nullptr; // a known dump the image starts with, then goes on
+
+    bool verified() const { return verdict == Verdict::Verified || verdict == Verdict::CrcOnly; }
+    bool checksumsOk() const;
+    // Verified, and the header checksums agree: what the command line's exit status asks.
+    bool passed() const { return verified() && checksumsOk(); }
+
+    // How the window's status line shows it: passed; not verified with nothing wrong seen;
+    // or something wrong (another SHA-1, a checksum mismatch, a warning).
+    enum class Standing { Passed = 1, Unverified = 2, Suspect = 3 };
+    Standing standing() const;
+};
+
+// The prefix lengths whose CRC-32 the digest of an image of `size` bytes needs: every size
+// of a known dump below it, ascending.
+std::vector<std::size_t> prefix_sizes(const VerifyRules &rules, std::size_t size);
+
+// `digest` is the image's, with the CRC-32s of the prefix_sizes.
+Verification verify_image(const std::uint8_t *image, std::size_t size, const ImageDigest &digest,
+                          const VerifyRules &rules);
+// The same, digesting the image first.
+Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules);
+
+// The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
+// translated in the context "Workers", the same for the window and the command line.
+QStringList verification_lines(const Verification &verification);
+
+// One line for the window's status line: the verdict, and whether a checksum or a warning
+// asks for a look at the log.
+QString verification_summary(const Verification &verification);
+
+} // namespace pantograb

@@ -1,0 +1,19 @@
+#include "gb_checksum.h"
+
+#include <QtGlobal>
+
+namespace pantograb::gb {
+
+std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t size) {
+    if (size < 0x150)
+        return {};
+    std::uint8_t header = 0;
+    for (std::size_t i = 0x134; i <= 0x14C; ++i)
+        header = static_cast<std::uint8_t>(header - image[i] - 1);
+    const std::uint32_t stored = (image[0x14E] << 8) | image[0x14F];
+    const std::uint32_t global = (byte_sum(image, size) - image[0x14E] - image[0x14F]) & 0xFFFF;
+    return {{QT_TR_NOOP("Header checksum"), image[0x14D], header, 2},
+            {QT_TR_NOOP("Global checksum"), stored, global, 4}};
+}
+
+} // namespace pantograb::gb

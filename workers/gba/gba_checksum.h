@@ -1,0 +1,12 @@
+// The complement check of a Game Boy Advance header.
+#pragma once
+
+#include "verify.h"
+
+namespace pantograb::gba {
+
+// 0x0BD over the 29 bytes 0x0A0-0x0BC (title, game code, maker code, fixed value, unit,
+// device type, reserved, version); the cartridge does not boot when it is wrong.
+std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t size);
+
+} // namespace pantograb::gba
