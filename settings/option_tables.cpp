@@ -11,6 +11,14 @@ int option_count(const OptionEntry *table) {
     return n;
 }
 
+int option_at_least(const OptionEntry *table, int value) {
+    int best = 0;
+    for (int n = 0; n < option_count(table); ++n)
+        if (table[n].value >= value && (best == 0 || table[n].value < best))
+            best = table[n].value;
+    return best;
+}
+
 // Every table ends with this row.
 constexpr OptionEntry END_ROW{-1, 0, "END"};
 

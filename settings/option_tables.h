@@ -22,6 +22,10 @@ constexpr int kMaxOptionRows = 256;
 // Number of rows before the terminator (at most kMaxOptionRows).
 int option_count(const OptionEntry *table);
 
+// The smallest value of a row that is at least `value` (rows need not be sorted); 0 when no
+// row is that large.
+int option_at_least(const OptionEntry *table, int value);
+
 // Cartridge type codes: the values of each console's first list, which its Dump worker
 // takes as mmcType and its read routines key on.
 namespace md {

@@ -469,6 +469,118 @@
         <translation>不明なマッパーです。</translation>
     </message>
     <message>
+        <source> Kbytes to dump ROM.</source>
+        <translation> Kバイトに設定してください。</translation>
+    </message>
+    <message>
+        <source> Kbytes</source>
+        <translation> Kバイト</translation>
+    </message>
+    <message>
+        <source>--MD/GENS Cartridge header--</source>
+        <translation>--MD/GENS カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>--SMS Cartridge header--</source>
+        <translation>--SMS カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>Checksum: 0x%1</source>
+        <translation>チェックサム: 0x%1</translation>
+    </message>
+    <message>
+        <source>Device not support:</source>
+        <translation>対応していないデバイスです:</translation>
+    </message>
+    <message>
+        <source>Device only support:GEN_PCB02_FW310 or newer</source>
+        <translation>対応するデバイスは GEN_PCB02_FW310 以降のみです</translation>
+    </message>
+    <message>
+        <source>Domestic name: </source>
+        <translation>国内名: </translation>
+    </message>
+    <message>
+        <source>Find game: </source>
+        <translation>ゲームを検出しました: </translation>
+    </message>
+    <message>
+        <source>Header at: 0x%1</source>
+        <translation>ヘッダーの位置: 0x%1</translation>
+    </message>
+    <message>
+        <source>No TMR SEGA header.</source>
+        <translation>TMR SEGA ヘッダーがありません。</translation>
+    </message>
+    <message>
+        <source>Overseas name: </source>
+        <translation>海外名: </translation>
+    </message>
+    <message>
+        <source>Please set ROM SIZE to </source>
+        <translation>ROMをダンプするには、ROMサイズを </translation>
+    </message>
+    <message>
+        <source>Product code: </source>
+        <translation>製品コード: </translation>
+    </message>
+    <message>
+        <source>ROM addresses: 0x%1-0x%2</source>
+        <translation>ROMアドレス: 0x%1-0x%2</translation>
+    </message>
+    <message>
+        <source>ROM size code: 0x%1</source>
+        <translation>ROMサイズコード: 0x%1</translation>
+    </message>
+    <message>
+        <source>Region: </source>
+        <translation>地域: </translation>
+    </message>
+    <message>
+        <source>Serial: </source>
+        <translation>シリアル: </translation>
+    </message>
+    <message>
+        <source>System: </source>
+        <translation>システム: </translation>
+    </message>
+    <message>
+        <source>The cartridge bus confirms the header&apos;s ROM size, %1.</source>
+        <translation>カートリッジバスがヘッダーのROMサイズ %1 を確認しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus does not confirm the header&apos;s ROM size, %1.</source>
+        <translation>カートリッジバスではヘッダーのROMサイズ %1 を確認できません。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus ends the ROM at %1.</source>
+        <translation>カートリッジバスではROMは %1 で終わります。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus repeats the ROM after %1, not after the header&apos;s %2.</source>
+        <translation>カートリッジバスではROMはヘッダーの %2 ではなく %1 の後に繰り返します。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus repeats the ROM after %1.</source>
+        <translation>カートリッジバスではROMは %1 の後に繰り返します。</translation>
+    </message>
+    <message>
+        <source>The cartridge bus shows no repeat of the ROM.</source>
+        <translation>カートリッジバスではROMの繰り返しが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The header gives no ROM size.</source>
+        <translation>ヘッダーにROMサイズがありません。</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge bus ends the ROM at %1, not at the %2 of the database.</source>
+        <translation>警告: カートリッジバスではROMはデータベースの %2 ではなく %1 で終わります。</translation>
+    </message>
+    <message>
         <source>%1: OK</source>
         <translation>%1: OK</translation>
     </message>

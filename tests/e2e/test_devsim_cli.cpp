@@ -11,6 +11,20 @@ using namespace e2e;
 
 namespace {
 
+// Dumps the mounted cartridge with pantograb-cli (`arguments` after "dump") into a new file.
+// Empty when the run succeeded and saved exactly `rom` with its CRC line, else what went wrong.
+QString dump_mismatch(const EmulatedDrive &drive, const QStringList &arguments, const QByteArray &rom) {
+    const QString file = drive.file("saved.rom");
+    const CliRun dump =
+        run_cli(QStringList{"--device", drive.root(), "dump"} + arguments + QStringList{"--output", file});
+    if (dump.exitCode != 0 ||
+        dump.lines.mid(dump.lines.size() - 2) != QStringList{">Success!", kSeparatorLine})
+        return dump.lines.join('\n');
+    if (!dump.lines.contains(crc_line(rom)))
+        return "no line " + crc_line(rom);
+    return read_all(file) == rom ? QString() : "the file is not the image";
+}
+
 // The values of the "Settings:" line, by name.
 QMap<QString, QString> settings_of(const QString &line) {
     QMap<QString, QString> values;
@@ -97,13 +111,9 @@ private slots:
         QCOMPARE(info.lines.last(), "Settings: " + settings);
 
         const QMap<QString, QString> chosen = settings_of(settings);
-        const QString file = drive.file("saved");
-        const CliRun dump = run_cli({"--device", drive.root(), "dump", console, "--rom-size",
-                                     chosen["rom-size"], "--type", chosen["type"], "--output", file});
-        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
-        QVERIFY(dump.lines.contains(crc_line(rom)));
-        QVERIFY(read_all(file) == rom);
-        QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
+        const QString mismatch =
+            dump_mismatch(drive, {console, "--rom-size", chosen["rom-size"], "--type", chosen["type"]}, rom);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // Info fingerprints page 1 and leaves a title's size and mapper in the settings; every
@@ -166,6 +176,9 @@ private slots:
     }
 
     // The MD window is linear; an image the title database does not know keeps the first rows.
+
+    // The MD window is linear; an image the title database does not know is sized by its header,
+    // which the bus confirms.
     void mdInfoThenDump() {
         EmulatedDrive drive;
         const QByteArray rom =
@@ -176,14 +189,30 @@ private slots:
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
         QCOMPARE(info.exitCode, 0);
-        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=131072 ram-type=0 ram-size=16384"));
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=16384"));
 
-        const QString file = drive.file("saved.md");
-        const CliRun dump =
-            run_cli({"--device", drive.root(), "dump", "md", "--rom-size", "524288", "--output", file});
-        QVERIFY2(dump.exitCode == 0, qPrintable(dump.lines.join('\n')));
-        QVERIFY(dump.lines.contains(crc_line(rom)));
-        QVERIFY(read_all(file) == rom);
+        const QString mismatch = dump_mismatch(drive, {"md", "--rom-size", "524288"}, rom);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A Master System cartridge the title database knows by its first 8 KiB ("20 em 1"): Info
+    // names it and selects its size, and the dump through the Sega mapper saves it whole.
+    void smsInfoThenDump() {
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(
+            drive.file("cart.sms"), {"--console", "sms", "--size", "256K", "--block-crc", "0=0x31FE5DBB"});
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "sms", "--rom", drive.file("cart.sms")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "sms"});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(info.lines.contains("Find game: 20 em 1 (Brazil)"), qPrintable(info.lines.join('\n')));
+        QVERIFY(info.lines.contains("Please set ROM SIZE to 256 Kbytes to dump ROM."));
+        QCOMPARE(settings_of(info.lines.last()).value("rom-size"), QString("262144"));
+
+        const QString mismatch = dump_mismatch(drive, {"sms", "--rom-size", "262144"}, rom);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The verdict comes after the CRC line; --require-verified fails a dump that no list

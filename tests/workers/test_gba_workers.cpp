@@ -18,8 +18,6 @@ using namespace pantograb;
 namespace {
 
 constexpr std::uint32_t kUnit = 0x8000;
-const QStringList kNotIdentified = {"Can not auto detect cartridge information",
-                                    "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
 
 std::vector<std::uint8_t> gba_image(const std::string &gameCode, std::uint64_t size = 0x100000) {
     devsim::mkrom::ImageSpec wanted;
@@ -65,7 +63,7 @@ class GbaWorkersTest : public QObject {
 
 private slots:
     void infoReportsOneRow() {
-        insert(gba_image("ALXP"));
+        insert(gba_image("ALXP", 0x400000));
         InfoRun info;
         info.run();
 
@@ -75,15 +73,18 @@ private slots:
                               "Company: BBC Worldwide", "Year: 2002", "ROM SIZE: 32Mbit",
                               "RAM SIZE: 512Bytes", "<hr><br>"}));
         QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
-        QCOMPARE(bench_.commandNames(), QStringList({"device_prepare_gba", "gba_select", "gba_set_address"}));
-        QCOMPARE(bench_.fieldValues("gba_set_address"), QList<std::uint32_t>{0});
-        QCOMPARE(bench_.windowReads().back().offset, std::uint64_t(0));
+        QCOMPARE(bench_.commandNames().mid(0, 2), QStringList({"device_prepare_gba", "gba_select"}));
+        // The header, then the size probes up to the open bus past the 4 MiB ROM.
+        QCOMPARE(bench_.fieldValues("gba_set_address"),
+                 (QList<std::uint32_t>{0, 0x100000, 0x200000, 0x400000}));
+        for (const devsim::ReadRecord &r : bench_.windowReads())
+            QCOMPARE(r.offset, std::uint64_t(0));
         QVERIFY(info.trace.progress.isEmpty() && info.trace.outcomes.isEmpty());
     }
 
     // Two rows carry BTJE: both blocks in table order, and the panel keeps the second's values.
     void infoReportsEveryRow() {
-        insert(gba_image("BTJE"));
+        insert(gba_image("BTJE", 0x400000));
         InfoRun info;
         info.run();
 
@@ -102,7 +103,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("romLine");
         QTest::addColumn<QString>("ramLine");
-        QTest::addColumn<QList<int>>("panel");
+        QTest::addColumn<QList<int>>("panel"); // the first value is also the image's size
         QTest::newRow("gba_sram") << "BVDJ"
                                   << "ROM SIZE: 32Mbit"
                                   << "RAM SIZE: 32Kbytes" << QList<int>{4194304, 1, 32768};
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QString, romLine);
         QFETCH(QString, ramLine);
         QFETCH(QList<int>, panel);
-        insert(gba_image(code.toStdString()));
+        insert(gba_image(code.toStdString(), static_cast<std::uint64_t>(panel.value(0))));
         InfoRun info;
         info.run();
         const QStringList lines = info.cartridgeLines();
@@ -128,21 +129,58 @@ private slots:
         QCOMPARE(info.panel(), panel);
     }
 
-    // A code no row carries and an empty code both identify nothing and leave the panel alone.
-    void infoIdentifiesNothing_data() {
+    // Past its end the ROM reads as the open-bus ramp (and at 32 MiB the address wraps to the
+    // start): without a row that size is selected; a row whose size differs gets a warning.
+    void infoMeasuresTheSize_data() {
         QTest::addColumn<QString>("code");
-        QTest::newRow("no row") << "ZZZZ";
-        QTest::newRow("empty code") << "";
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("lines"); // after the rows' blocks
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("probes");
+        const auto measured = [](const char *mbit) {
+            return QStringList{QString("The cartridge bus ends the ROM at %1Mbit.").arg(mbit),
+                               QString("ROM SIZE: %1Mbit").arg(mbit)};
+        };
+        QTest::newRow("no row, 1 MiB") << "ZZZZ" << 0x100000 << measured("8") << 0x100000 << 1;
+        QTest::newRow("no row, 4 MiB") << "ZZZZ" << 0x400000 << measured("32") << 0x400000 << 3;
+        QTest::newRow("no code, 8 MiB") << "" << 0x800000 << measured("64") << 0x800000 << 4;
+        QTest::newRow("no row, 16 MiB") << "ZZZZ" << 0x1000000 << measured("128") << 0x1000000 << 5;
+        QTest::newRow("no row, 32 MiB: the wrap") << "ZZZZ" << 0x2000000 << measured("256") << 0x2000000 << 6;
+        QTest::newRow("row of 128Mbit, 16 MiB") << "BQJE" << 0x1000000 << QStringList() << 0x1000000 << 5;
+        QTest::newRow("row of 32Mbit, 8 MiB") << "ALXP" << 0x800000
+                                              << QStringList{"Warning: the cartridge bus ends the ROM at "
+                                                             "64Mbit, not at the 32Mbit of the database."}
+                                              << 0x400000 << 4;
     }
-    void infoIdentifiesNothing() {
+    void infoMeasuresTheSize() {
         QFETCH(QString, code);
-        insert(gba_image(code.toStdString()));
+        QFETCH(int, size);
+        QFETCH(QStringList, lines);
+        QFETCH(int, selected);
+        QFETCH(int, probes);
+        insert(gba_image(code.toStdString(), static_cast<std::uint64_t>(size)));
         InfoRun info;
         info.host.model.chooseRow(SettingsList::RomSize, 6);
-        info.host.model.chooseRow(SettingsList::RamType, 2);
+        info.run();
+
+        const QStringList cartridge = info.cartridgeLines();
+        QCOMPARE(cartridge.mid(cartridge.lastIndexOf("<hr><br>") + 1), lines);
+        QCOMPARE(info.host.model.romSizeValue(), selected);
+        QList<std::uint32_t> addresses{0};
+        for (int p = 0; p < probes; ++p)
+            addresses << (0x100000u << p);
+        QCOMPARE(bench_.fieldValues("gba_set_address"), addresses);
+    }
+
+    // A probe read that fails ends the run where it failed: no size from missing bytes.
+    void infoStopsAtAFailedProbe() {
+        insert(gba_image("ZZZZ", 0x400000));
+        bench_.reader().failReadsAfter(2);
+        InfoRun info;
         const QList<int> before = info.panel();
         info.run();
-        QCOMPARE(info.cartridgeLines(), kNotIdentified);
+        QCOMPARE(info.cartridgeLines(),
+                 QStringList({"Can not read the cartridge at address 0x200000 (0 of 32 bytes)."}));
         QCOMPARE(info.panel(), before);
     }
 

@@ -75,10 +75,6 @@ private slots:
                                                                "Year: 1993",  "Publisher: Twilight",
                                                                "Alt Title: ", "Size: 97KB"}
                                  << 0;
-        QTest::newRow("unknown key") << 0x12345678u
-                                     << QStringList{"Can not auto detect cartridge information",
-                                                    "Please set ROM SIZE by yourself to dump the ROM", "\r\n"}
-                                     << 0;
     }
 
     void infoReportsTheFirstRowWithTheKey() {
@@ -105,6 +101,101 @@ private slots:
         QCOMPARE(bench_.steps(), (QStringList{"md_select", "read 0000"}));
         QCOMPARE(bench_.windowReads().at(0).length, kLookupBlock);
         QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // A cartridge the table does not know: the header block, and the size the header claims
+    // (end + 1) once the bus repeats the start at the next power of two and not at half of it,
+    // rounded up to a ROM-size row. Where the bus disagrees, the first repeat from 128 KiB on.
+    void infoSizesAnUnknownCartridge_data() {
+        QTest::addColumn<int>("size"); // of the image
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<quint32>("end");        // at 0x1A4
+        QTest::addColumn<QStringList>("lines");  // after "Region: JUE"
+        QTest::addColumn<int>("selected");       // 0: the panel keeps its row
+        QTest::addColumn<QStringList>("probes"); // window reads after the block
+
+        const QStringList none{"Can not auto detect cartridge information",
+                               "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
+        const QString mega = "SEGA MEGA DRIVE";
+        QTest::newRow("512 KiB, confirmed")
+            << 0x80000 << mega << 0x7FFFFu
+            << QStringList{"The cartridge bus confirms the header's ROM size, 512KB.", "Size: 512KB"}
+            << 0x80000 << QStringList{"read 40000", "read 80000"};
+        QTest::newRow("1536 KiB: repeats at 2 MiB")
+            << 0x180000 << mega << 0x17FFFFu
+            << QStringList{"The cartridge bus confirms the header's ROM size, 1536KB.", "Size: 1536KB"}
+            << 0x180000 << QStringList{"read 100000", "read 200000"};
+        QTest::newRow("97 KiB: the 128 KiB row")
+            << 0x20000 << mega << 0x185CFu
+            << QStringList{"The cartridge bus confirms the header's ROM size, 97KB.", "Size: 128KB"}
+            << 0x20000 << QStringList{"read 10000", "read 20000"};
+        QTest::newRow("header says 512 KiB of 1 MiB")
+            << 0x100000 << mega << 0x7FFFFu
+            << QStringList{"The cartridge bus repeats the ROM after 1024KB, not after the header's 512KB.",
+                           "Size: 1024KB"}
+            << 0x100000 << QStringList{"read 40000", "read 80000", "read 20000",
+                                       "read 40000", "read 80000", "read 100000"};
+        QTest::newRow("header says 2 MiB of 256 KiB")
+            << 0x40000 << mega << 0x1FFFFFu
+            << QStringList{"The cartridge bus repeats the ROM after 256KB, not after the header's 2048KB.",
+                           "Size: 256KB"}
+            << 0x40000 << QStringList{"read 100000", "read 20000", "read 40000"};
+        QTest::newRow("end address 0")
+            << 0x80000 << mega << 0u << QStringList{"The header gives no ROM size."} + none << 0
+            << QStringList();
+        QTest::newRow("end past 5 MiB")
+            << 0x80000 << mega << 0x5FFFFFu << QStringList{"The header gives no ROM size."} + none << 0
+            << QStringList();
+    }
+
+    void infoSizesAnUnknownCartridge() {
+        QFETCH(int, size);
+        QFETCH(QString, system);
+        QFETCH(quint32, end);
+        QFETCH(QStringList, lines);
+        QFETCH(int, selected);
+        QFETCH(QStringList, probes);
+        std::vector<std::uint8_t> image = devsim::mkrom::buildImage(devsim::Console::MD, std::uint64_t(size));
+        for (int i = 0; i < 4; ++i)
+            image[0x1A4 + i] = std::uint8_t(end >> (24 - 8 * i));
+        devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, 0x12345678);
+        insert(image);
+        ModelHost host;
+        host.model.chooseRow(SettingsList::RomSize, 13);
+        mdThreadInfo info;
+        info.tabGui = &host;
+
+        const WorkerTrace trace = run_worker(info);
+
+        const QString checksum = QString("Checksum: 0x%1%2")
+                                     .arg(image[0x18E], 2, 16, QChar('0'))
+                                     .arg(image[0x18F], 2, 16, QChar('0'));
+        QCOMPARE(trace.lines.mid(4, 8),
+                 (QStringList{
+                     "--MD/GENS Cartridge header--", "System: " + system, "Domestic name: PANTOGRAB TEST",
+                     "Overseas name: PANTOGRAB TEST", "Serial: GM 00000000-00", checksum,
+                     QString("ROM addresses: 0x000000-0x%1").arg(end, 6, 16, QChar('0')), "Region: JUE"}));
+        QCOMPARE(trace.lines.mid(12), lines);
+        QCOMPARE(host.model.romSizeValue(), selected ? selected : 5242880);
+        QCOMPARE(bench_.steps(), (QStringList{"md_select", "read 0000"} + probes));
+    }
+
+    // Without "SEGA" at 0x100 the header is not read at all.
+    void infoIgnoresAHeaderWithoutSega() {
+        std::vector<std::uint8_t> image = md_image(0x80000);
+        image[0x100] = 'X';
+        devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, 0x12345678);
+        insert(image);
+        ModelHost host;
+        mdThreadInfo info;
+        info.tabGui = &host;
+
+        const WorkerTrace trace = run_worker(info);
+
+        QCOMPARE(trace.lines.mid(4),
+                 (QStringList{"Can not auto detect cartridge information",
+                              "Please set ROM SIZE by yourself to dump the ROM", "\r\n"}));
+        QCOMPARE(bench_.steps(), (QStringList{"md_select", "read 0000"}));
     }
 
     void dumpReadsUnitsAndSavesTheImage_data() {

@@ -2,6 +2,8 @@
 
 #include "device_link.h"
 
+#include <cstring>
+
 namespace pantograb {
 
 bool CartridgeLink::send(const Sector &sector) {
@@ -38,6 +40,14 @@ bool CartridgeLink::check(int got, std::uint32_t length, const char *where, std:
     if (failure_.isEmpty())
         failure_ = io_.tr(where).arg(position, 0, 16).arg(got).arg(length);
     return false;
+}
+
+std::optional<bool> window_shows(CartridgeLink &link, std::uint32_t offset, const std::uint8_t *expected,
+                                 std::uint32_t length) {
+    AlignedBuffer seen(length);
+    if (!seen || !link.read(offset, seen.data(), length))
+        return std::nullopt;
+    return std::memcmp(seen.data(), expected, length) == 0;
 }
 
 } // namespace pantograb

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pantograb {
@@ -45,6 +46,11 @@ private:
     QString failure_;
 };
 
+// Reads `length` bytes at window offset `offset` and tells whether they are `expected`: how a
+// size probe sees where the cartridge repeats. None when the read failed.
+std::optional<bool> window_shows(CartridgeLink &link, std::uint32_t offset, const std::uint8_t *expected,
+                                 std::uint32_t length);
+
 // Reads cartridge bytes [offset, offset + length) into `destination`. False when a command
 // or a read failed; the link says which.
 using ReadRoutine = std::function<bool(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
@@ -52,5 +58,9 @@ using ReadRoutine = std::function<bool(CartridgeLink &link, std::uint8_t *destin
 
 // Sends a console's select commands; false when one was not written.
 using SelectStep = std::function<bool(CartridgeLink &link)>;
+
+// Tests the found device before the first command is sent: false when its port cannot serve
+// the console, after logging why.
+using DeviceCheck = std::function<bool(const WorkerIo &io)>;
 
 } // namespace pantograb

@@ -95,6 +95,10 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     DeviceRun device(io.cancel);
     if (!open_dump(io))
         return;
+    if (plan.checkDevice && !plan.checkDevice(io)) {
+        fail_dump(io);
+        return;
+    }
     if (romSize <= 0 || plan.unit == 0) {
         io.log(io.tr("Invalid ROM size: %1 bytes.").arg(romSize));
         fail_dump(io);
@@ -106,9 +110,10 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         return;
     }
     const auto size = static_cast<std::uint32_t>(romSize);
-    AlignedBuffer image(size, plan.unit);
+    const std::uint32_t extent = std::max(size, plan.extent);
+    AlignedBuffer image(extent, plan.unit);
     if (!image) {
-        io.log(io.tr("Not enough memory for an image of %1 bytes.").arg(romSize));
+        io.log(io.tr("Not enough memory for an image of %1 bytes.").arg(extent));
         fail_dump(io);
         return;
     }
@@ -124,8 +129,8 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         fail_dump(io);
         return;
     }
-    for (std::uint32_t offset = 0; offset < size; offset += plan.unit) {
-        const std::uint32_t length = std::min(plan.unit, size - offset);
+    for (std::uint32_t offset = 0; offset < extent; offset += plan.unit) {
+        const std::uint32_t length = std::min(plan.unit, extent - offset);
         if (!plan.readUnit(link, image.data() + offset, offset, length)) {
             io.log(link.failed() ? link.failure()
                                  : io.tr("Can not read the cartridge at offset 0x%1.").arg(offset, 0, 16));

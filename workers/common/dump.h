@@ -44,6 +44,14 @@ struct DumpPlan {
 
     // Logged when readUnit is empty (for example "Unknow mapper.").
     QString unknownType;
+
+    // May be empty: every device serves the console.
+    DeviceCheck checkDevice = {};
+
+    // Bytes the reads cover when a console reads whole blocks past the end of the ROM; at
+    // most romSize (or 0) reads romSize bytes. Only romSize bytes are saved, and progress
+    // counts against romSize.
+    std::uint32_t extent = 0;
 };
 
 // One whole Dump run; it holds the device for its length.

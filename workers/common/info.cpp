@@ -7,7 +7,7 @@ namespace pantograb {
 
 void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
     DeviceRun device(io.cancel);
-    if (!open_info(io))
+    if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;
     CartridgeLink link(io);
     AlignedBuffer block(plan.block);
@@ -17,7 +17,9 @@ void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
                              : io.tr("Not enough memory for an image of %1 bytes.").arg(plan.block));
         return;
     }
-    plan.report(io, host, block.data());
+    plan.report(io, host, block.data(), link);
+    if (link.failed())
+        io.log(link.failure());
 }
 
 bool open_info(const WorkerIo &io) {

@@ -20,8 +20,14 @@ struct InfoPlan {
     std::uint32_t block = 0;
     SelectStep select;
     ReadRoutine read;
-    // Logs what the block says and asks the host's settings panel for its selections.
-    std::function<void(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block)> report;
+    // Logs what the block says and asks the host's settings panel for its selections. Where
+    // the block leaves the ROM size open, a report may probe the cartridge further through
+    // `link`; when such a read fails it stops, and the run logs the failure.
+    std::function<void(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+                       CartridgeLink &link)>
+        report;
+    // May be empty: every device serves the console.
+    DeviceCheck checkDevice = {};
 };
 
 // One whole Info run; it holds the device for its length.

@@ -8,7 +8,7 @@ namespace pantograb {
 
 void run_unbuilt_info(const WorkerIo &io) {
     InfoPlan plan;
-    plan.report = [](const WorkerIo &io, SettingsHost *, const std::uint8_t *) {
+    plan.report = [](const WorkerIo &io, SettingsHost *, const std::uint8_t *, CartridgeLink &) {
         io.say("Identifying this console's cartridges is not available in this build.");
     };
     run_info(io, nullptr, plan);

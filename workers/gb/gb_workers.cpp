@@ -9,7 +9,7 @@ using namespace pantograb;
 namespace {
 
 // Logs what the header says and hands the panel its MBC type, ROM size and RAM size.
-void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &) {
     if (!gb::has_logo(block))
         say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy logo."));
     io.say("--GB/GBC Cartridge information--");

@@ -26,6 +26,32 @@ bool read_rom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offs
     return link.send(gba_set_address(offset)) && link.readAddressed(offset, destination, length);
 }
 
+namespace {
+
+constexpr std::uint32_t kProbeLength = 32;
+
+bool open_bus(const std::uint8_t *bytes, std::uint32_t address) {
+    for (std::uint32_t i = 0; i < kProbeLength; i += 2) {
+        const std::uint32_t halfword = ((address + i) >> 1) & 0xFFFF;
+        if (bytes[i] != (halfword & 0xFF) || bytes[i + 1] != (halfword >> 8))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::uint32_t> bus_size(CartridgeLink &link, const std::uint8_t *header) {
+    for (std::uint32_t at = 0x100000; at <= 0x2000000; at <<= 1) {
+        std::uint8_t seen[kProbeLength];
+        if (!read_rom(link, seen, at, kProbeLength))
+            return std::nullopt;
+        if (open_bus(seen, at) || std::memcmp(seen, header, kProbeLength) == 0)
+            return at;
+    }
+    return 0u;
+}
+
 bool has_logo(const std::uint8_t *header) {
     return std::memcmp(header + kLogoOffset, kLogo, kLogoSize) == 0;
 }

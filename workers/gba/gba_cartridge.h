@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace pantograb::gba {
 
@@ -32,6 +33,14 @@ bool select(CartridgeLink &link);
 // ROM bytes [offset, offset + length) into `destination`: one gba_set_address and one
 // window read at offset 0.
 bool read_rom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length);
+
+// Past the end of its ROM the cartridge bus keeps the halfword address: the halfword at byte
+// offset A reads (A / 2) & 0xFFFF. Mask ROMs are powers of two, and a few boards repeat
+// their ROM instead. Probes 1, 2, 4, 8, 16 and 32 MiB (one gba_set_address and one 32-byte
+// read each) and returns the first that shows that ramp or the ROM's first bytes (`header`)
+// again: the ROM's size. At 32 MiB the address wraps to the ROM's start. 0 when no probe
+// shows either, none when a probe read failed.
+std::optional<std::uint32_t> bus_size(CartridgeLink &link, const std::uint8_t *header);
 
 // Header checks over a block holding at least ROM bytes 0x000-0x0BF.
 bool has_logo(const std::uint8_t *header);

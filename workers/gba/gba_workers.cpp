@@ -11,10 +11,16 @@ namespace {
 
 constexpr std::uint32_t kMbit = 131072;
 
+QString megabits(const WorkerIo &io, std::uint32_t bytes) {
+    return QString::number(bytes / kMbit) + io.tr("Mbit");
+}
+
 // Logs one block per row carrying the header's game code and asks the panel to select that
-// row's ROM size, save size and save type, so the last row's values stay. When no row gave
-// a ROM size, asks the user to set one.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *header) {
+// row's ROM size, save size and save type, so the last row's values stay. The bus measures
+// the ROM: a row whose size differs gets a warning, and without a row the measured size is
+// selected. When neither gives a size, asks the user to set one.
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *header,
+                      CartridgeLink &link) {
     if (!gba::has_logo(header))
         say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy advance logo."));
     std::uint32_t foundSize = 0;
@@ -25,7 +31,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         io.log(io.tr("Year: ") + gba::title_text(row->year));
 
         foundSize = row->romSize;
-        io.log(io.tr("ROM SIZE: ") + QString::number(foundSize / kMbit) + io.tr("Mbit"));
+        io.log(io.tr("ROM SIZE: ") + megabits(io, foundSize));
         request_selection(host, SettingsList::RomSize, static_cast<int>(foundSize));
 
         const gba::SaveMemory save = gba::save_memory(row->saveType);
@@ -37,8 +43,22 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         request_selection(host, SettingsList::RamSize, save.bytes);
         request_selection(host, SettingsList::RamType, save.type);
     }
-    if (foundSize == 0)
+    const std::optional<std::uint32_t> measured = gba::bus_size(link, header);
+    if (!measured)
+        return;
+    if (foundSize != 0) {
+        if (*measured != 0 && *measured != foundSize)
+            io.log(io.tr("Warning: the cartridge bus ends the ROM at %1, not at the %2 of the database.")
+                       .arg(megabits(io, *measured), megabits(io, foundSize)));
+        return;
+    }
+    if (*measured == 0) {
         say_not_identified(io);
+        return;
+    }
+    io.log(io.tr("The cartridge bus ends the ROM at %1.").arg(megabits(io, *measured)));
+    io.log(io.tr("ROM SIZE: ") + megabits(io, *measured));
+    request_selection(host, SettingsList::RomSize, static_cast<int>(*measured));
 }
 
 } // namespace

@@ -2,14 +2,10 @@
 
 #include <QTextCodec>
 
-#include <algorithm>
-
 namespace pantograb::md {
 
 const MdTitleRecord *find_title(std::uint32_t key) {
-    const auto row = std::find_if(mdTitles.begin(), mdTitles.end(),
-                                  [key](const MdTitleRecord &record) { return record.key == key; });
-    return row == mdTitles.end() ? nullptr : row;
+    return first_with_key(mdTitles, key);
 }
 
 QString title_text(const char *gbk) {

@@ -5,26 +5,84 @@
 #include "info.h"
 #include "md_cartridge.h"
 #include "md_titles.h"
+#include "option_tables.h"
 
 using namespace pantograb;
 
 namespace {
 
-// The database row of the block's key: its lines and the ROM-size choice, or the lines
-// asking for a size. A row with no size counts as no row.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
-    if (const MdTitleRecord *row = md::find_title(crc32(block, md::kInfoBlock))) {
-        io.say("--MD/GENS Cartridge information--");
-        io.log(io.tr("Title: ") + md::title_text(row->title));
-        io.log(io.tr("Year: ") + md::title_text(row->year));
-        io.log(io.tr("Publisher: ") + md::title_text(row->publisher));
-        io.log(io.tr("Alt Title: ") + md::title_text(row->altTitle));
-        io.log(io.tr("Size: ") + QString::number(row->romSize >> 10) + io.tr("KB"));
-        request_selection(host, SettingsList::RomSize, static_cast<int>(row->romSize));
-        if (row->romSize != 0)
-            return;
+QString kilobytes(const WorkerIo &io, std::uint32_t bytes) {
+    return QString::number(bytes >> 10) + io.tr("KB");
+}
+
+// The header block, and the ROM size it claims as far as the bus confirms it; without one
+// the three lines that ask the user for a size.
+void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &link) {
+    const md::Header header = md::header(block);
+    if (!header.sega) {
+        say_not_identified(io);
+        return;
     }
-    say_not_identified(io);
+    io.say("--MD/GENS Cartridge header--");
+    io.log(io.tr("System: ") + header.system);
+    io.log(io.tr("Domestic name: ") + header.domesticName);
+    io.log(io.tr("Overseas name: ") + header.overseasName);
+    io.log(io.tr("Serial: ") + header.serial);
+    io.log(io.tr("Checksum: 0x%1").arg(header.checksum, 4, 16, QChar('0')));
+    io.log(io.tr("ROM addresses: 0x%1-0x%2")
+               .arg(header.romStart, 6, 16, QChar('0'))
+               .arg(header.romEnd, 6, 16, QChar('0')));
+    io.log(io.tr("Region: ") + header.region);
+
+    const std::uint32_t claimed = md::claimed_size(header);
+    if (claimed == 0) {
+        io.say("The header gives no ROM size.");
+        say_not_identified(io);
+        return;
+    }
+    const std::optional<bool> confirmed = md::bus_confirms(link, block, claimed);
+    if (!confirmed)
+        return;
+    std::uint32_t size = claimed;
+    if (*confirmed) {
+        io.log(io.tr("The cartridge bus confirms the header's ROM size, %1.").arg(kilobytes(io, claimed)));
+    } else {
+        const std::optional<std::uint32_t> measured = md::bus_size(link, block);
+        if (!measured)
+            return;
+        if (*measured == 0) {
+            io.log(io.tr("The cartridge bus does not confirm the header's ROM size, %1.")
+                       .arg(kilobytes(io, claimed)));
+            say_not_identified(io);
+            return;
+        }
+        io.log(io.tr("The cartridge bus repeats the ROM after %1, not after the header's %2.")
+                   .arg(kilobytes(io, *measured), kilobytes(io, claimed)));
+        size = *measured;
+    }
+    const int choice = option_at_least(mdRomSizes, static_cast<int>(size));
+    io.log(io.tr("Size: ") + kilobytes(io, static_cast<std::uint32_t>(choice)));
+    request_selection(host, SettingsList::RomSize, choice);
+}
+
+// The database row of the block's key: its lines and the ROM-size choice. A cartridge the
+// table does not know is sized by its header and the bus.
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+                      CartridgeLink &link) {
+    const MdTitleRecord *row = md::find_title(crc32(block, md::kInfoBlock));
+    if (!row) {
+        report_header(io, host, block, link);
+        return;
+    }
+    io.say("--MD/GENS Cartridge information--");
+    io.log(io.tr("Title: ") + md::title_text(row->title));
+    io.log(io.tr("Year: ") + md::title_text(row->year));
+    io.log(io.tr("Publisher: ") + md::title_text(row->publisher));
+    io.log(io.tr("Alt Title: ") + md::title_text(row->altTitle));
+    io.log(io.tr("Size: ") + kilobytes(io, row->romSize));
+    request_selection(host, SettingsList::RomSize, static_cast<int>(row->romSize));
+    if (row->romSize == 0)
+        say_not_identified(io);
 }
 
 } // namespace

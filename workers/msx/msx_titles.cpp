@@ -1,13 +1,9 @@
 #include "msx_titles.h"
 
-#include <algorithm>
-
 namespace pantograb::msx {
 
 const MsxTitleRecord *find_title(std::uint32_t key) {
-    const auto row = std::find_if(msxTitles.begin(), msxTitles.end(),
-                                  [key](const MsxTitleRecord &record) { return record.key == key; });
-    return row == msxTitles.end() ? nullptr : row;
+    return first_with_key(msxTitles, key);
 }
 
 const MsxTitleRecord &built_in_title() {

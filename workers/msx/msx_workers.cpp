@@ -10,7 +10,7 @@ using namespace pantograb;
 namespace {
 
 // The lines of the row the fingerprint names and its ROM size and mapper for the panel.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *blocks) {
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *blocks, CartridgeLink &) {
     const MsxTitleRecord *title = msx::identify(blocks);
     if (!title) {
         say_not_identified(io);

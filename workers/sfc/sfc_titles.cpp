@@ -2,14 +2,10 @@
 
 #include "sfc_cartridge.h"
 
-#include <algorithm>
-
 namespace pantograb::sfc {
 
 const SfcTitleRecord *find_title(std::uint32_t key, const DataTable<SfcTitleRecord> &titles) {
-    const auto row = std::find_if(titles.begin(), titles.end(),
-                                  [key](const SfcTitleRecord &record) { return record.key == key; });
-    return row == titles.end() ? nullptr : row;
+    return first_with_key(titles, key);
 }
 
 std::optional<int> title_map_type(const SfcTitleRecord &row) {

@@ -25,7 +25,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
 void sfcThreadInfo::run() {
     run_info(io(), tabGui,
              {sfc::kHeaderBlockSize, sfc::select, sfc::read_header_block,
-              [](const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+              [](const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &) {
                   sfc::report_cartridge(io, host, block);
               }});
 }

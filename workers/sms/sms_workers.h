@@ -1,15 +1,17 @@
-// Master System: the Info and Dump workers. Their cartridge routines are not in this build yet.
+// Master System: the Info and Dump workers.
 #pragma once
 
 #include "worker_base.h"
 
-// Reports the device and says that identifying is not available.
+// Needs firmware GEN_PCB02_ 310 or newer; looks the cartridge up by the CRC-32 of its first
+// 8 KiB and asks the user to set the ROM size the row gives, which it also selects.
 class smsThreadInfo : public pantograb::WorkerBase {
     Q_OBJECT
     void run() override;
 };
 
-// Fails without reading or writing a file.
+// Needs a GEN_PCB02_ firmware of any version; reads romSize bytes through the Sega mapper's
+// slots.
 class smsThreadDump : public pantograb::WorkerBase {
     Q_OBJECT
     void run() override;
