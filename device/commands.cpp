@@ -21,11 +21,12 @@ constexpr std::array<std::uint16_t, 256> make_crc16_table() {
 
 constexpr auto kCrc16Table = make_crc16_table();
 
-template <class... Fields> constexpr CommandSpec spec(Command code, const char *name, Fields... fields) {
+template <class... Fields>
+constexpr CommandSpec command_row(Command code, const char *name, Fields... fields) {
     return {code, name, {fields...}, static_cast<int>(sizeof...(Fields))};
 }
 
-#define PANTOGRAB_COMMAND_ROW(name, code, ...) spec(Command::name, #name, ##__VA_ARGS__),
+#define PANTOGRAB_COMMAND_ROW(name, code, ...) command_row(Command::name, #name, ##__VA_ARGS__),
 constexpr CommandSpec kCommands[] = {PANTOGRAB_COMMANDS(PANTOGRAB_COMMAND_ROW)};
 #undef PANTOGRAB_COMMAND_ROW
 

@@ -26,11 +26,11 @@ namespace {
 using Image = std::vector<std::uint8_t>;
 
 Image gb_image(std::uint32_t seed, std::uint64_t size = 0x8000) {
-    mkrom::ImageSpec spec;
-    spec.console = Console::GB;
-    spec.size = size;
-    spec.seed = seed;
-    return mkrom::buildImage(spec);
+    mkrom::ImageSpec wanted;
+    wanted.console = Console::GB;
+    wanted.size = size;
+    wanted.seed = seed;
+    return mkrom::buildImage(wanted);
 }
 
 Sha1Digest digest_of(const Image &image) {
@@ -191,11 +191,11 @@ private slots:
         const QStringList one{"Header checksum"};
         const QStringList sfc{"Header checksum", "Checksum complement"};
         const auto image = [](Console console, std::uint64_t size, mkrom::SfcMap map = mkrom::SfcMap::LoRom) {
-            mkrom::ImageSpec spec;
-            spec.console = console;
-            spec.size = size;
-            spec.sfcMap = map;
-            return mkrom::buildImage(spec);
+            mkrom::ImageSpec wanted;
+            wanted.console = console;
+            wanted.size = size;
+            wanted.sfcMap = map;
+            return mkrom::buildImage(wanted);
         };
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
 

@@ -28,11 +28,11 @@ const QStringList kInfoSelect{"sms_select", "fffd=00", "fffe=01", "ffff=02"};
 
 // A Master System image of `size` bytes whose first 8 KiB have the CRC-32 `key`.
 std::vector<std::uint8_t> sms_image(std::uint64_t size, std::uint32_t key = 0x12345678) {
-    devsim::mkrom::ImageSpec spec;
-    spec.console = devsim::Console::SMS;
-    spec.size = size;
-    spec.seed = static_cast<std::uint32_t>(size >> 10);
-    std::vector<std::uint8_t> image = devsim::mkrom::buildImage(spec);
+    devsim::mkrom::ImageSpec wanted;
+    wanted.console = devsim::Console::SMS;
+    wanted.size = size;
+    wanted.seed = static_cast<std::uint32_t>(size >> 10);
+    std::vector<std::uint8_t> image = devsim::mkrom::buildImage(wanted);
     devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, key);
     return image;
 }

@@ -5,10 +5,10 @@ namespace pantograb {
 namespace {
 
 int argument_count(Command command) {
-    const CommandSpec &spec = command_spec(command);
+    const CommandSpec &row = command_spec(command);
     int count = 0;
-    for (int f = 0; f < spec.fieldCount; ++f)
-        count += spec.fields[f].fixed ? 0 : 1;
+    for (int f = 0; f < row.fieldCount; ++f)
+        count += row.fields[f].fixed ? 0 : 1;
     return count;
 }
 
