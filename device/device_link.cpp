@@ -8,6 +8,8 @@
 #include <new>
 #ifdef _WIN32
 #include <malloc.h>
+#else
+#include <sys/mman.h>
 #endif
 
 namespace pantograb {
@@ -45,12 +47,33 @@ const std::string &explicit_root() {
     return s.explicitRoot;
 }
 
+// From this size up, POSIX buffers are mapped with their pages populated in one call. Touching
+// a fresh page costs a fault each, and on a virtual machine 8192 of them (a 32 MiB image) took
+// longer than reading the cartridge's bytes from the emulator.
+constexpr std::size_t kMapFrom = std::size_t{1} << 20;
+
 // Windows has no aligned_alloc; its own pair frees with a function of its own.
 void *aligned_allocate(std::size_t size) {
 #ifdef _WIN32
     return _aligned_malloc(size, platform::kBufferAlignment);
 #else
     return std::aligned_alloc(platform::kBufferAlignment, size);
+#endif
+}
+
+// Zero-filled pages, page aligned, or nullptr.
+void *map_zeroed(std::size_t size) {
+#ifdef _WIN32
+    (void)size;
+    return nullptr;
+#else
+    static_assert(platform::kBufferAlignment <= 4096, "mapped pages are aligned to 4096 bytes");
+    int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_POPULATE
+    flags |= MAP_POPULATE;
+#endif
+    void *p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, flags, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
 #endif
 }
 
@@ -70,6 +93,13 @@ AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
     const std::size_t rounded = (size + round - 1) / round * round;
     const std::size_t allocation = (std::max<std::size_t>(rounded, 1) + platform::kBufferAlignment - 1) /
                                    platform::kBufferAlignment * platform::kBufferAlignment;
+    if (allocation >= kMapFrom) {
+        if (void *mapped = map_zeroed(allocation)) {
+            bytes_ = std::unique_ptr<std::uint8_t, Free>(static_cast<std::uint8_t *>(mapped), Free{allocation});
+            size_ = rounded;
+            return;
+        }
+    }
     void *p = aligned_allocate(allocation);
     if (!p)
         return;
@@ -79,6 +109,12 @@ AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
 }
 
 void AlignedBuffer::Free::operator()(std::uint8_t *p) const {
+#ifndef _WIN32
+    if (mapped != 0) {
+        ::munmap(p, mapped);
+        return;
+    }
+#endif
     aligned_release(p);
 }
 

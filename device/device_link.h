@@ -95,6 +95,9 @@ public:
 
 private:
     struct Free {
+        Free() : mapped(0) {}
+        explicit Free(std::size_t mappedBytes) : mapped(mappedBytes) {}
+        std::size_t mapped; // bytes of a mapping to unmap; 0: allocated on the heap
         void operator()(std::uint8_t *p) const;
     };
     std::unique_ptr<std::uint8_t, Free> bytes_;

@@ -59,6 +59,14 @@ bool removable_block_device(const std::string &device) {
 }
 
 bool regular_file(int fd) {
+#if defined(STATX_TYPE) && defined(AT_STATX_DONT_SYNC)
+    // A file's type never changes, so the kernel may answer from what it knows: asking the
+    // drive again would cost a request per command on drives that keep no attributes.
+    struct statx known {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &known) == 0 &&
+        (known.stx_mask & STATX_TYPE))
+        return S_ISREG(known.stx_mode);
+#endif
     struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -53,7 +53,9 @@ private:
     ImageDigest digest_;
     std::mutex mutex_;
     std::condition_variable changed_;
+    static constexpr std::size_t kWakeEvery = std::size_t{1} << 20;
     std::size_t complete_ = 0;
+    std::size_t woken_ = 0; // complete_ when the digest was last woken
     bool stop_ = false;
     std::thread thread_;
 };
