@@ -95,7 +95,8 @@ AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
                                    platform::kBufferAlignment * platform::kBufferAlignment;
     if (allocation >= kMapFrom) {
         if (void *mapped = map_zeroed(allocation)) {
-            bytes_ = std::unique_ptr<std::uint8_t, Free>(static_cast<std::uint8_t *>(mapped), Free{allocation});
+            bytes_ =
+                std::unique_ptr<std::uint8_t, Free>(static_cast<std::uint8_t *>(mapped), Free{allocation});
             size_ = rounded;
             return;
         }

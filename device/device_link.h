@@ -95,8 +95,10 @@ public:
 
 private:
     struct Free {
-        Free() : mapped(0) {}
-        explicit Free(std::size_t mappedBytes) : mapped(mappedBytes) {}
+        Free()
+            : mapped(0) {}
+        explicit Free(std::size_t mappedBytes)
+            : mapped(mappedBytes) {}
         std::size_t mapped; // bytes of a mapping to unmap; 0: allocated on the heap
         void operator()(std::uint8_t *p) const;
     };
