@@ -119,8 +119,6 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
     io.progress(1, romSize);
 
-    // The sums of the image are taken while it is read, on a thread of their own.
-    RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
     QElapsedTimer reading;
     reading.start();
     CartridgeLink link(io);
@@ -138,7 +136,6 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
             fail_dump(io);
             return;
         }
-        digest.advance(offset + length);
         const std::uint32_t value = plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
         io.progress(static_cast<int>(value), romSize);
         if (io.cancelRequested()) {
@@ -149,6 +146,12 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
     }
 
     const qint64 readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
+
+    // The sums of the image are taken on a thread of their own while the save writes and
+    // syncs. Hashing during the reads would compete with the link for the processor, which
+    // cost a fast drive more time than the hashing itself.
+    RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
+    digest.advance(size);
 
     QString reason;
     switch (save_image(io, fileName, image.data(), size, reason)) {
