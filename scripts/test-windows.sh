@@ -103,12 +103,15 @@ if [ "$fuse" = yes ]; then
   stop_devsim "$work/reader"
 
   # What reached the reader: whole sectors at whole-sector offsets, as FILE_FLAG_NO_BUFFERING demands
-  # on Windows (Wine does not), and only framed command sectors.
+  # on Windows (Wine does not), and only framed command sectors. Wine's GetFileType reads the first
+  # 23 bytes of a file to look for its own device placeholder ("Wine device placeholder"); Windows
+  # reads nothing there, so those reads are counted apart.
   awk '
     function field(name,   key) {
       key = "\"" name "\":"
       return match($0, key "[0-9]+") ? substr($0, RSTART + length(key), RLENGTH - length(key)) + 0 : -1
     }
+    /"type":"read"/ && field("offset") == 0 && field("length") == 23 { probes++; next }
     /"type":"read"/ {
       reads++
       if (field("offset") % 512 || field("length") % 512) { print "not whole sectors: " $0; bad++ }
@@ -118,7 +121,7 @@ if [ "$fuse" = yes ]; then
       if ($0 !~ /"valid":true/) { print "not framed: " $0; bad++ }
     }
     END {
-      printf "emulator trace: %d reads, %d commands, %d faults\n", reads, commands, bad
+      printf "emulator trace: %d reads, %d commands, %d faults (and %d placeholder probes by Wine)\n", reads, commands, bad, probes
       exit (bad || !reads || !commands)
     }' "$work/trace.jsonl" | tail -n 21 || status=1
 else
