@@ -120,7 +120,9 @@ public:
         paths_.erase(file);
         os_.closeFile(file);
     }
-    bool tryClaim(platform::FileHandle file, const std::string &root) override { return os_.tryClaim(file, root); }
+    bool tryClaim(platform::FileHandle file, const std::string &root) override {
+        return os_.tryClaim(file, root);
+    }
     bool syncFile(int descriptor) override { return os_.syncFile(descriptor); }
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
         return os_.writeWholeFile(path, data, length);
