@@ -21,10 +21,10 @@ QString output_problem(const WorkerIo &io, const QString &fileName) {
     // A FIFO, a socket or a device node would be replaced by a plain file.
     if (target.exists() && !target.isFile())
         return io.tr("The output is not a regular file; it is left as it is.");
+    // The probe's temporary file goes with the probe, uncommitted.
     QSaveFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly))
         return io.tr("The folder cannot take the file: %1").arg(probe.errorString());
-    probe.cancelWriting();
     return QString();
 }
 
@@ -48,19 +48,15 @@ SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::ui
     }
     if (done < length || !file.flush()) {
         reason = io.tr("Can not write the file: %1").arg(file.errorString());
-        file.cancelWriting();
         return SaveResult::Failed;
     }
     if (!sync_file(file.handle())) {
         reason = io.tr("The system could not write the file to its disk.");
-        file.cancelWriting();
         return SaveResult::Failed;
     }
     // The last moment at which a cancel keeps the old file.
-    if (io.cancelRequested()) {
-        file.cancelWriting();
+    if (io.cancelRequested())
         return SaveResult::Canceled;
-    }
     if (!file.commit()) {
         reason = io.tr("Can not replace the file: %1").arg(file.errorString());
         return SaveResult::Failed;
