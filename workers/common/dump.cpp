@@ -12,7 +12,10 @@
 
 namespace pantograb {
 
-QString output_problem(const WorkerIo &io, const QString &fileName) {
+namespace {
+
+// Why the path itself cannot take the image (empty when it can): its folder is not asked.
+QString target_problem(const WorkerIo &io, const QString &fileName) {
     if (fileName.isEmpty())
         return io.tr("No file name was given.");
     const QFileInfo target(fileName);
@@ -21,6 +24,15 @@ QString output_problem(const WorkerIo &io, const QString &fileName) {
     // A FIFO, a socket or a device node would be replaced by a plain file.
     if (target.exists() && !target.isFile())
         return io.tr("The output is not a regular file; it is left as it is.");
+    return QString();
+}
+
+} // namespace
+
+QString output_problem(const WorkerIo &io, const QString &fileName) {
+    const QString problem = target_problem(io, fileName);
+    if (!problem.isEmpty())
+        return problem;
     // The probe's temporary file goes with the probe, uncommitted.
     QSaveFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly))
@@ -30,7 +42,8 @@ QString output_problem(const WorkerIo &io, const QString &fileName) {
 
 SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
                       std::size_t length, QString &reason) {
-    reason = output_problem(io, fileName);
+    // The path may have changed during the reads; opening the save asks the folder again.
+    reason = target_problem(io, fileName);
     if (!reason.isEmpty())
         return SaveResult::Failed;
     QSaveFile file(fileName);

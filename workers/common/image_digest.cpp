@@ -82,19 +82,11 @@ RunningDigest::~RunningDigest() {
 }
 
 void RunningDigest::advance(std::size_t complete) {
-    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         complete_ = std::min(std::max(complete_, complete), size_);
-        // Waking the digest for every read unit costs more in thread switches than the
-        // hashing gains; it catches up a mebibyte at a time, and at the end.
-        if (complete_ == size_ || complete_ - woken_ >= kWakeEvery) {
-            woken_ = complete_;
-            wake = true;
-        }
     }
-    if (wake)
-        changed_.notify_all();
+    changed_.notify_all();
 }
 
 ImageDigest RunningDigest::result() {

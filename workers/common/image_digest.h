@@ -28,9 +28,10 @@ ImageDigest digest_image(const std::uint8_t *image, std::size_t size,
 
 QByteArray sha1_of(const std::uint8_t *data, std::size_t length);
 
-// Digests an image while it is being filled from the start, so that the hashing overlaps
-// the reading. The filling thread calls advance() and result(); the digest runs on a
-// thread of its own, which the destructor stops when the result is never asked for.
+// Digests an image on a thread of its own, so that the hashing overlaps other work: the
+// image may still be filling from the start (advance() says how far it is final), or be
+// complete while it is saved. The owning thread calls advance() and result(); the
+// destructor stops the digest when the result is never asked for.
 class RunningDigest {
 public:
     RunningDigest(const std::uint8_t *image, std::size_t size, std::vector<std::size_t> prefixes);
@@ -53,9 +54,7 @@ private:
     ImageDigest digest_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    static constexpr std::size_t kWakeEvery = std::size_t{1} << 20;
     std::size_t complete_ = 0;
-    std::size_t woken_ = 0; // complete_ when the digest was last woken
     bool stop_ = false;
     std::thread thread_;
 };
