@@ -1,5 +1,5 @@
 // A compiled, read-only table generated from a source in data/: its rows in source
-// order and their count. Code takes the count from here, never from a constant.
+// order, their count and their texts. Code takes the count from here, never from a constant.
 #pragma once
 
 #include <algorithm>
@@ -14,9 +14,25 @@ struct Sha1Digest {
     std::uint8_t bytes[20];
 };
 
+// A cell of a text column: where its text starts in the table's texts of that width. Rows
+// hold offsets rather than pointers, so that the thousands of rows need no fixing up when the
+// program is loaded. The default, offset 0, is the empty text in every table.
+struct NarrowText { // gbk and utf8 columns
+    std::uint32_t at = 0;
+};
+struct WideText { // utf16 columns
+    std::uint32_t at = 0;
+};
+
 template <class Row> struct DataTable {
     const Row *rows;
     std::size_t count;
+    // Every text of the rows, each ended by a NUL. The tables of one source share them.
+    const char *narrowTexts = "";
+    const char16_t *wideTexts = u"";
+
+    const char *text(NarrowText cell) const { return narrowTexts + cell.at; }
+    const char16_t *text(WideText cell) const { return wideTexts + cell.at; }
 
     const Row *begin() const { return rows; }
     const Row *end() const { return rows + count; }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegExp>
 #include <QString>
 #include <QStringList>
@@ -31,9 +32,9 @@ struct ColumnType {
 };
 
 const ColumnType kColumnTypes[] = {
-    {"gbk", Kind::Gbk, "const char *", 0, 0},
-    {"utf8", Kind::Utf8, "const char *", 0, 0},
-    {"utf16", Kind::Utf16, "const char16_t *", 0, 0},
+    {"gbk", Kind::Gbk, "NarrowText", 0, 0},
+    {"utf8", Kind::Utf8, "NarrowText", 0, 0},
+    {"utf16", Kind::Utf16, "WideText", 0, 0},
     {"u8", Kind::Integer, "std::uint8_t", 0, 0xFF},
     {"u16", Kind::Integer, "std::uint16_t", 0, 0xFFFF},
     {"u32", Kind::Integer, "std::uint32_t", 0, 0xFFFFFFFFLL},
@@ -52,8 +53,31 @@ struct Array {
     qlonglong lastKey = 0;
 };
 
+// The texts of one width of every table of a source, each stored once and ended by a NUL.
+// Rows hold where a text starts; offset 0 is the empty text.
+struct TextPool {
+    QStringList pieces;           // C++ literals without their closing quote's NUL
+    QHash<QString, uint> offsets; // piece -> where it starts, in code units
+    uint size = 0;
+
+    TextPool(const QString &emptyPiece) { add(emptyPiece, 0); }
+
+    uint add(const QString &piece, uint units) {
+        const auto known = offsets.constFind(piece);
+        if (known != offsets.constEnd())
+            return *known;
+        const uint at = size;
+        pieces.append(piece);
+        offsets.insert(piece, at);
+        size += units + 1;
+        return at;
+    }
+};
+
 struct Table {
     QString record;
+    TextPool narrow{QStringLiteral("\"\\000\"")};
+    TextPool wide{QStringLiteral("u\"\\000\"")};
     QVector<Field> fields;
     QVector<Array> arrays;
     int sortedBy = -1; // the integer field every array ascends by, or -1
@@ -91,14 +115,18 @@ QString escaped(uint value, bool wide) {
     return QStringLiteral("\\U%1").arg(value, 8, 16, QLatin1Char('0'));
 }
 
-QString text_initialiser(const QString &text, Kind kind, int line) {
+// Adds the text to the table's pool of its width and returns the row's initialiser: where the
+// text starts.
+QString text_initialiser(Table &table, const QString &text, Kind kind, int line) {
     if (text.contains(QChar(0)))
         throw SourceError(line, QStringLiteral("a NUL character would end the text early"));
     QString out;
     if (kind == Kind::Utf16) {
         for (uint codePoint : text.toUcs4())
             out += escaped(codePoint, true);
-        return QStringLiteral("u\"") + out + QLatin1Char('"');
+        const uint at = table.wide.add(QStringLiteral("u\"") + out + QStringLiteral("\\000\""),
+                                       static_cast<uint>(text.size()));
+        return QStringLiteral("WideText{%1u}").arg(at);
     }
     QByteArray bytes;
     if (kind == Kind::Gbk) {
@@ -114,7 +142,9 @@ QString text_initialiser(const QString &text, Kind kind, int line) {
     }
     for (char b : bytes)
         out += escaped(static_cast<unsigned char>(b), false);
-    return QLatin1Char('"') + out + QLatin1Char('"');
+    const uint at =
+        table.narrow.add(QLatin1Char('"') + out + QStringLiteral("\\000\""), static_cast<uint>(bytes.size()));
+    return QStringLiteral("NarrowText{%1u}").arg(at);
 }
 
 qlonglong integer_value(const QString &cell, const ColumnType &type, int line) {
@@ -246,7 +276,7 @@ Table parse(const QByteArray &source) {
                 values.append(sha1_initialiser(cells[f].trimmed(), lineNo));
                 break;
             default:
-                values.append(text_initialiser(cells[f], type.kind, lineNo));
+                values.append(text_initialiser(table, cells[f], type.kind, lineNo));
             }
         }
         if (table.sortedBy >= 0) {
@@ -286,9 +316,16 @@ QByteArray header(const Table &table, const QString &sourceName) {
 
 QByteArray body(const Table &table, const QString &sourceName, const QString &headerName) {
     QString out =
-        QStringLiteral("// Generated from data/%1 by pantograb-tablegen; edit the source, not this file.\n"
-                       "#include \"%2\"\n\nnamespace pantograb {\n")
-            .arg(sourceName, headerName);
+        QStringLiteral(
+            "// Generated from data/%1 by pantograb-tablegen; edit the source, not this file.\n"
+            "#include \"%2\"\n\nnamespace pantograb {\n\n"
+            "namespace {\n\n"
+            "// The texts of every table below, each ended by a NUL; rows hold where theirs start.\n"
+            "const char narrowTexts[] =\n    %3;\n"
+            "const char16_t wideTexts[] =\n    %4;\n\n"
+            "} // namespace\n")
+            .arg(sourceName, headerName, table.narrow.pieces.join(QStringLiteral("\n    ")),
+                 table.wide.pieces.join(QStringLiteral("\n    ")));
     for (const Array &array : table.arrays) {
         out += QStringLiteral("\nnamespace {\nnamespace %1_rows {\n\n").arg(array.name);
         if (array.rows.isEmpty()) {
@@ -299,9 +336,10 @@ QByteArray body(const Table &table, const QString &sourceName, const QString &he
             out += array.rows.join(QStringLiteral(",\n"));
             out += QStringLiteral(",\n};\nconstexpr std::size_t count = sizeof rows / sizeof rows[0];\n");
         }
-        out += QStringLiteral("\n} // namespace %1_rows\n} // namespace\n\n"
-                              "const DataTable<%2> %1{%1_rows::rows, %1_rows::count};\n")
-                   .arg(array.name, table.record);
+        out +=
+            QStringLiteral("\n} // namespace %1_rows\n} // namespace\n\n"
+                           "const DataTable<%2> %1{%1_rows::rows, %1_rows::count, narrowTexts, wideTexts};\n")
+                .arg(array.name, table.record);
     }
     out += QStringLiteral("\n} // namespace pantograb\n");
     return out.toUtf8();

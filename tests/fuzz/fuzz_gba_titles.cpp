@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<const GbaTitleRecord *> rows = gba::titles_with_code(code);
     fuzz_check(rows.empty() || gba::is_game_code(code), "rows for a text that is no game code");
     for (const GbaTitleRecord *row : rows) {
-        gba::save_memory(row->saveType);
+        gba::save_memory(gbaTitles.text(row->saveType));
         gba::title_text(row->title);
     }
     return 0;

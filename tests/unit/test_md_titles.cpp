@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(md::title_text(bond->altTitle),
                  QString::fromUtf8("007 死闘 JAMES BOND THE DUEL ~ 007 Shitou - The Duel (Box)"));
         // Stored as GBK bytes: 死 is CB C0 (in UTF-8 it would be E6 AD BB).
-        QCOMPARE(QByteArray(bond->altTitle).mid(4, 2), QByteArray("\xcb\xc0"));
+        QCOMPARE(QByteArray(mdTitles.text(bond->altTitle)).mid(4, 2), QByteArray("\xcb\xc0"));
 
         const MdTitleRecord *mahjong = md::find_title(0x9F3374B7);
         QVERIFY(mahjong);
@@ -38,10 +38,11 @@ private slots:
 
     void unknownKeyHasNoRow() { QVERIFY(!md::find_title(0x12345678)); }
 
-    void everyRowHasTextsAndASize() {
+    void everyRowHasATitleAndASize() {
         QVERIFY(mdTitles.size() > 0);
         for (const MdTitleRecord &row : mdTitles) {
-            QVERIFY(row.title && row.year && row.publisher && row.altTitle);
+            QVERIFY(!md::title_text(row.title).isEmpty() && !md::title_text(row.year).isEmpty() &&
+                    !md::title_text(row.publisher).isEmpty());
             QVERIFY(row.romSize > 0);
         }
     }

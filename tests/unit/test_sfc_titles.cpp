@@ -56,10 +56,11 @@ private slots:
 
         const SfcTitleRecord *row = find_title(key);
         QVERIFY(row);
-        QCOMPARE(title_text(row->title), title);
-        QCOMPARE(title_text(row->year), year);
-        QCOMPARE(title_text(row->company), company);
-        QCOMPARE(title_text(row->altName), altName);
+        const auto text = [](WideText cell) { return QString::fromUtf16(sfcTitles.text(cell)); };
+        QCOMPARE(text(row->title), title);
+        QCOMPARE(text(row->year), year);
+        QCOMPARE(text(row->company), company);
+        QCOMPARE(text(row->altName), altName);
         QCOMPARE(row->romSize, romSize);
         QCOMPARE(row->ramSize, ramSize);
         QCOMPARE(title_map_type(*row), std::optional<int>(mapType));
@@ -68,9 +69,9 @@ private slots:
 
     void lookup() {
         const SfcTitleRecord rows[] = {
-            {u"First", u"1990", u"A", u"", 0x80000, 0, 1, 0, 0x1234},
-            {u"Second", u"1990", u"B", u"", 0x100000, 0, 2, 0, 0x1234},
-            {u"Other", u"1990", u"C", u"", 0x100000, 0, 0x105, 0, 0x5678},
+            {{}, {}, {}, {}, 0x80000, 0, 1, 0, 0x1234},
+            {{}, {}, {}, {}, 0x100000, 0, 2, 0, 0x1234},
+            {{}, {}, {}, {}, 0x100000, 0, 0x105, 0, 0x5678},
         };
         const DataTable<SfcTitleRecord> table{rows, 3};
         QCOMPARE(find_title(0x1234, table), &rows[0]);
@@ -81,7 +82,7 @@ private slots:
 
         // Only the low byte of the mapper names the reader; 0 and 5 name none.
         QCOMPARE(title_map_type(rows[2]), std::optional<int>());
-        const SfcTitleRecord wide{u"", u"", u"", u"", 0, 0, 0x103, 0, 0};
+        const SfcTitleRecord wide{{}, {}, {}, {}, 0, 0, 0x103, 0, 0};
         QCOMPARE(title_map_type(wide), std::optional<int>(3));
     }
 };

@@ -55,7 +55,20 @@ private slots:
         QVERIFY(out.body.contains("Sha1Digest{true, {0xA9, 0x99, 0x3E,"));
         QVERIFY(out.body.contains("0xD0, 0xD8, 0x9D}}"));
         QVERIFY(out.body.contains("Sha1Digest{false, {}}"));
-        QVERIFY(out.body.contains("const DataTable<Row> second{second_rows::rows, second_rows::count};"));
+        QVERIFY(out.body.contains(
+            "const DataTable<Row> second{second_rows::rows, second_rows::count, narrowTexts, wideTexts};"));
+    }
+
+    // Rows hold offsets into one pool of texts per width; a text repeated is stored once, and
+    // offset 0 is the empty text.
+    void textsAreStoredOnce() {
+        const Generated out = generate("@record R r\n@fields n:utf8 w:utf16\nSega\tSega\nSega\t\n");
+        QCOMPARE(out.err, QString());
+        QVERIFY(out.header.contains("    NarrowText n; // utf8\n    WideText w; // utf16\n"));
+        QVERIFY(out.body.contains("const char narrowTexts[] =\n    \"\\000\"\n    \"Sega\\000\";\n"));
+        QVERIFY(out.body.contains("const char16_t wideTexts[] =\n    u\"\\000\"\n    u\"Sega\\000\";\n"));
+        QVERIFY(
+            out.body.contains("    {NarrowText{1u}, WideText{1u}},\n    {NarrowText{1u}, WideText{0u}},\n"));
     }
 
     void sourceErrors_data() {

@@ -49,16 +49,24 @@ std::uint32_t crc_of(const Image &image) {
 // A known-dump table for tests: the rows sorted by CRC-32 as the generator requires.
 struct TestTable {
     std::vector<KnownDumpRecord> rows;
+    std::string texts{'\0'}; // offset 0: the empty text
     DataTable<KnownDumpRecord> table{nullptr, 0};
 
     // `listedSize` lists the image's CRC-32 under another size.
     void add(const Image &image, const char *title, bool withSha1 = true, std::uint32_t listedSize = 0) {
         rows.push_back({listedSize ? listedSize : std::uint32_t(image.size()), crc_of(image),
-                        withSha1 ? digest_of(image) : Sha1Digest{false, {}}, title, "Pantograb", "1998"});
+                        withSha1 ? digest_of(image) : Sha1Digest{false, {}}, text(title), text("Pantograb"),
+                        text("1998")});
         std::stable_sort(rows.begin(), rows.end(), [](const KnownDumpRecord &a, const KnownDumpRecord &b) {
             return a.crc32 < b.crc32;
         });
-        table = {rows.data(), rows.size()};
+        table = {rows.data(), rows.size(), texts.c_str()};
+    }
+
+    NarrowText text(const char *value) {
+        const NarrowText cell{static_cast<std::uint32_t>(texts.size())};
+        texts.append(value).push_back('\0');
+        return cell;
     }
 };
 
@@ -394,7 +402,7 @@ private slots:
         const auto [first, last] = known_dumps_with_crc(*table, crc);
         QCOMPARE(int(last - first), 1);
         QCOMPARE(first->size, size);
-        QCOMPARE(QString::fromUtf8(first->title), title);
+        QCOMPARE(QString::fromUtf8(table->text(first->title)), title);
         QCOMPARE(first->sha1.present, sha1);
     }
 };

@@ -13,8 +13,8 @@ using namespace pantograb::gba;
 
 namespace {
 
-QString text(const char16_t *utf16) {
-    return QString::fromUtf16(utf16);
+QString text(WideText utf16) {
+    return QString::fromUtf16(gbaTitles.text(utf16));
 }
 
 bool offered(const OptionEntry *table, int value) {
@@ -124,7 +124,7 @@ private slots:
         for (const GbaTitleRecord &row : gbaTitles) {
             const QString what = text(row.title);
             QVERIFY2(offered(gbaRomSizes, static_cast<int>(row.romSize)), qPrintable(what));
-            const SaveMemory save = save_memory(row.saveType);
+            const SaveMemory save = save_memory(gbaTitles.text(row.saveType));
             QVERIFY2(offered(gbaRamTypes, save.type), qPrintable(what));
             QVERIFY2(offered(gbaRamSizes, save.bytes), qPrintable(what));
             QVERIFY2(!text(row.serial).isEmpty(), qPrintable(what));

@@ -211,8 +211,11 @@ private slots:
         std::vector<std::uint8_t> image = sfc_image({SfcMap::HiRom, 16 * kMbit, 0x02, 1, "NAMED ONLY"});
         insert(image);
         const std::uint32_t key = ::crc32(0L, image.data() + 0xE000, 0x2000);
+        const char16_t texts[] = u"\0Named Only (Jpn)\0"
+                                 u"1994\0"
+                                 u"Maker";
         const SfcTitleRecord rows[] = {
-            {u"Named Only (Jpn)", u"1994", u"Maker", u"", 0, 0x8000, 1, 0, key},
+            {WideText{1}, WideText{18}, WideText{23}, WideText{}, 0, 0x8000, 1, 0, key},
         };
         ModelHost host;
         host.model.setConsole(kSfcCode);
@@ -222,7 +225,8 @@ private slots:
         io.log = [&lines](const QString &text) { lines << text; };
         QVERIFY(find_device("")); // the header's single bytes are read from the reader
 
-        sfc::report_cartridge(io, &host, image.data() + 0xE000, DataTable<SfcTitleRecord>{rows, 1});
+        sfc::report_cartridge(io, &host, image.data() + 0xE000,
+                              DataTable<SfcTitleRecord>{rows, 1, "", texts});
         QCoreApplication::sendPostedEvents();
 
         QCOMPARE(lines, (QStringList{"--SFC/SNES Cartridge information--", "Title: Named Only (Jpn)",

@@ -81,9 +81,13 @@ QString hex(std::uint32_t value, int digits) {
     return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
 }
 
-QString about(const KnownDumpRecord &row) {
+QString text(const Verification &verification, NarrowText cell) {
+    return QString::fromUtf8(verification.knownDumps->text(cell));
+}
+
+QString about(const Verification &verification, const KnownDumpRecord &row) {
     return QStringLiteral("%1 (%2, %3)")
-        .arg(QString::fromUtf8(row.title), QString::fromUtf8(row.publisher), QString::fromUtf8(row.year));
+        .arg(text(verification, row.title), text(verification, row.publisher), text(verification, row.year));
 }
 
 } // namespace
@@ -124,6 +128,7 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
                           const VerifyRules &rules) {
     Verification result;
     result.sha1 = digest.sha1;
+    result.knownDumps = rules.knownDumps;
     if (rules.knownDumps)
         result.match = best_match(*rules.knownDumps, size, digest.crc, result.sha1, result.verdict);
     if (rules.checksum)
@@ -161,13 +166,13 @@ QString translated(const char *text) {
 QString verdict_line(const Verification &verification) {
     switch (verification.verdict) {
     case Verification::Verdict::Verified:
-        return translated(QT_TR_NOOP("Verified: %1")).arg(about(*verification.match));
+        return translated(QT_TR_NOOP("Verified: %1")).arg(about(verification, *verification.match));
     case Verification::Verdict::CrcOnly:
         return translated(QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1."))
-            .arg(about(*verification.match));
+            .arg(about(verification, *verification.match));
     case Verification::Verdict::Sha1Differs:
         return translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."))
-            .arg(QString::fromUtf8(verification.match->title));
+            .arg(text(verification, verification.match->title));
     case Verification::Verdict::Unknown:
         break;
     }
@@ -203,7 +208,7 @@ QStringList verification_lines(const Verification &verification) {
                                        "and the image goes on: the ROM size is "
                                        "too large. Dump again with %1 bytes."))
                      .arg(verification.prefix->size)
-                     .arg(about(*verification.prefix));
+                     .arg(about(verification, *verification.prefix));
     }
     return lines;
 }

@@ -53,7 +53,8 @@ struct Verification {
 
     QByteArray sha1; // 20 bytes
     Verdict verdict = Verdict::Unknown;
-    const KnownDumpRecord *match = nullptr; // every verdict but Unknown
+    const DataTable<KnownDumpRecord> *knownDumps = nullptr; // the table of `match` and `prefix`
+    const KnownDumpRecord *match = nullptr;                 // every verdict but Unknown
     std::vector<HeaderCheck> checks;
 
     // Signs of a bad read, looked for only in an image that is not verified.

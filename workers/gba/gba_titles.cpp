@@ -45,13 +45,13 @@ std::vector<const GbaTitleRecord *> titles_with_code(const QString &code) {
         return found;
     const std::u16string wanted = code.toStdU16String();
     for (const GbaTitleRecord &row : gbaTitles)
-        if (std::u16string_view(row.serial).find(wanted) != std::u16string_view::npos)
+        if (std::u16string_view(gbaTitles.text(row.serial)).find(wanted) != std::u16string_view::npos)
             found.push_back(&row);
     return found;
 }
 
-QString title_text(const char16_t *utf16) {
-    return QString::fromUtf16(utf16);
+QString title_text(WideText utf16) {
+    return QString::fromUtf16(gbaTitles.text(utf16));
 }
 
 } // namespace pantograb::gba

@@ -29,6 +29,6 @@ bool is_game_code(const QString &code);
 std::vector<const GbaTitleRecord *> titles_with_code(const QString &code);
 
 // A database text for display.
-QString title_text(const char16_t *utf16);
+QString title_text(WideText utf16);
 
 } // namespace pantograb::gba

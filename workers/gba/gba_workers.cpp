@@ -34,7 +34,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         io.log(io.tr("ROM SIZE: ") + megabits(io, foundSize));
         request_selection(host, SettingsList::RomSize, static_cast<int>(foundSize));
 
-        const gba::SaveMemory save = gba::save_memory(row->saveType);
+        const gba::SaveMemory save = gba::save_memory(gbaTitles.text(row->saveType));
         if (save.bytes >= 1024)
             io.log(io.tr("RAM SIZE: ") + QString::number(save.bytes / 1024) + io.tr("Kbytes"));
         else

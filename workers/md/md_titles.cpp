@@ -8,9 +8,10 @@ const MdTitleRecord *find_title(std::uint32_t key) {
     return first_with_key(mdTitles, key);
 }
 
-QString title_text(const char *gbk) {
+QString title_text(NarrowText gbk) {
     static QTextCodec *const codec = QTextCodec::codecForName("GBK");
-    return codec ? codec->toUnicode(gbk) : QString::fromLocal8Bit(gbk);
+    const char *bytes = mdTitles.text(gbk);
+    return codec ? codec->toUnicode(bytes) : QString::fromLocal8Bit(bytes);
 }
 
 } // namespace pantograb::md

@@ -15,6 +15,6 @@ namespace pantograb::md {
 const MdTitleRecord *find_title(std::uint32_t key);
 
 // A database text for display: the table holds GBK bytes, decoded as GBK on every system.
-QString title_text(const char *gbk);
+QString title_text(NarrowText gbk);
 
 } // namespace pantograb::md

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint32_t kPage1 = 0x4000;
 constexpr std::uint32_t kPage2 = 0x8000;
 // Where the fingerprint blocks are read, in the order they are consulted.
-constexpr std::uint32_t kFingerprintAt[] = {kPage1, kPage2, kBuiltInKeyAddress};
+constexpr std::uint32_t kFingerprintAt[] = {kPage1, kPage2, kLateKeyAddress};
 
 // Window masks: every bank shows at the same window offset, or each at its own offset past it.
 constexpr std::uint32_t kSameWindow = 0;
@@ -91,14 +91,14 @@ bool read_fingerprint(CartridgeLink &link, std::uint8_t *destination, std::uint3
 }
 
 const MsxTitleRecord *identify(const std::uint8_t *blocks) {
-    const std::uint8_t *const builtInBlock = blocks + 2 * kKeyBlock;
-    for (; blocks != builtInBlock; blocks += kKeyBlock) {
-        if (!empty(blocks)) {
-            const MsxTitleRecord *row = find_title(crc32(blocks, kKeyBlock));
-            return row && row->romSize != 0 ? row : nullptr;
-        }
-    }
-    return crc32(builtInBlock, kKeyBlock) == built_in_title().key ? &built_in_title() : nullptr;
+    const std::uint8_t *const lateKeyBlock = blocks + 2 * kKeyBlock;
+    const std::uint8_t *block = blocks;
+    while (block != lateKeyBlock && empty(block))
+        block += kKeyBlock;
+    const MsxTitleRecord *row = block != lateKeyBlock
+                                    ? find_title(crc32(block, kKeyBlock))
+                                    : find_title_keyed_at_6000(crc32(lateKeyBlock, kKeyBlock));
+    return row && row->romSize != 0 ? row : nullptr;
 }
 
 bool read_plain(CartridgeLink &link, std::uint8_t *destination, std::uint32_t, std::uint32_t length) {

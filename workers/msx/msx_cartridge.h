@@ -29,8 +29,8 @@ bool read_fingerprint(CartridgeLink &link, std::uint8_t *destination, std::uint3
                       std::uint32_t length);
 
 // The cartridge the Info blocks name: the first row with the key of the first block that is
-// not empty, or with both pages empty the built-in entry; nullptr for a cartridge not
-// identified (no row, or a row without a ROM size).
+// not empty, or with both pages empty the row of the key at 0x6000; nullptr for a cartridge
+// not identified (no row, or a row without a ROM size).
 const MsxTitleRecord *identify(const std::uint8_t *blocks);
 
 // A ROM of at most kLargestPlainRom bytes in one read from 0x4000, or from 0x8000 when the

@@ -6,13 +6,12 @@ const MsxTitleRecord *find_title(std::uint32_t key) {
     return first_with_key(msxTitles, key);
 }
 
-const MsxTitleRecord &built_in_title() {
-    static const MsxTitleRecord eagleFighter{0x8000, 0xE2738B0A, u"Eagle Fighter", u"Casio", u"1985", 0};
-    return eagleFighter;
+const MsxTitleRecord *find_title_keyed_at_6000(std::uint32_t key) {
+    return first_with_key(msxTitlesKeyedAt6000, key);
 }
 
-QString title_text(const char16_t *text) {
-    return QString::fromUtf16(text);
+QString title_text(WideText text) {
+    return QString::fromUtf16(msxTitles.text(text));
 }
 
 } // namespace pantograb::msx

@@ -14,12 +14,12 @@ namespace pantograb::msx {
 // row has it.
 const MsxTitleRecord *find_title(std::uint32_t key);
 
-// Eagle Fighter (Casio) shows no ROM in the 8 KiB at 0x4000 nor at 0x8000; it is recognised
-// by the CRC-32 of the 8 KiB at 0x6000, which its row carries as the key.
-const MsxTitleRecord &built_in_title();
-constexpr std::uint16_t kBuiltInKeyAddress = 0x6000;
+// A cartridge that shows no ROM in the 8 KiB at 0x4000 nor at 0x8000 (Eagle Fighter) is
+// found by the CRC-32 of the 8 KiB at 0x6000, in a table of its own.
+const MsxTitleRecord *find_title_keyed_at_6000(std::uint32_t key);
+constexpr std::uint16_t kLateKeyAddress = 0x6000;
 
-// A database text for display.
-QString title_text(const char16_t *text);
+// A database text for display; the tables of data/msx_titles.tsv share their texts.
+QString title_text(WideText text);
 
 } // namespace pantograb::msx

@@ -15,12 +15,14 @@ std::optional<int> title_map_type(const SfcTitleRecord &row) {
     return std::nullopt;
 }
 
-void report_title(const WorkerIo &io, const SfcTitleRecord &row, SettingsHost *host) {
+void report_title(const WorkerIo &io, const DataTable<SfcTitleRecord> &titles, const SfcTitleRecord &row,
+                  SettingsHost *host) {
+    const auto text = [&titles](WideText cell) { return QString::fromUtf16(titles.text(cell)); };
     io.say("--SFC/SNES Cartridge information--");
-    io.log(io.tr("Title: ") + title_text(row.title));
-    io.log(io.tr("Company: ") + title_text(row.company));
-    io.log(io.tr("Year: ") + title_text(row.year));
-    io.log(io.tr("Alt name: ") + title_text(row.altName));
+    io.log(io.tr("Title: ") + text(row.title));
+    io.log(io.tr("Company: ") + text(row.company));
+    io.log(io.tr("Year: ") + text(row.year));
+    io.log(io.tr("Alt name: ") + text(row.altName));
     log_sizes(io, row.romSize, row.ramSize);
     request_selection(host, SettingsList::RomSize, static_cast<int>(row.romSize));
     request_selection(host, SettingsList::RamSize, static_cast<int>(row.ramSize));

@@ -20,12 +20,9 @@ const SfcTitleRecord *find_title(std::uint32_t key, const DataTable<SfcTitleReco
 // byte counts), else none.
 std::optional<int> title_map_type(const SfcTitleRecord &row);
 
-// Logs a row's block (names, ROM and RAM size) and asks the panel for its sizes and, when it
-// names one, its map type.
-void report_title(const WorkerIo &io, const SfcTitleRecord &row, SettingsHost *host);
-
-inline QString title_text(const char16_t *utf16) {
-    return QString::fromUtf16(utf16);
-}
+// Logs a row of `titles` (names, ROM and RAM size) and asks the panel for its sizes and, when
+// it names one, its map type.
+void report_title(const WorkerIo &io, const DataTable<SfcTitleRecord> &titles, const SfcTitleRecord &row,
+                  SettingsHost *host);
 
 } // namespace pantograb::sfc

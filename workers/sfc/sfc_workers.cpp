@@ -13,7 +13,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
                       const DataTable<SfcTitleRecord> &titles) {
     // A row without a ROM size names the cartridge and leaves the sizes to its header.
     if (const SfcTitleRecord *row = find_title(crc32(block, kHeaderBlockSize), titles)) {
-        report_title(io, *row, host);
+        report_title(io, titles, *row, host);
         if (row->romSize != 0)
             return;
     }

@@ -59,7 +59,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         report_unknown(io, host, block, link);
         return;
     }
-    io.log(io.tr("Find game: ") + QString::fromUtf8(row->name));
+    io.log(io.tr("Find game: ") + QString::fromUtf8(smsTitles.text(row->name)));
     ask_for_size(io, host, row->romSize);
 }
 
