@@ -107,7 +107,7 @@ private slots:
     }
 
     // The dump digests while it reads: the same sums, in pieces of any length, as at once.
-    void runningDigestEqualsOnePass() {
+    void digestTakesThePrefixCrcs() {
         Image image = gb_image(9, 0x30000);
         const std::vector<std::size_t> prefixes{0x4000, 0x8000, 0x30000, 0x40000};
         const ImageDigest once = digest_image(image.data(), image.size(), prefixes);
@@ -118,26 +118,6 @@ private slots:
         const std::vector<std::pair<std::size_t, std::uint32_t>> expected{
             {0x4000, crc32(image.data(), 0x4000)}, {0x8000, crc32(image.data(), 0x8000)}};
         QCOMPARE(once.prefixCrcs, expected);
-
-        RunningDigest running(image.data(), image.size(), prefixes);
-        for (std::size_t done = 0; done < image.size();)
-            running.advance(done = std::min(image.size(), done + 0x1234));
-        const ImageDigest piecewise = running.result();
-        QCOMPARE(piecewise.crc, once.crc);
-        QCOMPARE(piecewise.sha1, once.sha1);
-        QCOMPARE(piecewise.prefixCrcs, expected);
-    }
-
-    // A dump that fails half way leaves its digest unfinished; neither waits for the rest.
-    void unfinishedRunningDigestEnds() {
-        const Image image = gb_image(9);
-        {
-            RunningDigest abandoned(image.data(), image.size(), {});
-            abandoned.advance(0x100);
-        }
-        RunningDigest asked(image.data(), image.size(), {});
-        asked.advance(0x100);
-        QVERIFY(asked.result().sha1.isEmpty());
     }
 
     void verdicts_data() {

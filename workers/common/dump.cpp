@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <future>
 
 namespace pantograb {
 
@@ -156,11 +157,19 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
 
     const qint64 readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
 
-    // The sums of the image are taken on a thread of their own while the save writes and
-    // syncs. Hashing during the reads would compete with the link for the processor, which
-    // cost a fast drive more time than the hashing itself.
-    RunningDigest digest(image.data(), size, prefix_sizes(io.verify, size));
-    digest.advance(size);
+    // The image is summed and checked on a thread of its own while the save writes and syncs;
+    // both only read it. Hashing during the reads would compete with the link for the
+    // processor, which cost a fast drive more time than the hashing itself.
+    struct Checked {
+        ImageDigest sums;
+        Verification verification;
+    };
+    std::future<Checked> checking = std::async(std::launch::async, [&image, size, &io] {
+        Checked checked;
+        checked.sums = digest_image(image.data(), size, prefix_sizes(io.verify, size));
+        checked.verification = verify_image(image.data(), size, checked.sums, io.verify);
+        return checked;
+    });
 
     QString reason;
     switch (save_image(io, fileName, image.data(), size, reason)) {
@@ -176,10 +185,10 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         fail_dump(io);
         return;
     }
-    const ImageDigest sums = digest.result();
+    const Checked checked = checking.get();
+    const Verification &verification = checked.verification;
     io.log(io.tr("Save file success.") + fileName);
-    io.log(io.tr("File CRC: 0x") + QString::number(sums.crc, 16));
-    const Verification verification = verify_image(image.data(), size, sums, io.verify);
+    io.log(io.tr("File CRC: 0x") + QString::number(checked.sums.crc, 16));
     for (const QString &line : verification_lines(verification))
         io.log(line);
     if (io.verdict)
