@@ -1,8 +1,7 @@
 #include "image_digest.h"
 
 #include "crc32.h"
-
-#include <QCryptographicHash>
+#include "sha1.h"
 
 #include <algorithm>
 
@@ -27,7 +26,7 @@ public:
             if (next_ < prefixes_.size() && prefixes_[next_] < size_)
                 stop = std::min(stop, prefixes_[next_]);
             crc_ = crc32_continue(crc_, image_ + done_, stop - done_);
-            sha1_.addData(reinterpret_cast<const char *>(image_ + done_), static_cast<int>(stop - done_));
+            sha1_.add(image_ + done_, stop - done_);
             done_ = stop;
             if (next_ < prefixes_.size() && prefixes_[next_] == done_ && done_ < size_)
                 digest_.prefixCrcs.emplace_back(done_, crc_);
@@ -48,7 +47,7 @@ private:
     std::size_t done_ = 0;
     std::size_t next_ = 0;
     std::uint32_t crc_ = 0;
-    QCryptographicHash sha1_{QCryptographicHash::Sha1};
+    Sha1 sha1_;
     ImageDigest digest_;
 };
 
