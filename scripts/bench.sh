@@ -133,7 +133,17 @@ for c in "${cases[@]}"; do
   *) echo "bench.sh: unknown case $c" >&2; exit 2 ;;
   esac
 done
-# Every client dump digests its image (CRC-32, SHA-1) on a thread of its own while it reads,
-# and verifies it once saved: this is that work alone for the largest size option.
+# The fixed part of every client run: starting a program linked with Qt and leaving it, against a
+# program linked with libc alone, as the replay is.
+startup_client=() startup_c=()
+for _ in $(seq 21); do
+  startup_client+=("$(seconds "$bin/pantograb-cli" --help)")
+  startup_c+=("$(seconds /bin/true)")
+done
+printf 'start-up alone, median of 21: pantograb-cli --help %.1f ms, a C program %.1f ms\n' \
+  "$(printf '%s\n' "${startup_client[@]}" | median | awk '{ print $1 * 1000 }')" \
+  "$(printf '%s\n' "${startup_c[@]}" | median | awk '{ print $1 * 1000 }')"
+# Every client dump sums its image (CRC-32, SHA-1) and checks it on a thread of its own while it
+# saves: this is that work alone for the largest size option.
 echo "verification, best of three: $("$bin/pantograb-bench-verify" gba 67108864)"
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
