@@ -1,11 +1,10 @@
-// Times the verification of one saved image, the work a dump adds after its CRC line:
+// Times the verification of one image, the work a dump does on a thread beside its save:
 //
 //   pantograb-bench-verify gba SIZE
 //
 // Builds a Game Boy Advance image of SIZE bytes (no known dump, so the search for a known
 // dump at its start runs too) and prints the milliseconds, each the best of three runs, of
-// the digest (which a dump computes while it reads, on a thread of its own) and of the
-// verification that follows it once the image is complete.
+// the digest and of the verification that follows it.
 #include "gba/gba_checksum.h"
 #include "verify.h"
 

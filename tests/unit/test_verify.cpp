@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(lines_for(abc, {}).value(0), QString("SHA-1: a9993e364706816aba3e25717850c26c9cd0d89d"));
     }
 
-    // The dump digests while it reads: the same sums, in pieces of any length, as at once.
+    // One pass gives the whole image's sums and the CRC-32 of each prefix shorter than the image.
     void digestTakesThePrefixCrcs() {
         Image image = gb_image(9, 0x30000);
         const std::vector<std::size_t> prefixes{0x4000, 0x8000, 0x30000, 0x40000};
