@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <future>
+#include <system_error>
 
 namespace pantograb {
 
@@ -164,12 +165,19 @@ void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const Du
         ImageDigest sums;
         Verification verification;
     };
-    std::future<Checked> checking = std::async(std::launch::async, [&image, size, &io] {
+    const auto check = [&image, size, &io] {
         Checked checked;
         checked.sums = digest_image(image.data(), size, prefix_sizes(io.verify, size));
         checked.verification = verify_image(image.data(), size, checked.sums, io.verify);
         return checked;
-    });
+    };
+    std::future<Checked> checking;
+    try {
+        checking = std::async(std::launch::async, check);
+    } catch (const std::system_error &) {
+        // No thread to be had: the checks run after the save instead.
+        checking = std::async(std::launch::deferred, check);
+    }
 
     QString reason;
     switch (save_image(io, fileName, image.data(), size, reason)) {
