@@ -56,19 +56,24 @@ struct Array {
 // The texts of one width of every table of a source, each stored once and ended by a NUL.
 // Rows hold where a text starts; offset 0 is the empty text.
 struct TextPool {
-    QStringList pieces;           // C++ literals without their closing quote's NUL
-    QHash<QString, uint> offsets; // piece -> where it starts, in code units
+    QString opening;              // of each piece's literal: '"', or 'u"' for UTF-16
+    QStringList pieces;           // one literal per text, its NUL written out
+    QHash<QString, uint> offsets; // escaped text -> where it starts, in code units
     uint size = 0;
 
-    TextPool(const QString &emptyPiece) { add(emptyPiece, 0); }
+    explicit TextPool(QString literalOpening)
+        : opening(std::move(literalOpening)) {
+        add(QString(), 0);
+    }
 
-    uint add(const QString &piece, uint units) {
-        const auto known = offsets.constFind(piece);
+    // `escaped` is the text as it goes between the quotes, `units` its length in the pool.
+    uint add(const QString &escaped, uint units) {
+        const auto known = offsets.constFind(escaped);
         if (known != offsets.constEnd())
             return *known;
         const uint at = size;
-        pieces.append(piece);
-        offsets.insert(piece, at);
+        pieces.append(opening + escaped + QStringLiteral("\\000\""));
+        offsets.insert(escaped, at);
         size += units + 1;
         return at;
     }
@@ -76,8 +81,8 @@ struct TextPool {
 
 struct Table {
     QString record;
-    TextPool narrow{QStringLiteral("\"\\000\"")};
-    TextPool wide{QStringLiteral("u\"\\000\"")};
+    TextPool narrow{QStringLiteral("\"")};
+    TextPool wide{QStringLiteral("u\"")};
     QVector<Field> fields;
     QVector<Array> arrays;
     int sortedBy = -1; // the integer field every array ascends by, or -1
@@ -124,8 +129,7 @@ QString text_initialiser(Table &table, const QString &text, Kind kind, int line)
     if (kind == Kind::Utf16) {
         for (uint codePoint : text.toUcs4())
             out += escaped(codePoint, true);
-        const uint at = table.wide.add(QStringLiteral("u\"") + out + QStringLiteral("\\000\""),
-                                       static_cast<uint>(text.size()));
+        const uint at = table.wide.add(out, static_cast<uint>(text.size()));
         return QStringLiteral("WideText{%1u}").arg(at);
     }
     QByteArray bytes;
@@ -142,8 +146,7 @@ QString text_initialiser(Table &table, const QString &text, Kind kind, int line)
     }
     for (char b : bytes)
         out += escaped(static_cast<unsigned char>(b), false);
-    const uint at =
-        table.narrow.add(QLatin1Char('"') + out + QStringLiteral("\\000\""), static_cast<uint>(bytes.size()));
+    const uint at = table.narrow.add(out, static_cast<uint>(bytes.size()));
     return QStringLiteral("NarrowText{%1u}").arg(at);
 }
 

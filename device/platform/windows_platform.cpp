@@ -118,8 +118,8 @@ public:
         return true;
     }
 
-    // Files opened through the toolkit have no C runtime descriptor here (-1); their own
-    // commit flushes them.
+    // Files opened through the toolkit have no C runtime descriptor here (-1). Their commit
+    // flushes them but does not report a failed flush, so for them this cannot tell.
     bool syncFile(int descriptor) override { return descriptor < 0 || _commit(descriptor) == 0; }
 
     long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {

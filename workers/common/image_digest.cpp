@@ -3,65 +3,36 @@
 #include "crc32.h"
 #include "sha1.h"
 
-#include <algorithm>
-
 namespace pantograb {
 
-namespace {
-
-// Hashes the image piece by piece; a piece never crosses a prefix length, so the CRC-32 of
-// each prefix is taken when the pass reaches it.
-class Digester {
-public:
-    Digester(const std::uint8_t *image, std::size_t size, const std::vector<std::size_t> &prefixes)
-        : image_(image)
-        , size_(size)
-        , prefixes_(prefixes) {}
-
-    void add_until(std::size_t end) {
-        while (done_ < end) {
-            while (next_ < prefixes_.size() && prefixes_[next_] <= done_)
-                ++next_;
-            std::size_t stop = std::min(end, done_ + kPiece);
-            if (next_ < prefixes_.size() && prefixes_[next_] < size_)
-                stop = std::min(stop, prefixes_[next_]);
-            crc_ = crc32_continue(crc_, image_ + done_, stop - done_);
-            sha1_.add(image_ + done_, stop - done_);
-            done_ = stop;
-            if (next_ < prefixes_.size() && prefixes_[next_] == done_ && done_ < size_)
-                digest_.prefixCrcs.emplace_back(done_, crc_);
-        }
-    }
-
-    ImageDigest finish() {
-        digest_.crc = crc_;
-        digest_.sha1 = sha1_.result();
-        return std::move(digest_);
-    }
-
-private:
-    static constexpr std::size_t kPiece = 1u << 20;
-    const std::uint8_t *image_;
-    std::size_t size_;
-    const std::vector<std::size_t> &prefixes_;
-    std::size_t done_ = 0;
-    std::size_t next_ = 0;
-    std::uint32_t crc_ = 0;
-    Sha1 sha1_;
-    ImageDigest digest_;
-};
-
-} // namespace
-
 QByteArray sha1_of(const std::uint8_t *data, std::size_t length) {
-    return digest_image(data, length, {}).sha1;
+    Sha1 sha1;
+    sha1.add(data, length);
+    return sha1.result();
 }
 
 ImageDigest digest_image(const std::uint8_t *image, std::size_t size,
                          const std::vector<std::size_t> &prefixes) {
-    Digester digester(image, size, prefixes);
-    digester.add_until(size);
-    return digester.finish();
+    ImageDigest digest;
+    Sha1 sha1;
+    std::uint32_t crc = 0;
+    std::size_t done = 0;
+    const auto hash_to = [&](std::size_t end) {
+        crc = crc32_continue(crc, image + done, end - done);
+        sha1.add(image + done, end - done);
+        done = end;
+    };
+    // The pass stops at each prefix length below the size and takes its CRC-32 there.
+    for (const std::size_t length : prefixes) {
+        if (length <= done || length >= size)
+            continue;
+        hash_to(length);
+        digest.prefixCrcs.emplace_back(length, crc);
+    }
+    hash_to(size);
+    digest.crc = crc;
+    digest.sha1 = sha1.result();
+    return digest;
 }
 
 } // namespace pantograb

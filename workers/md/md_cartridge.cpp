@@ -67,8 +67,10 @@ std::optional<bool> bus_confirms(CartridgeLink &link, const std::uint8_t *start,
     const std::uint32_t repeat = power_of_two_from(size);
     if (repeat / 2 >= kInfoBlock) {
         const std::optional<bool> early = window_shows(link, repeat / 2, start, kInfoBlock);
-        if (!early || *early)
-            return early ? std::optional<bool>(false) : std::nullopt;
+        if (!early)
+            return std::nullopt;
+        if (*early)
+            return false;
     }
     return window_shows(link, repeat, start, kInfoBlock);
 }
