@@ -75,9 +75,8 @@ bool processor_has_sha() {
 
 #endif
 
-} // namespace
-
-bool Sha1::hasShaInstructions() {
+// Whether Engine::Fastest runs the SHA instructions on this processor; asked once.
+bool has_sha_instructions() {
 #ifdef PANTOGRAB_SHA_INSTRUCTIONS
     static const bool has = processor_has_sha();
     return has;
@@ -86,9 +85,11 @@ bool Sha1::hasShaInstructions() {
 #endif
 }
 
+} // namespace
+
 Sha1::Sha1(Engine engine)
     : fallback_(QCryptographicHash::Sha1) {
-    useInstructions_ = engine == Engine::Fastest && hasShaInstructions();
+    useInstructions_ = engine == Engine::Fastest && has_sha_instructions();
 }
 
 void Sha1::add(const std::uint8_t *data, std::size_t length) {

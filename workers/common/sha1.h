@@ -24,9 +24,6 @@ public:
     // The 20 bytes of the digest of everything added; the object is spent afterwards.
     QByteArray result();
 
-    // Whether Engine::Fastest runs the SHA instructions on this processor.
-    static bool hasShaInstructions();
-
 private:
     bool useInstructions_ = false;
     QCryptographicHash fallback_;
