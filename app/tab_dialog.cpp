@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 // The runs of blanks belong to the literal; they do not change the rendering.
 const char TabDialog::buttonStyle[] =
@@ -43,6 +44,7 @@ TabDialog::TabDialog(QWidget *parent)
         button->setIcon(QIcon(QString::fromLatin1(console.icon)));
         button->setIconSize(QSize(36, 36));
         button->setToolTip(QString::fromUtf8(console.name));
+        button->setProperty("consoleCode", console.code);
         buttonRow->addWidget(button);
         consoleButtons[console.index] = button;
     }
@@ -67,13 +69,12 @@ void TabDialog::select_dumper() {
     auto *button = qobject_cast<QToolButton *>(sender());
     if (!button)
         return;
-    for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
-        if (button->toolTip() != QString::fromUtf8(console.name))
-            continue;
-        tabWidget->setTabText(0, QString::fromUtf8(console.name));
-        tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(console.icon)));
-        if (auto *dumpTab = qobject_cast<TabGui *>(tabWidget->currentWidget()))
-            dumpTab->setConsole(console.code);
+    const pantograb::ConsoleEntry *console =
+        pantograb::row_with_code(pantograb::kConsoles, button->property("consoleCode").toInt());
+    if (!console)
         return;
-    }
+    tabWidget->setTabText(0, QString::fromUtf8(console->name));
+    tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(console->icon)));
+    if (auto *dumpTab = qobject_cast<TabGui *>(tabWidget->currentWidget()))
+        dumpTab->setConsole(console->code);
 }

@@ -3,6 +3,8 @@
 // Thread use: GUI thread only.
 #pragma once
 
+#include "console_table.h"
+
 #include <QDialog>
 
 class QHBoxLayout;
@@ -18,7 +20,9 @@ public:
 
     explicit TabDialog(QWidget *parent = nullptr);
 
-    QToolButton *consoleButtons[6] = {};
+    // In the order of the console table; each carries its console code as the property
+    // "consoleCode".
+    QToolButton *consoleButtons[pantograb::kConsoleCount] = {};
     QTabWidget *tabWidget = nullptr;
 
 public slots:

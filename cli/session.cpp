@@ -42,10 +42,7 @@ int Session::runInfo(const ConsoleEntry &console) {
 int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
-    worker->fileName = input.fileName;
-    worker->romSize = input.romSize;
-    if (console.takesType)
-        worker->mmcType = input.type;
+    worker->setRequest({console.code, input.romSize, console.takesType ? input.type : 0, input.fileName});
     run(*worker);
     if (outcome_ < 0) {
         // A worker must end every dump with its outcome; without one nothing was saved for sure.
@@ -54,9 +51,12 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool r
     }
     meterTimer_.stop();
     clearProgress();
-    if (requireVerified && outcome_ == 1 && standing_ != static_cast<int>(Verification::Standing::Passed))
+    const DumpResult &result = worker->result();
+    // Both must say so: the outcome the log showed and the result.
+    const bool saved = outcome_ == 1 && result.saved();
+    if (requireVerified && saved && result.verification.standing() != Verification::Standing::Passed)
         return 1;
-    if (outcome_ == 1)
+    if (saved)
         return 0;
     return stopSignal_ != 0 ? 128 + stopSignal_ : 1;
 }
@@ -68,7 +68,6 @@ void Session::run(WorkerBase &worker) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
-    connect(&worker, &WorkerBase::verification, this, &Session::onVerification, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -129,10 +128,6 @@ void Session::onOutcome(int err) {
         outcome_ = err == 1 ? 1 : 0;
     printLine(err == 1 ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
     onLog(kLogSeparator);
-}
-
-void Session::onVerification(int standing) {
-    standing_ = standing;
 }
 
 void Session::printLine(const QString &line) {

@@ -37,7 +37,6 @@ public slots:
     void onLog(const QString &text);
     void onProgress(int ile, int max);
     void onOutcome(int err);
-    void onVerification(int standing);
 
 private:
     void run(WorkerBase &worker);
@@ -54,7 +53,6 @@ private:
     QTimer meterTimer_;
     int outcome_ = -1;
     int stopSignal_ = 0;
-    int standing_ = 0;
 };
 
 } // namespace pantograb::cli

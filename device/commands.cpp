@@ -44,14 +44,6 @@ const CommandSpec &command_spec(Command code) {
                          [code](const CommandSpec &c) { return c.code == code; });
 }
 
-const char *command_name(std::uint16_t code) {
-    for (const CommandSpec &c : kCommands) {
-        if (static_cast<std::uint16_t>(c.code) == code)
-            return c.name;
-    }
-    return nullptr;
-}
-
 std::uint16_t crc16_xmodem(const std::uint8_t *data, std::size_t length, std::uint16_t crc) {
     for (std::size_t i = 0; i < length; ++i)
         crc = static_cast<std::uint16_t>((crc << 8) ^ kCrc16Table[((crc >> 8) ^ data[i]) & 0xFF]);
@@ -75,14 +67,6 @@ Sector build_command(Command code, std::initializer_list<std::uint32_t> argument
     }
     frame(sector.data());
     return sector;
-}
-
-int send_command(std::uint8_t *sectors, unsigned length) {
-    if (!sectors || length == 0 || length % kSectorSize != 0)
-        return 0;
-    for (unsigned at = 0; at < length; at += kSectorSize)
-        frame(sectors + at);
-    return write_whole_file(device_file("CMD.CMD"), sectors, static_cast<int>(length));
 }
 
 int send_sector(const Sector &sector) {

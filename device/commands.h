@@ -76,20 +76,12 @@ struct CommandSpec {
 // The row of a command.
 const CommandSpec &command_spec(Command code);
 
-// The name of a command code ("md_select"), or nullptr for an unknown code.
-const char *command_name(std::uint16_t code);
-
 // CRC-16/XMODEM (polynomial 0x1021, initial 0, MSB first) by the 256-entry table.
 std::uint16_t crc16_xmodem(const std::uint8_t *data, std::size_t length, std::uint16_t crc = 0);
 
 // The framed sector of a command, its argument fields taken from `arguments` in order
 // (each cut to its field's width).
 [[nodiscard]] Sector build_command(Command code, std::initializer_list<std::uint32_t> arguments = {});
-
-// Frames each 512-byte sector in place (lead byte and CRC) and writes them all in one
-// write to "CMD.CMD". `length` must be a positive multiple of 512, else nothing is
-// written. Returns the bytes written, 0 on failure.
-int send_command(std::uint8_t *sectors, unsigned length);
 
 // Writes one sector, or several in one write, as the whole new content of "CMD.CMD".
 // Returns the bytes written, 0 on failure.

@@ -28,11 +28,6 @@ public:
     // Shows a console's options; the console already shown keeps the user's choices.
     void setConsole(int code) { model_->setConsole(code); }
 
-    void selectMMCTypeByValue(int value) { model_->selectMMCTypeByValue(value); }
-    void selectRomSizeByValue(int value) { model_->selectRomSizeByValue(value); }
-    void selectRamTypeByValue(int value) { model_->selectRamTypeByValue(value); }
-    void selectRamSizeByValue(int value) { model_->selectRamSizeByValue(value); }
-
 public slots:
     // A row chosen by the user (the lists' activated signal).
     void setMMCType(int index);

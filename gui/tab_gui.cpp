@@ -191,10 +191,8 @@ void TabGui::push_read_rom() {
         askSaveFileName(this, tr("Read ROM to..."), QStringLiteral("."), tr(r->console->filter));
     if (path.isEmpty())
         return;
-    r->dump->fileName = path;
-    r->dump->romSize = settings->model()->romSizeValue();
-    if (r->console->takesType)
-        r->dump->mmcType = settings->model()->mmcTypeValue();
+    r->dump->setRequest({r->console->code, settings->model()->romSizeValue(),
+                         r->console->takesType ? settings->model()->mmcTypeValue() : 0, path});
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
     r->dump->start(QThread::NormalPriority);

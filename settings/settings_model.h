@@ -41,10 +41,6 @@ public slots:
 
     // Selects the first row (of at most 256) carrying `value`; no such row changes nothing.
     void selectByValue(pantograb::SettingsList list, int value);
-    void selectMMCTypeByValue(int value) { selectByValue(SettingsList::MmcType, value); }
-    void selectRomSizeByValue(int value) { selectByValue(SettingsList::RomSize, value); }
-    void selectRamTypeByValue(int value) { selectByValue(SettingsList::RamType, value); }
-    void selectRamSizeByValue(int value) { selectByValue(SettingsList::RamSize, value); }
 
 signals:
     // The tables, labels or enabled states were replaced and every row reset.

@@ -309,16 +309,8 @@
         <translation>ダンプを中止しました。ファイルは書き込んでいません。</translation>
     </message>
     <message>
-        <source>Dumping this console&apos;s cartridges is not available in this build.</source>
-        <translation>このビルドでは、このゲーム機のカートリッジはまだダンプできません。</translation>
-    </message>
-    <message>
         <source>File CRC: 0x</source>
         <translation>ファイルのCRC: 0x</translation>
-    </message>
-    <message>
-        <source>Identifying this console&apos;s cartridges is not available in this build.</source>
-        <translation>このビルドでは、このゲーム機のカートリッジはまだ識別できません。</translation>
     </message>
     <message>
         <source>Invalid ROM size: %1 bytes.</source>

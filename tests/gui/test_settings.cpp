@@ -179,20 +179,7 @@ private slots:
         const QList<int> valuesBefore = values(panel);
         QSignalSpy activated(combo, QOverload<int>::of(&QComboBox::activated));
 
-        switch (which) {
-        case SettingsList::MmcType:
-            panel.selectMMCTypeByValue(value);
-            break;
-        case SettingsList::RomSize:
-            panel.selectRomSizeByValue(value);
-            break;
-        case SettingsList::RamType:
-            panel.selectRamTypeByValue(value);
-            break;
-        case SettingsList::RamSize:
-            panel.selectRamSizeByValue(value);
-            break;
-        }
+        panel.model()->selectByValue(which, value);
         QCOMPARE(activated.count(), 0);
         if (text.isEmpty()) {
             QCOMPARE(shown(panel), before);

@@ -142,27 +142,15 @@ private slots:
         QCOMPARE(int(quint8(sector[511])), crc & 0xFF);
     }
 
-    void twoSectorsInOneWriteAndBadLengthsRejected() {
+    void twoSectorsInOneWrite() {
         QCOMPARE(find_device(""), 1);
-        std::uint8_t sectors[1024] = {};
-        sectors[1] = 0x13;
-        sectors[2] = 0x01;
-        sectors[513] = 0x12;
-        sectors[514] = 0x01;
-        QCOMPARE(send_command(sectors, 1024), 1024);
+        QCOMPARE(send_sectors({md_select(), sms_select()}), 1024);
         const QByteArray written = read_file(drive_.filePath("CMD.CMD"));
         QCOMPARE(written.size(), 1024);
-        QCOMPARE(int(quint8(written[0])), 0x5A);
-        QCOMPARE(int(quint8(written[512])), 0x5A);
-        QCOMPARE(written.mid(510, 2), QByteArray("\x1A\xB6", 2));
-        QVERIFY(written.mid(1022, 2) != QByteArray("\x1A\xB6", 2));
-
-        for (unsigned bad : {0u, 100u, 513u})
-            QCOMPARE(send_command(sectors, bad), 0);
-        QCOMPARE(read_file(drive_.filePath("CMD.CMD")).size(), 1024);
-
-        // Built sectors are sent as they are, several in one write.
-        QCOMPARE(send_sectors({md_select(), sms_select()}), 1024);
+        const Sector first = md_select(), second = sms_select();
+        QCOMPARE(written.left(512), QByteArray(reinterpret_cast<const char *>(first.data()), 512));
+        QCOMPARE(written.mid(512), QByteArray(reinterpret_cast<const char *>(second.data()), 512));
+        QCOMPARE(send_sectors({}), 0);
         QCOMPARE(read_file(drive_.filePath("CMD.CMD")), written);
     }
 
@@ -171,8 +159,6 @@ private slots:
         QCOMPARE(crc16_xmodem(digits, 9), std::uint16_t(0x31C3));
         QCOMPARE(crc32(digits, 9), std::uint32_t(0xCBF43926));
         QCOMPARE(crc32(digits, 0), std::uint32_t(0));
-        QCOMPARE(QString(command_name(0x0603)), QString("gba_set_address"));
-        QVERIFY(!command_name(0x9999));
     }
 
     // A FIFO in the drive's root would block an open for good, and a link to a device node

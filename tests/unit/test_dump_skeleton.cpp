@@ -81,7 +81,7 @@ private slots:
     void savesTheImageAndItsCrc() {
         Recorder r;
         const QString target = out_.filePath("whole.md");
-        run_dump(r.io(), target, 0x40000, linear_plan(0x20000));
+        run_dump(r.io(), DumpRequest{0, 0x40000, 0, target}, linear_plan(0x20000));
         QCOMPARE(file_bytes(target), window_);
         QCOMPARE(r.outcomes, QList<int>{1});
         QCOMPARE(r.lines.at(0), "Save file success." + target);
@@ -104,7 +104,7 @@ private slots:
         set_device_root(empty.path().toStdString());
         Recorder r;
         const QString target = out_.filePath("none.md");
-        run_dump(r.io(), target, 0x20000, linear_plan(0x20000));
+        run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
         QCOMPARE(r.lines, QStringList{"Can not open dump device."});
         QCOMPARE(r.progress, (QList<QPair<int, int>>{{1, 1}}));
         QCOMPARE(r.outcomes, QList<int>{0});
@@ -142,7 +142,7 @@ private slots:
         } else {
             target = out_.filePath("missing/kept.md");
         }
-        run_dump(r.io(), target, 0x40000, plan);
+        run_dump(r.io(), DumpRequest{0, 0x40000, 0, target}, plan);
         QDir(drive_.path()).rmdir("CMD.CMD");
 
         QCOMPARE(r.outcomes, QList<int>{0});
@@ -180,7 +180,7 @@ private slots:
         else
             QVERIFY(QDir().mkdir(target));
         Recorder r;
-        run_dump(r.io(), target, 0x20000, linear_plan(0x20000));
+        run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
         QCOMPARE(r.lines.size(), 2);
         QCOMPARE(r.lines.first(), "Save file error." + target);
         QCOMPARE(r.outcomes, QList<int>{0});
@@ -212,7 +212,7 @@ private slots:
         DumpPlan plan;
         plan.unit = 0x4000;
         plan.unknownType = "Unknow mapper.";
-        run_dump(r.io(), out_.filePath("x.rom"), 0x8000, plan);
+        run_dump(r.io(), DumpRequest{0, 0x8000, 0, out_.filePath("x.rom")}, plan);
         QCOMPARE(r.lines, QStringList{"Unknow mapper."});
         QCOMPARE(r.outcomes, QList<int>{0});
         QVERIFY(!QFile::exists(out_.filePath("x.rom")));

@@ -94,120 +94,164 @@ void fail_dump(const WorkerIo &io) {
     io.outcome(0);
 }
 
-void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan) {
-    // A save that cannot succeed fails before the device is taken and the cartridge read.
-    const QString problem = output_problem(io, fileName);
-    if (!problem.isEmpty()) {
-        io.log(io.tr("Save file error.") + fileName);
-        io.log(problem);
-        fail_dump(io);
-        return;
-    }
-    DeviceRun device(io.cancel);
-    if (!open_dump(io))
-        return;
-    if (plan.checkDevice && !plan.checkDevice(io)) {
-        fail_dump(io);
-        return;
-    }
-    if (romSize <= 0 || plan.unit == 0) {
-        io.log(io.tr("Invalid ROM size: %1 bytes.").arg(romSize));
-        fail_dump(io);
-        return;
-    }
-    if (!plan.readUnit) {
-        io.log(plan.unknownType);
-        fail_dump(io);
-        return;
-    }
-    const auto size = static_cast<std::uint32_t>(romSize);
-    const std::uint32_t extent = std::max(size, plan.extent);
-    AlignedBuffer image(extent, plan.unit);
-    if (!image) {
-        io.log(io.tr("Not enough memory for an image of %1 bytes.").arg(extent));
-        fail_dump(io);
-        return;
-    }
-    io.progress(1, romSize);
+namespace {
 
-    QElapsedTimer reading;
-    reading.start();
-    CartridgeLink link(io);
-    if (plan.select && !plan.select(link)) {
-        io.log(link.failure());
+// A run's stages share what the run holds: its worker, its result so far, and the image.
+struct DumpRun {
+    const WorkerIo &io;
+    DumpResult result;
+    AlignedBuffer image;
+
+    // Ends the run without a file: logs the reason lines and emits the failure outcome.
+    bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed) {
+        for (const QString &line : reason)
+            io.log(line);
+        result.reason = std::move(reason);
+        result.outcome = outcome;
         fail_dump(io);
-        return;
+        return false;
     }
-    for (std::uint32_t offset = 0; offset < extent; offset += plan.unit) {
-        const std::uint32_t length = std::min(plan.unit, extent - offset);
-        if (!plan.readUnit(link, image.data() + offset, offset, length)) {
-            io.log(link.failed() ? link.failure()
-                                 : io.tr("Can not read the cartridge at offset 0x%1.").arg(offset, 0, 16));
-            io.say("No file was written.");
+
+    // A save that cannot succeed fails before the device is taken and the cartridge read; so
+    // does a request without a ROM size.
+    bool checkRequest() {
+        const DumpRequest &request = result.request;
+        const QString problem = output_problem(io, request.output);
+        if (!problem.isEmpty())
+            return fail({io.tr("Save file error.") + request.output, problem});
+        if (request.romSize <= 0)
+            return fail({io.tr("Invalid ROM size: %1 bytes.").arg(request.romSize)});
+        return true;
+    }
+
+    // Claims the reader and reads the whole image; the caller holds the device run.
+    bool readImage(const DumpPlan &plan) {
+        if (!open_dump(io))
+            return false;
+        result.readerLabel = QString::fromUtf8(volume_label().c_str());
+        result.firmware = QString::fromUtf8(device_info().c_str());
+        if (plan.checkDevice && !plan.checkDevice(io)) {
             fail_dump(io);
-            return;
+            return false;
         }
-        const std::uint32_t value = plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
-        io.progress(static_cast<int>(value), romSize);
-        if (io.cancelRequested()) {
-            io.say("Dump canceled; no file was written.");
-            fail_dump(io);
-            return;
+        const int romSize = result.request.romSize;
+        if (plan.unit == 0)
+            return fail({io.tr("Invalid ROM size: %1 bytes.").arg(romSize)});
+        if (!plan.readUnit)
+            return fail({plan.unknownType});
+        const auto size = static_cast<std::uint32_t>(romSize);
+        const std::uint32_t extent = std::max(size, plan.extent);
+        image = AlignedBuffer(extent, plan.unit);
+        if (!image)
+            return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(extent)});
+        io.progress(1, romSize);
+
+        QElapsedTimer reading;
+        reading.start();
+        CartridgeLink link(io);
+        if (plan.select && !plan.select(link))
+            return fail({link.failure()});
+        for (std::uint32_t offset = 0; offset < extent; offset += plan.unit) {
+            const std::uint32_t length = std::min(plan.unit, extent - offset);
+            if (!plan.readUnit(link, image.data() + offset, offset, length)) {
+                return fail({link.failed()
+                                 ? link.failure()
+                                 : io.tr("Can not read the cartridge at offset 0x%1.").arg(offset, 0, 16),
+                             io.tr("No file was written.")});
+            }
+            const std::uint32_t value =
+                plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
+            io.progress(static_cast<int>(value), romSize);
+            if (io.cancelRequested())
+                return fail({io.tr("Dump canceled; no file was written.")}, DumpResult::Outcome::Canceled);
         }
+        result.size = size;
+        result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
+        return true;
     }
 
-    const qint64 readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
-
-    // The image is summed and checked on a thread of its own while the save writes and syncs;
+    // Sums and verifies the image on a thread of its own while the save writes and syncs;
     // both only read it. Hashing during the reads would compete with the link for the
     // processor, which cost a fast drive more time than the hashing itself.
-    struct Checked {
-        ImageDigest sums;
-        Verification verification;
-    };
-    const auto check = [&image, size, &io] {
-        Checked checked;
-        checked.sums = digest_image(image.data(), size, prefix_sizes(io.verify, size));
-        checked.verification = verify_image(image.data(), size, checked.sums, io.verify);
-        return checked;
-    };
-    std::future<Checked> checking;
-    try {
-        checking = std::async(std::launch::async, check);
-    } catch (const std::system_error &) {
-        // No thread to be had: the checks run after the save instead.
-        checking = std::async(std::launch::deferred, check);
+    bool verifyAndSave() {
+        const std::uint8_t *bytes = image.data();
+        const std::uint32_t size = result.size;
+        const VerifyRules rules = io.verify;
+        const auto check = [bytes, size, rules] {
+            const ImageDigest sums = digest_image(bytes, size, prefix_sizes(rules, size));
+            return std::make_pair(verify_image(bytes, size, sums, rules), sums.crc);
+        };
+        std::future<std::pair<Verification, std::uint32_t>> checking;
+        try {
+            checking = std::async(std::launch::async, check);
+        } catch (const std::system_error &) {
+            // No thread to be had: the checks run after the save instead.
+            checking = std::async(std::launch::deferred, check);
+        }
+
+        QString reason;
+        const SaveResult saved = save_image(io, result.request.output, bytes, size, reason);
+        // Leaving this function waits for the thread (a future of std::async does), while the
+        // image it reads is still there.
+        switch (saved) {
+        case SaveResult::Saved:
+            break;
+        case SaveResult::Canceled:
+            return fail({io.tr("Dump canceled; no file was written.")}, DumpResult::Outcome::Canceled);
+        case SaveResult::Failed:
+            return fail({io.tr("Save file error.") + result.request.output, reason});
+        }
+        auto [verification, crc] = checking.get();
+        result.verification = std::move(verification);
+        result.crc32 = crc;
+        result.sha1 = result.verification.sha1;
+        result.outcome = DumpResult::Outcome::Saved;
+        return true;
     }
 
-    QString reason;
-    switch (save_image(io, fileName, image.data(), size, reason)) {
-    case SaveResult::Saved:
-        break;
-    case SaveResult::Canceled:
-        io.say("Dump canceled; no file was written.");
-        fail_dump(io);
-        return;
-    case SaveResult::Failed:
-        io.log(io.tr("Save file error.") + fileName);
-        io.log(reason);
-        fail_dump(io);
-        return;
+    // The lines, the verdict and the outcome of a saved image.
+    void report() {
+        // The verdict reaches the window before the timing line, which ends every dump.
+        QStringList lines = saved_lines(io, result);
+        const QString timing = lines.takeLast();
+        for (const QString &line : lines)
+            io.log(line);
+        if (io.verdict)
+            io.verdict(static_cast<int>(result.verification.standing()),
+                       verification_summary(result.verification));
+        io.log(timing);
+        io.progress(1, 1);
+        io.outcome(1);
     }
-    const Checked checked = checking.get();
-    const Verification &verification = checked.verification;
-    io.log(io.tr("Save file success.") + fileName);
-    io.log(io.tr("File CRC: 0x") + QString::number(checked.sums.crc, 16));
-    for (const QString &line : verification_lines(verification))
-        io.log(line);
-    if (io.verdict)
-        io.verdict(static_cast<int>(verification.standing()), verification_summary(verification));
-    const double seconds = double(readNs) / 1e9;
-    io.log(io.tr("Read %1 bytes in %2 s (%3 MB/s).")
-               .arg(romSize)
-               .arg(seconds, 0, 'f', 2)
-               .arg(double(size) / seconds / 1e6, 0, 'f', 2));
-    io.progress(1, 1);
-    io.outcome(1);
+};
+
+} // namespace
+
+QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
+    QStringList lines;
+    lines << io.tr("Save file success.") + result.request.output;
+    lines << io.tr("File CRC: 0x") + QString::number(result.crc32, 16);
+    lines << verification_lines(result.verification);
+    lines << io.tr("Read %1 bytes in %2 s (%3 MB/s).")
+                 .arg(result.request.romSize)
+                 .arg(result.readSeconds(), 0, 'f', 2)
+                 .arg(result.rate() / 1e6, 0, 'f', 2);
+    return lines;
+}
+
+DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFor &planFor) {
+    DumpRun run{io, DumpResult{}, AlignedBuffer()};
+    run.result.request = request;
+    if (!run.checkRequest())
+        return run.result;
+    DeviceRun device(io.cancel);
+    if (run.readImage(planFor(static_cast<std::uint32_t>(request.romSize))) && run.verifyAndSave())
+        run.report();
+    return run.result;
+}
+
+DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPlan &plan) {
+    return run_dump(io, request, [&plan](std::uint32_t) { return plan; });
 }
 
 } // namespace pantograb

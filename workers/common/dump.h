@@ -1,16 +1,19 @@
-// The dump skeleton that every Dump worker runs: the device lock, opening, image buffer,
-// the select commands, the read loop with progress and cancel, saving without ever destroying an existing
-// file, the CRC line, the verification of the saved image and the outcome.
+// The dump skeleton that every Dump worker runs, in four stages: check the output; take the
+// device and read the image (the device lock, opening, image buffer, the select commands,
+// the read loop with progress and cancel); sum and verify the image beside its save, which
+// never destroys an existing file; and the lines, verdict and outcome of the result.
 //
 // A console hands in what differs as a DumpPlan.
 #pragma once
 
 #include "cartridge_link.h"
+#include "dump_result.h"
 #include "worker_io.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace pantograb {
@@ -54,8 +57,18 @@ struct DumpPlan {
     std::uint32_t extent = 0;
 };
 
-// One whole Dump run; it holds the device for its length.
-void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan);
+// The plan of a request whose ROM size was checked: `romSize` is at least 1.
+using PlanFor = std::function<DumpPlan(std::uint32_t romSize)>;
+
+// One whole Dump run; it holds the device for its length. Logs as it goes, emits the verdict
+// and the outcome, and returns what it learned.
+DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFor &planFor);
+// The same with a plan that does not depend on the size.
+DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPlan &plan);
+
+// The lines a saved image adds to the log: "Save file success.", "File CRC: 0x", the
+// verification lines and the read time; the same for the window and the command line.
+QStringList saved_lines(const WorkerIo &io, const DumpResult &result);
 
 // The opening of every Dump run: finds the reader and claims it (claim_reader); or logs
 // "Can not open dump device." (or why the wait ended), emits set_progress(1, 1) and

@@ -32,20 +32,20 @@ bool open_info(const WorkerIo &io) {
     io.say("--Device information--");
     io.log(io.tr("Driver label: ") + QString::fromUtf8(volume_label().c_str()));
     io.log(io.tr("Device firmware: ") + QString::fromUtf8(device_info().c_str()));
-    io.log(QStringLiteral("\r\n"));
+    io.blankRow();
     return true;
 }
 
 void say_not_identified(const WorkerIo &io) {
     io.say("Can not auto detect cartridge information");
     io.say("Please set ROM SIZE by yourself to dump the ROM");
-    io.log(QStringLiteral("\r\n"));
+    io.blankRow();
 }
 
 void say_logo_missing(const WorkerIo &io, const char *logoLine) {
     io.say(logoLine);
     io.say("Maybe it's not a standard cartridge.");
-    io.log(QStringLiteral("\r\n"));
+    io.blankRow();
 }
 
 } // namespace pantograb

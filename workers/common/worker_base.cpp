@@ -14,4 +14,15 @@ WorkerIo WorkerBase::io() {
     return io;
 }
 
+DumpRequest WorkerBase::request() const {
+    return {consoleCode, romSize, mmcType, fileName};
+}
+
+void WorkerBase::setRequest(const DumpRequest &request) {
+    consoleCode = request.console;
+    romSize = request.romSize;
+    mmcType = request.type;
+    fileName = request.output;
+}
+
 } // namespace pantograb

@@ -10,6 +10,7 @@
 // thread while the worker runs.
 #pragma once
 
+#include "dump_result.h"
 #include "settings_host.h"
 #include "worker_io.h"
 
@@ -30,10 +31,17 @@ public:
     QString fileName;
     int romSize = 0;
     int mmcType = 0;
-    // Dump workers: the known dumps and the header checksum rule a saved image is verified
-    // with, from the console's row (console_workers.h).
+    // Dump workers: the known dumps and the header rules a saved image is verified with, and
+    // the console code, from the console's row (console_workers.h).
     VerifyRules verify;
+    int consoleCode = 0;
     std::atomic<int> cancelRequested{0};
+
+    // Dump workers: the request the fields above make, and filling them from one.
+    DumpRequest request() const;
+    void setRequest(const DumpRequest &request);
+    // What the last Dump run learned; read it once the thread has finished.
+    const DumpResult &result() const { return result_; }
 
 signals:
     void log(QString text);
@@ -49,6 +57,10 @@ public slots:
 protected:
     // This worker as the shared run code sees it.
     WorkerIo io();
+    void remember(DumpResult result) { result_ = std::move(result); }
+
+private:
+    DumpResult result_;
 };
 
 } // namespace pantograb

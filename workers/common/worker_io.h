@@ -4,6 +4,7 @@
 // Thread use: built and used on the worker's own thread, inside run().
 #pragma once
 
+#include "log_text.h"
 #include "verify.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ struct WorkerIo {
         return own != QString::fromUtf8(source) ? own : QCoreApplication::translate(kSharedContext, source);
     }
     void say(const char *source) const { log(tr(source)); }
+    // The rule that ends a block of lines, and an empty row.
+    void rule() const { log(kLogSeparator); }
+    void blankRow() const { log(kLogLineBreak); }
     bool cancelRequested() const { return cancel && cancel->load() != 0; }
 };
 

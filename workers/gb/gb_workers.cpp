@@ -34,7 +34,8 @@ void gbcThreadInfo::run() {
 }
 
 void gbcThreadDump::run() {
-    run_dump(io(), fileName, romSize,
-             {gb::kReadUnit, DumpPlan::Progress::BytesDone, gb::select, gb::rom_reader(mmcType),
-              tr("Unknown MMC type %1: no read routine for it.").arg(mmcType)});
+    remember(
+        run_dump(io(), request(),
+                 DumpPlan{gb::kReadUnit, DumpPlan::Progress::BytesDone, gb::select, gb::rom_reader(mmcType),
+                          tr("Unknown MMC type %1: no read routine for it.").arg(mmcType)}));
 }

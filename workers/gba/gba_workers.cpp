@@ -39,7 +39,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
             io.log(io.tr("RAM SIZE: ") + QString::number(save.bytes / 1024) + io.tr("Kbytes"));
         else
             io.log(io.tr("RAM SIZE: ") + QString::number(save.bytes) + io.tr("Bytes"));
-        io.log(QStringLiteral("<hr><br>"));
+        io.rule();
         request_selection(host, SettingsList::RamSize, save.bytes);
         request_selection(host, SettingsList::RamType, save.type);
     }
@@ -68,6 +68,6 @@ void gbaThreadInfo::run() {
 }
 
 void gbaThreadDump::run() {
-    run_dump(io(), fileName, romSize,
-             {gba::kReadUnit, DumpPlan::Progress::BytesDone, gba::select, gba::read_rom});
+    remember(run_dump(io(), request(),
+                      DumpPlan{gba::kReadUnit, DumpPlan::Progress::BytesDone, gba::select, gba::read_rom}));
 }

@@ -93,6 +93,6 @@ void mdThreadInfo::run() {
 
 // Sends md_select itself: the device may still be in another console's mode.
 void mdThreadDump::run() {
-    run_dump(io(), fileName, romSize,
-             {md::kReadUnit, DumpPlan::Progress::UnitStart, md::select, md::read_rom});
+    remember(run_dump(io(), request(),
+                      DumpPlan{md::kReadUnit, DumpPlan::Progress::UnitStart, md::select, md::read_rom}));
 }

@@ -25,9 +25,8 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
 }
 
 // Sends msx_select itself: the device may still be in another console's mode.
-DumpPlan dump_plan(const WorkerIo &io, int romSize, int mmcType) {
-    const auto size = static_cast<std::uint32_t>(romSize);
-    if (romSize <= static_cast<int>(msx::kLargestPlainRom))
+DumpPlan dump_plan(const WorkerIo &io, std::uint32_t size, int mmcType) {
+    if (size <= msx::kLargestPlainRom)
         return {size, DumpPlan::Progress::BytesDone, msx::select, msx::read_plain};
     if (mmcType == msx::kStandard) {
         auto select = [io](CartridgeLink &link) {
@@ -47,5 +46,7 @@ void msxThreadInfo::run() {
 }
 
 void msxThreadDump::run() {
-    run_dump(io(), fileName, romSize, dump_plan(io(), romSize, mmcType));
+    const WorkerIo io = this->io();
+    remember(
+        run_dump(io, request(), [&io, this](std::uint32_t size) { return dump_plan(io, size, mmcType); }));
 }

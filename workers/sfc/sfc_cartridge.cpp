@@ -122,7 +122,7 @@ QString header_title(const std::uint8_t *block) {
 void log_sizes(const WorkerIo &io, std::uint32_t romBytes, std::uint32_t ramBytes) {
     io.log(io.tr("ROM SIZE: ") + QString::number(romBytes / kMbit) + io.tr("Mbit"));
     io.log(io.tr("RAM SIZE: ") + QString::number(ramBytes / 1024) + io.tr("Kbytes"));
-    io.log(QStringLiteral("<hr><br>"));
+    io.rule();
 }
 
 void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {

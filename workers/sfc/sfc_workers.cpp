@@ -35,7 +35,8 @@ void sfcThreadDump::run() {
         mmcType == sfc::k96Mbit
             ? tr("The 96M ROM board cannot be read: this client has no read routine for it.")
             : tr("Unknow mapper:") + QString::number(mmcType);
-    run_dump(io(), fileName, romSize,
-             {sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
-              sfc::rom_reader(mmcType, static_cast<std::uint32_t>(romSize)), noReader});
+    remember(run_dump(io(), request(), [this, &noReader](std::uint32_t size) {
+        return DumpPlan{sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
+                        sfc::rom_reader(mmcType, size), noReader};
+    }));
 }

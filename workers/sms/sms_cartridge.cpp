@@ -182,11 +182,11 @@ std::optional<std::uint32_t> bus_size(CartridgeLink &link) {
     return std::memcmp(bank0.data(), bank0.data() + kBank / 2, kBank / 2) == 0 ? kBank / 2 : kBank;
 }
 
-DumpPlan dump_plan(int romSize) {
+DumpPlan dump_plan(std::uint32_t romSize) {
     DumpPlan plan;
     plan.checkDevice = check_device_for_dump;
     plan.select = select_for_dump;
-    if (romSize <= static_cast<int>(kSlots)) {
+    if (romSize <= kSlots) {
         plan.unit = kBank;
         plan.progress = DumpPlan::Progress::BytesDone;
         plan.readUnit = read_area;
@@ -195,8 +195,7 @@ DumpPlan dump_plan(int romSize) {
         plan.unit = kBankPairs.unit;
         plan.progress = DumpPlan::Progress::UnitStart;
         plan.readUnit = read_pair;
-        const auto size = static_cast<std::uint32_t>(romSize);
-        plan.extent = (size + kBankPairs.unit - 1) / kBankPairs.unit * kBankPairs.unit;
+        plan.extent = (romSize + kBankPairs.unit - 1) / kBankPairs.unit * kBankPairs.unit;
     }
     return plan;
 }

@@ -53,7 +53,7 @@ bool read_area(CartridgeLink &link, std::uint8_t *destination, std::uint32_t add
 // How a dump of romSize bytes reads: up to 48 KiB the three slots as they are, 16 KiB each,
 // whatever the size below 48 KiB; above, bank pairs b, b + 1 set in slots 1 and 2 and read
 // as 32 KiB at 0x4000, progress naming the pair's first byte.
-DumpPlan dump_plan(int romSize);
+DumpPlan dump_plan(std::uint32_t romSize);
 
 // The "TMR SEGA" header, looked for at 0x7FF0, then 0x3FF0, then 0x1FF0.
 struct Header {

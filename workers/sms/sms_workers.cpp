@@ -72,5 +72,5 @@ void smsThreadInfo::run() {
 }
 
 void smsThreadDump::run() {
-    run_dump(io(), fileName, romSize, sms::dump_plan(romSize));
+    remember(run_dump(io(), request(), sms::dump_plan));
 }

@@ -1,0 +1,49 @@
+// What a Dump run is asked to do, and what it learned: the window and the command line
+// build a DumpRequest; run_dump returns a DumpResult, from which the log lines, the window's
+// verdict line and the command line's exit status are made.
+#pragma once
+
+#include "verify.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace pantograb {
+
+struct DumpRequest {
+    int console = 0; // the console code
+    int romSize = 0; // bytes, as chosen in the panel or given on the command line
+    int type = 0;    // the cartridge-type value, for the consoles whose row takes one
+    QString output;  // the image file
+};
+
+struct DumpResult {
+    enum class Outcome { Saved, Failed, Canceled };
+
+    DumpRequest request; // the settings the run used
+    Outcome outcome = Outcome::Failed;
+    // The lines that said why a run failed or stopped; empty after a save.
+    QStringList reason;
+
+    // The reader, once it was claimed.
+    QString readerLabel;
+    QString firmware;
+
+    // The saved image.
+    std::uint32_t size = 0;
+    std::uint32_t crc32 = 0;
+    QByteArray sha1; // 20 bytes
+    // Verdict, matched entry, header checks, warnings and the decoded header fields.
+    Verification verification;
+    qint64 readNs = 0; // the reads, from the select commands to the last unit
+
+    bool saved() const { return outcome == Outcome::Saved; }
+    double readSeconds() const { return double(readNs) / 1e9; }
+    // Bytes per second over the reads.
+    double rate() const { return readNs > 0 ? double(size) / readSeconds() : 0.0; }
+};
+
+} // namespace pantograb
