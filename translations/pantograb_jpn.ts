@@ -632,6 +632,14 @@
         <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
         <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
     </message>
+    <message>
+        <source>Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again with ROM SIZE set to %1.</source>
+        <translation>警告: ヘッダーの ROM サイズは %1 バイトですが、このイメージは %2 バイトです。ROM SIZE を %1 にしてダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>
+        <translation>警告: イメージは 0x%2 から最後まで %1 です。カートリッジはおそらく %3 バイトか、マッパーが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>

@@ -22,17 +22,18 @@ template <class Worker> std::unique_ptr<WorkerBase> make() {
 }
 
 template <class Info, class Dump>
-constexpr ConsoleWorkers row(int code, const DataTable<KnownDumpRecord> &knownDumps, ChecksumRule checksum) {
-    return {code, &make<Info>, &make<Dump>, {&knownDumps, checksum}};
+constexpr ConsoleWorkers row(int code, const DataTable<KnownDumpRecord> &knownDumps, ChecksumRule checksum,
+                             HeaderRule header) {
+    return {code, &make<Info>, &make<Dump>, {&knownDumps, checksum, header}};
 }
 
 const ConsoleWorkers kWorkers[] = {
-    row<mdThreadInfo, mdThreadDump>(kCodeMd, mdKnownDumps, &md::header_checks),
-    row<smsThreadInfo, smsThreadDump>(kCodeSms, smsKnownDumps, &sms::header_checks),
-    row<msxThreadInfo, msxThreadDump>(kCodeMsx, msxKnownDumps, nullptr),
-    row<sfcThreadInfo, sfcThreadDump>(kCodeSfc, sfcKnownDumps, &sfc::header_checks),
-    row<gbcThreadInfo, gbcThreadDump>(kCodeGb, gbKnownDumps, &gb::header_checks),
-    row<gbaThreadInfo, gbaThreadDump>(kCodeGba, gbaKnownDumps, &gba::header_checks),
+    row<mdThreadInfo, mdThreadDump>(kCodeMd, mdKnownDumps, &md::header_checks, &md::header_fields),
+    row<smsThreadInfo, smsThreadDump>(kCodeSms, smsKnownDumps, &sms::header_checks, &sms::header_fields),
+    row<msxThreadInfo, msxThreadDump>(kCodeMsx, msxKnownDumps, nullptr, nullptr),
+    row<sfcThreadInfo, sfcThreadDump>(kCodeSfc, sfcKnownDumps, &sfc::header_checks, &sfc::header_fields),
+    row<gbcThreadInfo, gbcThreadDump>(kCodeGb, gbKnownDumps, &gb::header_checks, &gb::header_fields),
+    row<gbaThreadInfo, gbaThreadDump>(kCodeGba, gbaKnownDumps, &gba::header_checks, &gba::header_fields),
 };
 
 } // namespace

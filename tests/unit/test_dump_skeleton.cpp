@@ -99,6 +99,42 @@ private slots:
         QCOMPARE(file_bytes(drive_.filePath("CMD.CMD")).left(3), QByteArray("\x5A\x13\x01", 3));
     }
 
+    // What the run learned, field by field, against sums taken here.
+    void resultHoldsWhatTheRunLearned() {
+        Recorder r;
+        const QString target = out_.filePath("result.md");
+        const DumpRequest request{19, 0x40000, 3, target};
+        const DumpResult result = run_dump(r.io(), request, linear_plan(0x20000));
+        QVERIFY(result.saved());
+        QVERIFY(result.reason.isEmpty());
+        QCOMPARE(result.request.console, 19);
+        QCOMPARE(result.request.romSize, 0x40000);
+        QCOMPARE(result.request.type, 3);
+        QCOMPARE(result.request.output, target);
+        QCOMPARE(result.size, 0x40000u);
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(window_.constData());
+        QCOMPARE(result.crc32, crc32(bytes, window_.size()));
+        QCOMPARE(result.sha1, QCryptographicHash::hash(window_, QCryptographicHash::Sha1));
+        QCOMPARE(result.verification.sha1, result.sha1);
+        QCOMPARE(result.verification.verdict, Verification::Verdict::Unknown);
+        QCOMPARE(result.firmware, QString("GEN_PCB02_FW310"));
+        QVERIFY(result.readNs > 0);
+        QVERIFY(result.rate() > 0);
+        // The log is made from the result.
+        QCOMPARE(r.lines.mid(0, 2), saved_lines(r.io(), result).mid(0, 2));
+    }
+
+    void failedRunSaysWhyInItsResult() {
+        Recorder r;
+        const QString target = out_.filePath("short.md");
+        const DumpResult result = run_dump(r.io(), DumpRequest{19, 0x80000, 0, target}, linear_plan(0x20000));
+        QVERIFY(!result.saved());
+        QCOMPARE(result.outcome, DumpResult::Outcome::Failed);
+        QCOMPARE(result.reason.last(), QString("No file was written."));
+        QCOMPARE(r.lines.mid(r.lines.size() - result.reason.size()), result.reason);
+        QVERIFY(!QFile::exists(target));
+    }
+
     void noDeviceWritesNothing() {
         QTemporaryDir empty;
         set_device_root(empty.path().toStdString());

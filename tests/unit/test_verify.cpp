@@ -349,6 +349,109 @@ private slots:
         QCOMPARE(warning_lines(lines_for(image, {&known.table, &gb::header_checks})), expected);
     }
 
+    // What each console's header says of an image, and the warning when its size disagrees.
+    void headerFields_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QStringList>("fields"); // title, code, region, version
+        QTest::addColumn<uint>("romSize");
+        QTest::addColumn<QString>("sizeWarning"); // empty: the size agrees
+
+        mkrom::ImageSpec wanted;
+        wanted.title = "FIELD TEST";
+        const auto image = [&wanted](Console console, std::uint64_t size) {
+            wanted.console = console;
+            wanted.size = size;
+            return mkrom::buildImage(wanted);
+        };
+        const QString warning(
+            "Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again "
+            "with ROM SIZE set to %1.");
+
+        QTest::newRow("gb") << image(Console::GB, 0x40000) << QStringList{"FIELD TEST", "", "Overseas", "0"}
+                            << 0x40000u << "";
+        Image gbHalf = image(Console::GB, 0x40000);
+        gbHalf.resize(0x20000);
+        QTest::newRow("gb cut to half") << gbHalf << QStringList{"FIELD TEST", "", "Overseas", "0"}
+                                        << 0x40000u << warning.arg(0x40000).arg(0x20000);
+        QTest::newRow("gba") << image(Console::GBA, 0x400000) << QStringList{"FIELD TEST", "APGE", "USA", "0"}
+                             << 0u << "";
+        wanted.mdSerial = "GM 00001009-01";
+        QTest::newRow("md") << image(Console::MD, 0x80000)
+                            << QStringList{"FIELD TEST", "GM 00001009-01", "JUE", "01"} << 0x80000u << "";
+        wanted.mdRomEnd = 0xFFFFF;
+        QTest::newRow("md end past the image")
+            << image(Console::MD, 0x80000) << QStringList{"FIELD TEST", "GM 00001009-01", "JUE", "01"}
+            << 0x100000u << warning.arg(0x100000).arg(0x80000);
+        QTest::newRow("sms") << image(Console::SMS, 0x40000) << QStringList{"", "7026", "SMS Export", "0"}
+                             << 0x40000u << "";
+        wanted.smsSizeCode = 0x1; // 512 KiB
+        QTest::newRow("sms code past the image")
+            << image(Console::SMS, 0x40000) << QStringList{"", "7026", "SMS Export", "0"} << 0x80000u
+            << warning.arg(0x80000).arg(0x40000);
+        QTest::newRow("sfc lorom") << image(Console::SFC, 0x100000)
+                                   << QStringList{"FIELD TEST", "", "North America", "0"} << 0x100000u << "";
+        // 12 Mbit boards state 16 Mbit.
+        QTest::newRow("sfc rounded up")
+            << image(Console::SFC, 0x180000) << QStringList{"FIELD TEST", "", "North America", "0"}
+            << 0x200000u << "";
+        Image sfcDouble = image(Console::SFC, 0x100000);
+        sfcDouble.insert(sfcDouble.end(), sfcDouble.begin(), sfcDouble.end());
+        QTest::newRow("sfc twice its size")
+            << sfcDouble << QStringList{"FIELD TEST", "", "North America", "0"} << 0x100000u
+            << warning.arg(0x100000).arg(0x200000);
+        QTest::newRow("msx has no header")
+            << image(Console::MSX, 0x8000) << QStringList{"", "", "", ""} << 0u << "";
+    }
+
+    void headerFields() {
+        QFETCH(Image, image);
+        QFETCH(QStringList, fields);
+        QFETCH(uint, romSize);
+        QFETCH(QString, sizeWarning);
+        const QString tag = QTest::currentDataTag();
+        const HeaderRule rule = tag.startsWith("gba")   ? &gba::header_fields
+                                : tag.startsWith("gb")  ? &gb::header_fields
+                                : tag.startsWith("md")  ? &md::header_fields
+                                : tag.startsWith("sms") ? &sms::header_fields
+                                : tag.startsWith("sfc") ? &sfc::header_fields
+                                                        : nullptr;
+        const Verification verification = verify_image(image.data(), image.size(), {nullptr, nullptr, rule});
+        const HeaderFields &h = verification.header;
+        QCOMPARE((QStringList{h.title, h.code, h.region, h.version}), fields);
+        QCOMPARE(uint(h.romSize), romSize);
+        const QStringList warnings = warning_lines(verification_lines(verification)).filter("header says");
+        QCOMPARE(warnings, sizeWarning.isEmpty() ? QStringList{} : QStringList{sizeWarning});
+    }
+
+    // The standard mapper's 16 KiB ROM in a 128 KiB image, or a 64 KiB ROM in one of 256 KiB.
+    void blankTail_data() {
+        QTest::addColumn<Image>("image");
+        QTest::addColumn<QString>("expected"); // empty: no warning
+        Image msx(0x20000, 0xFF);
+        const Image rom = gb_image(3, 0x8000);
+        std::copy(rom.begin(), rom.end(), msx.begin() + 0x4000);
+        QTest::newRow("0xff after 0xc000")
+            << msx
+            << "Warning: the image is 0xff from 0xc000 to its end: the cartridge is "
+               "probably 49152 bytes, or needs a mapper.";
+        Image zeros = gb_image(4, 0x40000);
+        std::fill(zeros.begin() + 0x10000, zeros.end(), 0);
+        QTest::newRow("0x00 after 0x10000")
+            << zeros
+            << "Warning: the image is 0x00 from 0x10000 to its end: the cartridge "
+               "is probably 65536 bytes, or needs a mapper.";
+        Image short_tail = gb_image(5, 0x40000);
+        std::fill(short_tail.end() - 0x8000, short_tail.end(), 0xFF);
+        QTest::newRow("an eighth is padding") << short_tail << QString();
+    }
+
+    void blankTail() {
+        QFETCH(Image, image);
+        QFETCH(QString, expected);
+        const QStringList warnings = warning_lines(lines_for(image, {nullptr, nullptr})).filter("to its end");
+        QCOMPARE(warnings, expected.isEmpty() ? QStringList{} : QStringList{expected});
+    }
+
     // One entry of each console's list, found by its CRC-32 in the compiled-in table.
     void realTablesAreCompiledIn_data() {
         QTest::addColumn<KnownDumps>("table");

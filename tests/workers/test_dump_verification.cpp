@@ -61,7 +61,10 @@ private slots:
             << int(kCodeMd) << 0x80000 << 0x100000 << 0
             << QStringList{kUnknown, "Header checksum: mismatch (header 0x%1, computed 0x%2)",
                            "Warning: the image repeats after 524288 bytes: the cartridge is probably 524288 "
-                           "bytes. Dump again with that size."}
+                           "bytes. Dump again with that size.",
+                           "Warning: the header says the ROM is 524288 bytes; this image is 1048576 bytes: "
+                           "dump "
+                           "again with ROM SIZE set to 524288."}
             << suspect;
     }
 

@@ -60,6 +60,23 @@ std::size_t repeat_period(const std::uint8_t *image, std::size_t size) {
     return period;
 }
 
+// Where the run of 0xFF or 0x00 that ends the image starts, when it covers at least the last
+// quarter: a cartridge smaller than the size chosen, or one whose banks need a mapper.
+void blank_tail(const std::uint8_t *image, std::size_t size, std::size_t &from, int &value) {
+    if (size < 4)
+        return;
+    const std::uint8_t last = image[size - 1];
+    if (last != 0xFF && last != 0x00)
+        return;
+    std::size_t start = size - 1;
+    while (start > 0 && image[start - 1] == last)
+        --start;
+    if (start == 0 || size - start < size / 4)
+        return;
+    from = start;
+    value = last;
+}
+
 // The longest known dump that the image starts with and then goes beyond.
 const KnownDumpRecord *known_prefix(const std::uint8_t *image, const ImageDigest &digest,
                                     const DataTable<KnownDumpRecord> &table) {
@@ -128,18 +145,25 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
                           const VerifyRules &rules) {
     Verification result;
     result.sha1 = digest.sha1;
+    result.size = size;
     result.knownDumps = rules.knownDumps;
     if (rules.knownDumps)
         result.match = best_match(*rules.knownDumps, size, digest.crc, result.sha1, result.verdict);
     if (rules.checksum)
         result.checks = rules.checksum(image, size);
+    if (rules.header)
+        result.header = rules.header(image, size);
     if (result.verified())
         return result;
+    result.sizeDisagrees = !result.header.sizeAgrees(size);
     result.sameByte = same_byte(image, size);
     if (result.sameByte < 0)
         result.period = repeat_period(image, size);
     if (rules.knownDumps && result.sameByte < 0)
         result.prefix = known_prefix(image, digest, *rules.knownDumps);
+    // A known dump at the start already says where the cartridge ends.
+    if (result.sameByte < 0 && !result.prefix)
+        blank_tail(image, size, result.blankFrom, result.blankValue);
     return result;
 }
 
@@ -150,9 +174,8 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 Verification::Standing Verification::standing() const {
     if (passed())
         return Standing::Passed;
-    const bool warned = sameByte >= 0 || period > 0 || prefix;
-    return verdict == Verdict::Sha1Differs || !checksumsOk() || warned ? Standing::Suspect
-                                                                       : Standing::Unverified;
+    return verdict == Verdict::Sha1Differs || !checksumsOk() || warned() ? Standing::Suspect
+                                                                         : Standing::Unverified;
 }
 
 namespace {
@@ -210,6 +233,20 @@ QStringList verification_lines(const Verification &verification) {
                      .arg(verification.prefix->size)
                      .arg(about(verification, *verification.prefix));
     }
+    if (verification.sizeDisagrees) {
+        lines << translated(
+                     QT_TR_NOOP("Warning: the header says the ROM is %1 bytes; this image is %2 bytes: "
+                                "dump again with ROM SIZE set to %1."))
+                     .arg(verification.header.romSize)
+                     .arg(verification.size);
+    }
+    if (verification.blankFrom > 0) {
+        lines << translated(QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is "
+                                       "probably %3 bytes, or needs a mapper."))
+                     .arg(hex(static_cast<std::uint32_t>(verification.blankValue), 2))
+                     .arg(verification.blankFrom, 0, 16)
+                     .arg(verification.blankFrom);
+    }
     return lines;
 }
 
@@ -217,7 +254,7 @@ QString verification_summary(const Verification &verification) {
     QString summary = verdict_line(verification);
     if (!verification.checksumsOk())
         summary += QLatin1Char(' ') + translated(QT_TR_NOOP("The header checksum does not match."));
-    if (verification.sameByte >= 0 || verification.period > 0 || verification.prefix)
+    if (verification.warned())
         summary += QLatin1Char(' ') + translated(QT_TR_NOOP("See the warnings in the log."));
     return summary;
 }

@@ -30,6 +30,40 @@ struct HeaderCheck {
 // image carries no header to check.
 using ChecksumRule = std::vector<HeaderCheck> (*)(const std::uint8_t *image, std::size_t size);
 
+// What a cartridge header says of itself, decoded from an image. Texts are as the header holds
+// them, blanks trimmed; a field the console's header lacks stays empty.
+struct HeaderFields {
+    QString title;
+    QString code; // the game code, serial or product code
+    QString region;
+    QString version;
+    // The ROM size the header states, or 0 where it states none, and how it states it.
+    std::uint32_t romSize = 0;
+    enum class SizeClaim {
+        Exact,      // the size itself
+        PowerOfTwo, // rounded up to a power of two: any size above half of it agrees
+        AtLeast,    // the part the checksum covers: the ROM may be larger
+    };
+    SizeClaim sizeClaim = SizeClaim::Exact;
+
+    bool empty() const { return title.isEmpty() && code.isEmpty() && region.isEmpty() && version.isEmpty(); }
+    // False when the image's size disagrees with the size the header states.
+    bool sizeAgrees(std::size_t size) const {
+        switch (sizeClaim) {
+        case SizeClaim::PowerOfTwo:
+            return romSize == 0 || (size <= romSize && size > romSize / 2);
+        case SizeClaim::AtLeast:
+            return size >= romSize;
+        case SizeClaim::Exact:
+            break;
+        }
+        return romSize == 0 || size == romSize;
+    }
+};
+
+// A console's header decoder: the fields of the image's header, empty when it has none.
+using HeaderRule = HeaderFields (*)(const std::uint8_t *image, std::size_t size);
+
 // The sum of the bytes, wrapping: the arithmetic of most header checksums.
 std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length);
 
@@ -37,6 +71,7 @@ std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length);
 struct VerifyRules {
     const DataTable<KnownDumpRecord> *knownDumps = nullptr;
     ChecksumRule checksum = nullptr; // none for consoles whose cartridges carry no checksum
+    HeaderRule header = nullptr;     // none for consoles whose cartridges carry no header
 };
 
 // The rows of a table (sorted by CRC-32) whose CRC-32 is `crc`, found by halving.
@@ -52,15 +87,24 @@ struct Verification {
     };
 
     QByteArray sha1; // 20 bytes
+    std::size_t size = 0;
     Verdict verdict = Verdict::Unknown;
     const DataTable<KnownDumpRecord> *knownDumps = nullptr; // the table of `match` and `prefix`
     const KnownDumpRecord *match = nullptr;                 // every verdict but Unknown
     std::vector<HeaderCheck> checks;
+    HeaderFields header;
 
     // Signs of a bad read, looked for only in an image that is not verified.
     int sameByte = -1;                       // every byte holds this value, or -1
     std::size_t period = 0;                  // the image repeats after this many bytes, or 0
     const KnownDumpRecord *prefix = nullptr; // a known dump the image starts with, then goes on
+    bool sizeDisagrees = false;              // the header states another ROM size
+    // The image ends in a run of 0xFF or 0x00 at least a quarter of it long, from this offset
+    // on (and is not that value throughout); blankFrom is then non-zero.
+    std::size_t blankFrom = 0;
+    int blankValue = -1;
+
+    bool warned() const { return sameByte >= 0 || period > 0 || prefix || sizeDisagrees || blankFrom > 0; }
 
     bool verified() const { return verdict == Verdict::Verified || verdict == Verdict::CrcOnly; }
     bool checksumsOk() const;

@@ -9,4 +9,8 @@ namespace pantograb::gb {
 // the big-endian global checksum at 0x014E over every other byte of the image.
 std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t size);
 
+// The title, destination (0x014A), version (0x014C) and ROM size code (0x0148) of a header
+// that carries the boot logo.
+HeaderFields header_fields(const std::uint8_t *image, std::size_t size);
+
 } // namespace pantograb::gb

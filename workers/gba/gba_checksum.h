@@ -9,4 +9,8 @@ namespace pantograb::gba {
 // device type, reserved, version); the cartridge does not boot when it is wrong.
 std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t size);
 
+// The title (0x0A0), game code (0x0AC, whose last letter names the region) and version
+// (0x0BC) of a header that carries the boot logo; it states no ROM size.
+HeaderFields header_fields(const std::uint8_t *image, std::size_t size);
+
 } // namespace pantograb::gba

@@ -12,4 +12,8 @@ namespace pantograb::sfc {
 // a power of two the way the cartridge's address lines repeat it.
 std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t size);
 
+// The title, game code (extended headers), destination, version and ROM size of the header
+// that header_checks chooses.
+HeaderFields header_fields(const std::uint8_t *image, std::size_t size);
+
 } // namespace pantograb::sfc

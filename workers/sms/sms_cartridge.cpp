@@ -143,6 +143,14 @@ std::optional<Header> find_header(CartridgeLink &link, const std::uint8_t *block
     return Header{};
 }
 
+std::optional<Header> header_in(const std::uint8_t *image, std::size_t size) {
+    for (const std::uint32_t at : {0x7FF0u, 0x3FF0u, 0x1FF0u}) {
+        if (at + kHeaderLength <= size && is_header(image + at))
+            return decode_header(at, image + at);
+    }
+    return std::nullopt;
+}
+
 std::uint32_t size_of_code(int code) {
     for (const SizeCode &c : kSizeCodes)
         if (c.code == code)

@@ -67,6 +67,9 @@ struct Header {
 // banks 1 and 0); 0x1FF0 lies in `block`. None when a read failed.
 std::optional<Header> find_header(CartridgeLink &link, const std::uint8_t *block);
 
+// The header of an image: the first of 0x7FF0, 0x3FF0 and 0x1FF0 that carries the mark.
+std::optional<Header> header_in(const std::uint8_t *image, std::size_t size);
+
 // The bytes a header's size code names; 0 for the codes 3-9, which name none.
 std::uint32_t size_of_code(int code);
 // "SMS Export" and the like; empty for a code that names no region.

@@ -1,5 +1,7 @@
 #include "sms_checksum.h"
 
+#include "sms_cartridge.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -51,6 +53,19 @@ std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t si
         return {{QT_TR_NOOP("Header checksum"), stored, sum & 0xFFFF, 4}};
     }
     return {};
+}
+
+HeaderFields header_fields(const std::uint8_t *image, std::size_t size) {
+    HeaderFields fields;
+    const std::optional<Header> h = header_in(image, size);
+    if (!h)
+        return fields;
+    fields.code = h->productCode;
+    fields.version = QString::number(h->version);
+    fields.region = region_name(h->region);
+    fields.romSize = size_of_code(h->sizeCode);
+    fields.sizeClaim = HeaderFields::SizeClaim::AtLeast;
+    return fields;
 }
 
 } // namespace pantograb::sms

@@ -11,4 +11,8 @@ namespace pantograb::sms {
 // cartridges often carry a wrong value. Images without a header have none to check.
 std::vector<HeaderCheck> header_checks(const std::uint8_t *image, std::size_t size);
 
+// The product code, version, region and size code of the "TMR SEGA" header; the size code
+// names the part the checksum covers, which the ROM may exceed.
+HeaderFields header_fields(const std::uint8_t *image, std::size_t size);
+
 } // namespace pantograb::sms
