@@ -63,7 +63,7 @@
     <name>TabAbout</name>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Drevik Cartridge Driver/Dumper</source>
@@ -109,6 +109,10 @@
         <source>Email: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</source>
         <translation>メール: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
 </context>
 <context>
     <name>TabDialog</name>
@@ -122,7 +126,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
@@ -617,10 +621,6 @@
         <translation>ログの警告を確認してください。</translation>
     </message>
     <message>
-        <source>The header checksum does not match.</source>
-        <translation>ヘッダーのチェックサムが一致しません。</translation>
-    </message>
-    <message>
         <source>Verified: %1</source>
         <translation>検証済み: %1</translation>
     </message>
@@ -639,6 +639,10 @@
     <message>
         <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
         <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>No reader was found: connect it and wait until its drive appears, or name the drive with --device (PANTOGRAB_DEVICE in the window).</source>
+        <translation>リーダーが見つかりません。リーダーを接続してドライブが現れるまで待つか、--device でドライブを指定してください (ウィンドウでは PANTOGRAB_DEVICE)。</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,7 @@ struct DumpPlan {
 void run_dump(const WorkerIo &io, const QString &fileName, int romSize, const DumpPlan &plan);
 
 // The opening of every Dump run: finds the reader and claims it (claim_reader); or logs
-// "Can not open dump device." (or why the wait ended), emits set_progress(1, 1) and
+// the no-reader lines (say_no_reader) or why the wait ended, emits set_progress(1, 1) and
 // error(0), and returns false.
 bool open_dump(const WorkerIo &io);
 
