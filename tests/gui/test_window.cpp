@@ -61,6 +61,13 @@ QImage icon_image(const char *path) {
     return QIcon(QString::fromLatin1(path)).pixmap(36, 36).toImage();
 }
 
+// One test row per console, by its button's index.
+void console_rows() {
+    QTest::addColumn<int>("row");
+    for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
+        QTest::newRow(console.name) << console.index;
+}
+
 // The controls a user reads or presses: every visible button, list, label, group, text view and
 // bar of the window, the tab bar among them.
 QList<QWidget *> controls(const TabDialog &window) {
@@ -160,11 +167,7 @@ private slots:
 
     // At its minimum size, for the lists of every console and with a verdict under the log,
     // the window shows every control whole.
-    void minimumSizeShowsEveryControl_data() {
-        QTest::addColumn<int>("row");
-        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
-            QTest::newRow(console.name) << console.index;
-    }
+    void minimumSizeShowsEveryControl_data() { console_rows(); }
 
     void minimumSizeShowsEveryControl() {
         QFETCH(int, row);
@@ -198,11 +201,7 @@ private slots:
         verify_laid_out(window);
     }
 
-    void selectOnDumpTab_data() {
-        QTest::addColumn<int>("row");
-        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
-            QTest::newRow(console.name) << console.index;
-    }
+    void selectOnDumpTab_data() { console_rows(); }
 
     void selectOnDumpTab() {
         QFETCH(int, row);
