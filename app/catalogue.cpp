@@ -1,11 +1,13 @@
 #include "catalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 namespace {
 
 const QString kCatalogue = QStringLiteral("pantograb_jpn.qm");
+const QString kToolkitCatalogue = QStringLiteral("qtbase_ja.qm");
 
 } // namespace
 
@@ -20,4 +22,23 @@ QString catalogue_path(const QString &executableDir, const QString &installedDir
         return QString();
     const QString installed = QDir::cleanPath(QDir(executableDir).filePath(installedDir) + "/" + kCatalogue);
     return QFile::exists(installed) ? installed : QString();
+}
+
+QString toolkit_catalogue_path(const QString &translationsDir) {
+    const QString path = QDir(translationsDir).filePath(kToolkitCatalogue);
+    return !translationsDir.isEmpty() && QFile::exists(path) ? path : QString();
+}
+
+WindowCatalogues::WindowCatalogues(const QString &ours, const QString &toolkitDir) {
+    if (ours.isEmpty() || !ours_.load(ours))
+        return;
+    QCoreApplication::installTranslator(&ours_);
+    const QString toolkit = toolkit_catalogue_path(toolkitDir);
+    if (!toolkit.isEmpty() && toolkit_.load(toolkit))
+        QCoreApplication::installTranslator(&toolkit_);
+}
+
+WindowCatalogues::~WindowCatalogues() {
+    QCoreApplication::removeTranslator(&toolkit_);
+    QCoreApplication::removeTranslator(&ours_);
 }

@@ -3,10 +3,51 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kUsage[] =
+    "Usage:\n"
+    "  pantograb\n"
+    "  pantograb --help | --version\n"
+    "\n"
+    "Opens the window of the Pantograb cartridge reader. The reader is found among the removable\n"
+    "drives; the environment variable PANTOGRAB_DEVICE names its drive instead. pantograb-cli does\n"
+    "the same without a window.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  this text\n"
+    "  --version   the version of the program\n"
+    "The toolkit's own options (-platform, -style, ...) apply as well.\n";
+
+// --help and --version, answered before the application object exists, so that they need
+// no display. -1 when neither was asked for, else the exit status.
+int answer_without_window(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("pantograb " PANTOGRAB_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
+    const int answered = answer_without_window(argc, argv);
+    if (answered >= 0)
+        return answered;
+
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets Wayland desktops match the window to its menu entry and icon; elsewhere the
@@ -14,15 +55,10 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(PANTOGRAB_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pantograb")));
 
-    // The catalogue is optional: without it the interface shows its source texts.
-    QTranslator translator;
-    const QString catalogue =
-        catalogue_path(QCoreApplication::applicationDirPath(),
-                       QStringLiteral(PANTOGRAB_INSTALLED_CATALOGUE_DIR), QLocale::system().uiLanguages());
-    if (!catalogue.isEmpty()) {
-        (void)translator.load(catalogue);
-        app.installTranslator(&translator);
-    }
+    const WindowCatalogues catalogues(catalogue_path(QCoreApplication::applicationDirPath(),
+                                                     QStringLiteral(PANTOGRAB_INSTALLED_CATALOGUE_DIR),
+                                                     QLocale::system().uiLanguages()),
+                                      QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 
     TabDialog window;
     window.setWindowFlags(Qt::Window);

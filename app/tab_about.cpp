@@ -36,6 +36,9 @@ TabAbout::TabAbout(QWidget *parent)
 
     productLabel = new QLabel(tr("Drevik Cartridge Dumper"), groupBox);
     innerLayout->addWidget(productLabel);
+    versionLabel = new QLabel(tr("Version %1").arg(QStringLiteral(PANTOGRAB_VERSION)), groupBox);
+    versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    innerLayout->addWidget(versionLabel);
 
     noticeLabel = new QLabel(QStringLiteral("Copyright (C) 2020-2025\nDrevik"), groupBox);
     noticeLabel->setTextFormat(Qt::PlainText);

@@ -1,5 +1,5 @@
-// The About tab: product name, credits for the libraries the client uses, notice and
-// links. Static texts only.
+// The About tab: product name and version, credits for the libraries the client uses,
+// notice and links. Static texts only.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +16,7 @@ public:
     QVBoxLayout *mainLayout = nullptr;
     QGroupBox *groupBox = nullptr;
     QLabel *productLabel = nullptr;
+    QLabel *versionLabel = nullptr; // this program's version
     QLabel *noticeLabel = nullptr;
     QLabel *webLabel = nullptr;
     QLabel *forumLabel = nullptr;

@@ -31,7 +31,6 @@ const char TabDialog::buttonStyle[] =
 TabDialog::TabDialog(QWidget *parent)
     : QDialog(parent) {
     setWindowTitle(tr("Drevik Pantograb client build - ") + QStringLiteral(__DATE__));
-    setMinimumSize(400, 300);
 
     tabWidget = new QTabWidget;
     tabWidget->addTab(new TabGui, tr("Dump"));
@@ -52,7 +51,8 @@ TabDialog::TabDialog(QWidget *parent)
     setStyleSheet(QString::fromLatin1(buttonStyle));
     buttonRow->addStretch();
     mainLayout->addLayout(buttonRow);
-    mainLayout->addWidget(tabWidget);
+    // The window's minimum size is what its layout needs; the tabs take any height above it.
+    mainLayout->addWidget(tabWidget, 1);
     setLayout(mainLayout);
 
     for (QToolButton *button : consoleButtons)

@@ -81,6 +81,11 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
             out = Arguments();
             return true;
         }
+        if (argument == QLatin1String("--version")) {
+            out = Arguments();
+            out.action = Arguments::Action::Version;
+            return true;
+        }
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
             positionals << argument;
             continue;
@@ -200,7 +205,7 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
             "                                   [--require-verified]\n"
             "  pantograb-cli verify CONSOLE FILE\n"
-            "  pantograb-cli --help\n"
+            "  pantograb-cli --help | --version\n"
             "\n"
             "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
             "it,\n"
@@ -222,6 +227,7 @@ QString usage_text() {
             "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
             "kept)\n"
             "  -h, --help        this text\n"
+            "  --version         the version of the program\n"
             "\n"
             "Output:\n"
             "  stdout carries every log line of the run in order; the separator \"<hr><br>\" prints as a "

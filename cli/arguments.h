@@ -9,7 +9,7 @@
 namespace pantograb::cli {
 
 struct Arguments {
-    enum class Action { Help, Find, Info, Dump, Verify } action = Action::Help;
+    enum class Action { Help, Version, Find, Info, Dump, Verify } action = Action::Help;
     // Replaces the scan for the reader when given.
     QString device;
     bool deviceGiven = false;

@@ -2,6 +2,7 @@
 #include "arguments.h"
 #include "console_workers.h"
 #include "device_link.h"
+#include "device_run.h"
 #include "session.h"
 #include "verify_file.h"
 
@@ -36,6 +37,10 @@ int main(int argc, char *argv[]) {
         std::fputs(usage_text().toUtf8().constData(), stdout);
         return 0;
     }
+    if (request.action == Arguments::Action::Version) {
+        std::puts("pantograb-cli " PANTOGRAB_VERSION);
+        return 0;
+    }
     if (request.action == Arguments::Action::Verify)
         return verify_file(request.imageFile, pantograb::console_workers(request.console->code)->verify);
     if (request.deviceGiven)
@@ -43,7 +48,9 @@ int main(int argc, char *argv[]) {
 
     if (request.action == Arguments::Action::Find) {
         if (!pantograb::find_device(std::string())) {
-            std::puts("Can not open dump device.");
+            pantograb::WorkerIo io;
+            io.log = [](const QString &line) { std::puts(line.toUtf8().constData()); };
+            pantograb::say_no_reader(io);
             return 1;
         }
         std::printf("%s\n", pantograb::device_root().c_str());

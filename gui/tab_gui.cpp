@@ -48,10 +48,10 @@ TabGui::TabGui(QWidget *parent)
     bottomRow->addWidget(progressBar);
     bottomRow->addWidget(cancelButton);
     mainLayout->addLayout(topRow);
-    mainLayout->addWidget(logView);
+    // The log takes any height above the minimum; the rows keep theirs.
+    mainLayout->addWidget(logView, 1);
     mainLayout->addWidget(verdictLine);
     mainLayout->addLayout(bottomRow);
-    mainLayout->addStretch();
     setLayout(mainLayout);
 
     clock_.start();
@@ -131,6 +131,7 @@ void TabGui::setConsole(int code) {
         info(QStringLiteral("Select : ") + QString::fromUtf8(console->name));
     settings->setConsole(code);
     consoleCode = code;
+    verdictLine->clearVerdict();
 }
 
 void TabGui::setButtonsEnabled(bool on) {
@@ -176,6 +177,7 @@ void TabGui::push_info() {
     if (!r || r->info->isRunning())
         return;
     r->info->tabGui = this;
+    verdictLine->clearVerdict();
     r->info->start(QThread::NormalPriority);
     ++infoRuns_;
     updateCancel();

@@ -1,5 +1,10 @@
 #include "verdict_line.h"
 
+#include <QLayout>
+#include <QResizeEvent>
+
+#include <algorithm>
+
 namespace {
 
 struct Look {
@@ -42,4 +47,20 @@ void VerdictLine::clearVerdict() {
     standing_ = 0;
     clear();
     hide();
+}
+
+QSize VerdictLine::minimumSizeHint() const {
+    QSize least = QLabel::minimumSizeHint();
+    const QLayout *around = parentWidget() ? parentWidget()->layout() : nullptr;
+    const int width = around ? around->contentsRect().width() : 0;
+    if (width > 0)
+        least.setHeight(std::max(least.height(), heightForWidth(width)));
+    return least;
+}
+
+// Another width wraps the text into another number of lines.
+void VerdictLine::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        updateGeometry();
 }

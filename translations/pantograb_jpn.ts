@@ -63,7 +63,7 @@
     <name>TabAbout</name>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Drevik Cartridge Driver/Dumper</source>
@@ -109,6 +109,10 @@
         <source>Email: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</source>
         <translation>メール: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
 </context>
 <context>
     <name>TabDialog</name>
@@ -122,7 +126,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
@@ -609,10 +613,6 @@
         <translation>ログの警告を確認してください。</translation>
     </message>
     <message>
-        <source>The header checksum does not match.</source>
-        <translation>ヘッダーのチェックサムが一致しません。</translation>
-    </message>
-    <message>
         <source>Verified: %1</source>
         <translation>検証済み: %1</translation>
     </message>
@@ -635,6 +635,10 @@
     <message>
         <source>Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again with ROM SIZE set to %1.</source>
         <translation>警告: ヘッダーの ROM サイズは %1 バイトですが、このイメージは %2 バイトです。ROM SIZE を %1 にしてダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>No reader was found: connect it and wait until its drive appears, or name the drive with --device (PANTOGRAB_DEVICE in the window).</source>
+        <translation>リーダーが見つかりません。リーダーを接続してドライブが現れるまで待つか、--device でドライブを指定してください (ウィンドウでは PANTOGRAB_DEVICE)。</translation>
     </message>
     <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>

@@ -33,6 +33,9 @@ QStringList entries(const QString &dir) {
 }
 
 const QString kNoDevice = QStringLiteral("Can not open dump device.");
+const QString kNoReaderAdvice =
+    QStringLiteral("No reader was found: connect it and wait until its drive appears, "
+                   "or name the drive with --device (PANTOGRAB_DEVICE in the window).");
 
 } // namespace
 
@@ -40,6 +43,37 @@ class CliTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Both programs answer --version at once, with no display to open: the window's program
+    // answers --help the same way.
+    void versionWithoutDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("pantograb-cli --version")
+            << PANTOGRAB_CLI << QStringList{"--version"} << "pantograb-cli " PANTOGRAB_VERSION;
+        QTest::newRow("pantograb --version")
+            << PANTOGRAB_WINDOW << QStringList{"--version"} << "pantograb " PANTOGRAB_VERSION;
+        QTest::newRow("pantograb --help") << PANTOGRAB_WINDOW << QStringList{"--help"} << "Usage:";
+    }
+
+    void versionWithoutDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        QProcessEnvironment env = clean_environment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+        QCOMPARE(lines.value(0), firstLine);
+        QVERIFY2(process.readAllStandardError().isEmpty(), "nothing on stderr");
+    }
+
     void helpDescribesTheCommandLine() {
         const CliRun run = run_cli({"--help"});
         QCOMPARE(run.exitCode, 0);
@@ -115,19 +149,21 @@ private slots:
         QTest::addColumn<bool>("explicitEmptyDrive");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
-        const QStringList dumpFailed{kNoDevice, ">Operation failure.", kSeparatorLine};
+        const QStringList dumpFailed{kNoDevice, kNoReaderAdvice, ">Operation failure.", kSeparatorLine};
         for (bool explicitDrive : {true, false}) {
             const char *where = explicitDrive ? "empty --device" : "scan";
             QTest::addRow("info md, %s", where)
                 << explicitDrive << QStringList{"info", "md"}
-                << QStringList{kNoDevice, "Settings: type=0 rom-size=131072 ram-type=0 ram-size=16384"};
+                << QStringList{kNoDevice, kNoReaderAdvice,
+                               "Settings: type=0 rom-size=131072 ram-type=0 ram-size=16384"};
             QTest::addRow("dump md, %s", where)
                 << explicitDrive << QStringList{"dump", "md", "--rom-size", "262144", "--output", "out.md"}
                 << dumpFailed;
         }
         QTest::newRow("info gba shows its first rows")
             << true << QStringList{"info", "gba"}
-            << QStringList{kNoDevice, "Settings: type=0 rom-size=1048576 ram-type=0 ram-size=0"};
+            << QStringList{kNoDevice, kNoReaderAdvice,
+                           "Settings: type=0 rom-size=1048576 ram-type=0 ram-size=0"};
         QTest::newRow("dump gb with a type")
             << true << QStringList{"dump", "gb", "--rom-size", "65536", "--type", "1", "--output", "out.gb"}
             << dumpFailed;
@@ -218,7 +254,7 @@ private slots:
         QCOMPARE(run.lines, QStringList{reader.path()});
         run = run_cli({"--device", empty.path(), "find"});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.lines, QStringList{kNoDevice});
+        QCOMPARE(run.lines, (QStringList{kNoDevice, kNoReaderAdvice}));
         QVERIFY(entries(empty.path()).isEmpty());
     }
 

@@ -22,3 +22,9 @@ inline QStringList log_lines(const QTextEdit *view) {
 }
 
 inline const QStringList kSeparatorLines = {QString(), QStringLiteral("<hr>"), QStringLiteral("<br>")};
+
+// What a run logs when it finds no reader.
+inline const QStringList kNoReaderLines = {
+    QStringLiteral("Can not open dump device."),
+    QStringLiteral("No reader was found: connect it and wait until its drive appears, or name the drive "
+                   "with --device (PANTOGRAB_DEVICE in the window).")};

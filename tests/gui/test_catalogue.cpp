@@ -8,6 +8,7 @@
 #include "worker_io.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -62,6 +63,28 @@ private slots:
         QCOMPARE(picked, expected.isEmpty() ? QString() : root.filePath(expected));
     }
 
+    // The toolkit's own catalogue comes with ours: the save dialog's overwrite question
+    // speaks Japanese too. Without a catalogue of ours, neither is loaded.
+    void toolkitCatalogueBesideOurs() {
+        const char *question = "%1 already exists.\nDo you want to replace it?";
+        const auto asked = [question] { return QCoreApplication::translate("QFileDialog", question); };
+        const QString toolkitDir = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        QVERIFY2(!toolkit_catalogue_path(toolkitDir).isEmpty(),
+                 "the toolkit's Japanese catalogue is not installed (qttranslations5-l10n)");
+        QTemporaryDir empty;
+        QCOMPARE(toolkit_catalogue_path(empty.path()), QString());
+        {
+            const WindowCatalogues none(QString(), toolkitDir);
+            QCOMPARE(asked(), QString(question));
+        }
+        {
+            const WindowCatalogues both(QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm"),
+                                        toolkitDir);
+            QCOMPARE(asked(), QString::fromUtf8("%1 は既に存在します。\n置き換えますか?"));
+        }
+        QCOMPARE(asked(), QString(question));
+    }
+
     // A worker finds the texts that every worker shares in the context "Workers"; its own
     // class's context comes first.
     void workerTexts() {
@@ -86,10 +109,11 @@ private slots:
                  qPrintable(title));
         QVERIFY(title.endsWith(__DATE__));
         QCOMPARE(window.tabWidget->tabText(0), QString("MD/GEN"));
-        QCOMPARE(window.tabWidget->tabText(1), QString::fromUtf8("情報"));
+        QCOMPARE(window.tabWidget->tabText(1), QString::fromUtf8("バージョン情報"));
 
         auto *tab = qobject_cast<TabGui *>(window.tabWidget->widget(0));
         QCOMPARE(tab->dumpButton->text(), QString::fromUtf8("ダンプ"));
+        QCOMPARE(tab->infoButton->text(), QString::fromUtf8("情報"));
         const int before = log_lines(tab->logView).size();
         QCOMPARE(log_lines(tab->logView), QStringList({QString::fromUtf8("ゲーム機を選んでください"),
                                                        QString::fromUtf8("初期設定はMDです"), ""}));

@@ -234,10 +234,9 @@ private slots:
         QCOMPARE(dump->mmcType, mmcType);
 
         QTRY_VERIFY(tab.infoButton->isEnabled());
-        QCOMPARE(log_lines(tab.logView).mid(before),
-                 QStringList({"Reading data from ROM to file:", path, "Can not open dump device.",
-                              ">Operation failure."}) +
-                     kSeparatorLines);
+        QCOMPARE(log_lines(tab.logView).mid(before), QStringList({"Reading data from ROM to file:", path}) +
+                                                         kNoReaderLines + QStringList{">Operation failure."} +
+                                                         kSeparatorLines);
         verify_idle(tab);
         QVERIFY(!QFile::exists(path));
     }
@@ -288,9 +287,9 @@ private slots:
             QVERIFY(tab.cancelButton->isEnabled());
         }
         QVERIFY(info->wait(10000));
-        QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList({"Can not open dump device."}));
+        QTRY_COMPARE(log_lines(tab.logView).mid(before), kNoReaderLines);
         QTest::qWait(50);
-        QCOMPARE(log_lines(tab.logView).size(), before + 1);
+        QCOMPARE(log_lines(tab.logView).size(), before + 2);
         QTRY_VERIFY(!tab.cancelButton->isEnabled());
         verify_idle(tab);
     }
@@ -337,8 +336,9 @@ private slots:
         verify_idle(tab);
     }
 
-    // The verdict on a saved image stands coloured under the log until the next dump starts.
-    // A directory with the two device files stands in for the reader; the MD window is linear.
+    // The verdict on a saved image stands coloured under the log until the console changes or
+    // the next Info or Dump run starts. A directory with the two device files stands in for
+    // the reader; the MD window is linear.
     void verdictLineUnderTheLog_data() {
         QTest::addColumn<char>("fill"); // 0: bytes that differ, else every byte this value
         QTest::addColumn<int>("standing");
@@ -378,24 +378,48 @@ private slots:
         QCOMPARE(tab.mainLayout->indexOf(tab.verdictLine), tab.mainLayout->indexOf(tab.logView) + 1);
         QVERIFY(tab.verdictLine->isHidden());
         QStringList asked;
-        answer_dialog(tab, output.filePath("verdict.md"), asked);
-        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
-        QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
-        QTRY_VERIFY(tab.infoButton->isEnabled());
-        QCOMPARE(tab.verdictLine->standing(), standing);
-        QVERIFY(!tab.verdictLine->isHidden());
-        QCOMPARE(tab.verdictLine->text(), summary);
-        QVERIFY2(tab.verdictLine->styleSheet().contains(colour), qPrintable(tab.verdictLine->styleSheet()));
+        const auto dump = [&] {
+            pantograb::reset_device_state();
+            pantograb::set_device_root(reader.path().toStdString());
+            answer_dialog(tab, output.filePath("verdict.md"), asked);
+            QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+            QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
+            QTRY_VERIFY(tab.infoButton->isEnabled());
+            QCOMPARE(tab.verdictLine->standing(), standing);
+            QVERIFY(!tab.verdictLine->isHidden());
+            QCOMPARE(tab.verdictLine->text(), summary);
+            QVERIFY2(tab.verdictLine->styleSheet().contains(colour),
+                     qPrintable(tab.verdictLine->styleSheet()));
+            // The runs that follow find no reader.
+            pantograb::reset_device_state();
+            pantograb::set_device_root(noReader.path().toStdString());
+        };
+        const auto cleared = [&] {
+            QVERIFY(tab.verdictLine->isHidden());
+            QCOMPARE(tab.verdictLine->standing(), 0);
+        };
 
-        // The next dump fails (no reader): the old verdict goes as it starts.
-        pantograb::reset_device_state();
-        pantograb::set_device_root(noReader.path().toStdString());
+        // The next dump: the old verdict goes as it starts.
+        dump();
         answer_dialog(tab, output.filePath("none.md"), asked);
         QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
-        QVERIFY(tab.verdictLine->isHidden());
+        cleared();
         QVERIFY(tab.dumpWorker(pantograb::kCodeMd)->wait(10000));
         QTRY_VERIFY(tab.infoButton->isEnabled());
-        QCOMPARE(tab.verdictLine->standing(), 0);
+        cleared();
+
+        // An Info run.
+        dump();
+        QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+        cleared();
+        QVERIFY(tab.infoWorker(pantograb::kCodeMd)->wait(10000));
+
+        // The same console chosen again, and another one.
+        for (int code : {pantograb::kCodeMd, pantograb::kCodeSms}) {
+            dump();
+            tab.setConsole(code);
+            cleared();
+        }
     }
 
     // Destroying the tab while workers run must wait for them, not abort the process.

@@ -6,14 +6,20 @@
 #include "tab_about.h"
 #include "tab_dialog.h"
 #include "tab_gui.h"
+#include "verdict_line.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +61,69 @@ QImage icon_image(const char *path) {
     return QIcon(QString::fromLatin1(path)).pixmap(36, 36).toImage();
 }
 
+// One test row per console, by its button's index.
+void console_rows() {
+    QTest::addColumn<int>("row");
+    for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
+        QTest::newRow(console.name) << console.index;
+}
+
+// The controls a user reads or presses: every visible button, list, label, group, text view and
+// bar of the window, the tab bar among them.
+QList<QWidget *> controls(const TabDialog &window) {
+    QList<QWidget *> found;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(&window) &&
+            (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget) ||
+             qobject_cast<QLabel *>(widget) || qobject_cast<QGroupBox *>(widget) ||
+             qobject_cast<QTextEdit *>(widget) || qobject_cast<QProgressBar *>(widget) ||
+             qobject_cast<QTabBar *>(widget)))
+            found << widget;
+    }
+    return found;
+}
+
+QRect in_window(const QWidget *widget, const TabDialog &window) {
+    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+}
+
+// Each control lies inside the window, has at least the size it asks for at least, and
+// covers no other control beside it (a control inside another is not beside it).
+void verify_laid_out(const TabDialog &window) {
+    const QList<QWidget *> shown = controls(window);
+    QVERIFY(shown.size() > 20);
+    for (QWidget *widget : shown) {
+        const QString name = widget->metaObject()->className() + QStringLiteral(" ") +
+                             widget->property("text").toString() + widget->toolTip();
+        const QRect rect = in_window(widget, window);
+        QVERIFY2(window.rect().contains(rect), qPrintable(name));
+        const QSize least = widget->minimumSizeHint();
+        QVERIFY2(widget->width() >= least.width() && widget->height() >= least.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3, needs %4x%5")
+                                .arg(name)
+                                .arg(widget->width())
+                                .arg(widget->height())
+                                .arg(least.width())
+                                .arg(least.height())));
+        for (QWidget *other : shown) {
+            if (other == widget || widget->isAncestorOf(other) || other->isAncestorOf(widget))
+                continue;
+            QVERIFY2(!rect.intersects(in_window(other, window)),
+                     qPrintable(name + QStringLiteral(" overlaps ") + other->metaObject()->className()));
+        }
+    }
+}
+
+// Shows the window at its smallest: resizing below the minimum leaves it there.
+void show_smallest(TabDialog &window) {
+    window.setWindowFlags(Qt::Window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, 1);
+    QTRY_COMPARE(window.size(), window.minimumSize());
+    window.layout()->activate();
+}
+
 } // namespace
 
 class WindowTest : public QObject {
@@ -75,7 +144,6 @@ private slots:
     void startUp() {
         TabDialog window;
         QCOMPARE(window.windowTitle(), QString("Drevik Pantograb client build - " __DATE__));
-        QCOMPARE(window.minimumSize(), QSize(400, 300));
         QCOMPARE(window.tabWidget->count(), 2);
         QCOMPARE(window.tabWidget->tabText(0), QString("MD/GEN"));
         QCOMPARE(window.tabWidget->tabIcon(0).pixmap(36, 36).toImage(), icon_image(":/images/md.png"));
@@ -97,11 +165,43 @@ private slots:
         }
     }
 
-    void selectOnDumpTab_data() {
-        QTest::addColumn<int>("row");
-        for (const pantograb::ConsoleEntry &console : pantograb::kConsoles)
-            QTest::newRow(console.name) << console.index;
+    // At its minimum size, for the lists of every console and with a verdict under the log,
+    // the window shows every control whole.
+    void minimumSizeShowsEveryControl_data() { console_rows(); }
+
+    void minimumSizeShowsEveryControl() {
+        QFETCH(int, row);
+        TabDialog window;
+        QTest::mouseClick(window.consoleButtons[row], Qt::LeftButton);
+        dump_tab(window)->verdictLine->showVerdict(
+            3, "Not verified: no known dump has this size and CRC-32. Global checksum: mismatch (header "
+               "0x1234, computed 0x5678). See the warnings in the log.");
+        show_smallest(window);
+        verify_laid_out(window);
+        QVERIFY(window.minimumSize().width() >= window.minimumSizeHint().width());
     }
+
+    // The log takes the height the window gains; the rows above and below it keep theirs.
+    void logTakesTheExtraHeight() {
+        TabDialog window;
+        show_smallest(window);
+        TabGui *tab = dump_tab(window);
+        const QList<QWidget *> others{tab->settings, tab->infoButton, tab->progressBar, tab->cancelButton};
+        QList<int> heights;
+        for (QWidget *widget : others)
+            heights << widget->height();
+        const int logHeight = tab->logView->height();
+        window.resize(window.width() + 200, window.height() + 300);
+        QTRY_COMPARE(tab->logView->height(), logHeight + 300);
+        for (int i = 0; i < others.size(); ++i)
+            QCOMPARE(others[i]->height(), heights[i]);
+        // No empty area opens under the bottom row.
+        QCOMPARE(tab->bottomRow->geometry().bottom() + tab->layout()->contentsMargins().bottom(),
+                 tab->rect().bottom());
+        verify_laid_out(window);
+    }
+
+    void selectOnDumpTab_data() { console_rows(); }
 
     void selectOnDumpTab() {
         QFETCH(int, row);
@@ -163,22 +263,24 @@ private slots:
                 external << label->openExternalLinks();
             }
         }
-        QCOMPARE(texts.size(), 6);
-        QVERIFY(about.innerLayout->itemAt(6)->spacerItem());
+        QCOMPARE(texts.size(), 7);
+        QVERIFY(about.innerLayout->itemAt(7)->spacerItem());
         QCOMPARE(texts[1], about.productLabel->text());
-        QCOMPARE(texts[2], about.noticeLabel->text());
-        QCOMPARE(texts[3], about.webLabel->text());
-        QCOMPARE(texts[4], about.forumLabel->text());
-        QCOMPARE(external, QList<bool>({false, false, false, true, true, true}));
+        QCOMPARE(texts[2], about.versionLabel->text());
+        QCOMPARE(texts[3], about.noticeLabel->text());
+        QCOMPARE(texts[4], about.webLabel->text());
+        QCOMPARE(texts[5], about.forumLabel->text());
+        QCOMPARE(external, QList<bool>({false, false, false, false, true, true, true}));
 
         // The credits name the libraries this program was built with.
         QVERIFY(texts[0].contains("* zlib " ZLIB_VERSION));
         QVERIFY(texts[0].contains("* Qt " QT_VERSION_STR));
         QVERIFY(texts[0].indexOf("zlib") < texts[0].indexOf("* Qt "));
         QCOMPARE(texts[1], QString("Drevik Cartridge Dumper"));
-        QVERIFY(texts[3].startsWith("Web site: <a href=\""));
-        QVERIFY(texts[4].startsWith("Support BBS : <a href=\""));
-        QVERIFY(texts[5].startsWith("Email: <a href=\"mailto:"));
+        QCOMPARE(texts[2], QString("Version " PANTOGRAB_VERSION));
+        QVERIFY(texts[4].startsWith("Web site: <a href=\""));
+        QVERIFY(texts[5].startsWith("Support BBS : <a href=\""));
+        QVERIFY(texts[6].startsWith("Email: <a href=\"mailto:"));
     }
 };
 

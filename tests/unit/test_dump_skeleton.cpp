@@ -141,7 +141,9 @@ private slots:
         Recorder r;
         const QString target = out_.filePath("none.md");
         run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
-        QCOMPARE(r.lines, QStringList{"Can not open dump device."});
+        QCOMPARE(r.lines.value(0), QString("Can not open dump device."));
+        QVERIFY(r.lines.value(1).startsWith("No reader was found: connect it"));
+        QCOMPARE(r.lines.size(), 2);
         QCOMPARE(r.progress, (QList<QPair<int, int>>{{1, 1}}));
         QCOMPARE(r.outcomes, QList<int>{0});
         QVERIFY(!QFile::exists(target));

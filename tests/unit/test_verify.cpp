@@ -146,6 +146,10 @@ private slots:
             << gb_image(5, 0x4000) << "Not verified: no known dump has this size and CRC-32." << unverified;
         QTest::newRow("known dump, header checksum wrong")
             << wrong_header_image() << "Verified: Delta (Pantograb, 1998)" << suspect;
+        Image globalOnly = gb_image(7);
+        ++globalOnly[0x4000];
+        QTest::newRow("unknown image, global checksum wrong")
+            << globalOnly << "Not verified: no known dump has this size and CRC-32." << suspect;
     }
 
     void verdicts() {
@@ -162,7 +166,15 @@ private slots:
         QCOMPARE(verification_lines(result).value(1), verdict);
         QCOMPARE(int(result.standing()), standing);
         QCOMPARE(result.passed(), standing == int(Verification::Standing::Passed));
-        QVERIFY(verification_summary(result).startsWith(verdict));
+        // The status line names each failing check as its log line does, and no other.
+        const QString summary = verification_summary(result);
+        QVERIFY(summary.startsWith(verdict));
+        for (const HeaderCheck &check : result.checks) {
+            const QString name = QString::fromLatin1(check.name) + ": mismatch";
+            QCOMPARE(summary.contains(name), !check.ok());
+            if (!check.ok())
+                QVERIFY(summary.contains(verification_lines(result).filter(name).value(0) + "."));
+        }
     }
 
     // Each rule on a good image (mkrom writes every header checksum), then with one byte

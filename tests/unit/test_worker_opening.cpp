@@ -50,7 +50,9 @@ private slots:
         set_device_root(empty.path().toStdString());
         lines.clear();
         QVERIFY(!open_info(io));
-        QCOMPARE(lines, QStringList{"Can not open dump device."});
+        QCOMPARE(lines, (QStringList{"Can not open dump device.",
+                                     "No reader was found: connect it and wait until its drive appears, or "
+                                     "name the drive with --device (PANTOGRAB_DEVICE in the window)."}));
     }
 
     // Another program's run holds the reader (the test's own lock on the data window stands

@@ -233,7 +233,9 @@ private slots:
 
         const WorkerTrace trace = info(host);
 
-        QCOMPARE(trace.lines, QStringList{"Can not open dump device."});
+        QCOMPARE(trace.lines.value(0), QString("Can not open dump device."));
+        QVERIFY(trace.lines.value(1).startsWith("No reader was found: connect it"));
+        QCOMPARE(trace.lines.size(), 2);
         QVERIFY(bench_.commandNames().isEmpty());
         bench_.plugIn();
     }

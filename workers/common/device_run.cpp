@@ -55,4 +55,10 @@ ReaderClaim claim_reader(const WorkerIo &io) {
     return claim == WindowClaim::Claimed ? ReaderClaim::Claimed : ReaderClaim::NoDevice;
 }
 
+void say_no_reader(const WorkerIo &io) {
+    io.say("Can not open dump device.");
+    io.say("No reader was found: connect it and wait until its drive appears, or name the drive with "
+           "--device (PANTOGRAB_DEVICE in the window).");
+}
+
 } // namespace pantograb

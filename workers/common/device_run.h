@@ -34,6 +34,10 @@ enum class ReaderClaim { Claimed, NoDevice, Stopped };
 // window is not a regular file.
 ReaderClaim claim_reader(const WorkerIo &io);
 
+// What a run logs when claim_reader found no reader: "Can not open dump device." and how to
+// make the reader found.
+void say_no_reader(const WorkerIo &io);
+
 // How long claim_reader waits for another program at most.
 std::chrono::milliseconds reader_wait_limit();
 void set_reader_wait_limit(std::chrono::milliseconds limit);

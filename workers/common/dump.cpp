@@ -84,7 +84,7 @@ bool open_dump(const WorkerIo &io) {
     if (claim == ReaderClaim::Claimed)
         return true;
     if (claim == ReaderClaim::NoDevice)
-        io.say("Can not open dump device.");
+        say_no_reader(io);
     fail_dump(io);
     return false;
 }

@@ -71,7 +71,7 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPl
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result);
 
 // The opening of every Dump run: finds the reader and claims it (claim_reader); or logs
-// "Can not open dump device." (or why the wait ended), emits set_progress(1, 1) and
+// the no-reader lines (say_no_reader) or why the wait ended, emits set_progress(1, 1) and
 // error(0), and returns false.
 bool open_dump(const WorkerIo &io);
 

@@ -26,7 +26,7 @@ bool open_info(const WorkerIo &io) {
     const ReaderClaim claim = claim_reader(io);
     if (claim != ReaderClaim::Claimed) {
         if (claim == ReaderClaim::NoDevice)
-            io.say("Can not open dump device.");
+            say_no_reader(io);
         return false;
     }
     io.say("--Device information--");

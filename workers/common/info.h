@@ -34,8 +34,8 @@ struct InfoPlan {
 void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan);
 
 // The opening of every Info run: finds the reader, claims it (claim_reader) and logs the
-// device lines; or logs "Can not open dump device." (or why the wait ended) and returns
-// false.
+// device lines; or logs the no-reader lines (say_no_reader) or why the wait ended, and
+// returns false.
 bool open_info(const WorkerIo &io);
 
 // The three lines of an Info run that found no size for the cartridge.

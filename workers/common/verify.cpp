@@ -202,18 +202,22 @@ QString verdict_line(const Verification &verification) {
     return translated(QT_TR_NOOP("Not verified: no known dump has this size and CRC-32."));
 }
 
+// A header check's log line; the status line repeats the line of each check that failed.
+QString check_line(const HeaderCheck &check) {
+    if (check.ok())
+        return translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name));
+    return translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
+        .arg(translated(check.name), hex(check.stored, check.digits), hex(check.computed, check.digits));
+}
+
 } // namespace
 
 QStringList verification_lines(const Verification &verification) {
     QStringList lines;
     lines << translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(verification.sha1.toHex());
     lines << verdict_line(verification);
-    for (const HeaderCheck &check : verification.checks) {
-        lines << (check.ok() ? translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name))
-                             : translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
-                                   .arg(translated(check.name), hex(check.stored, check.digits),
-                                        hex(check.computed, check.digits)));
-    }
+    for (const HeaderCheck &check : verification.checks)
+        lines << check_line(check);
     if (verification.sameByte >= 0) {
         lines << translated(QT_TR_NOOP("Warning: every byte of the image is %1: no "
                                        "cartridge answered. Is it inserted, and is the "
@@ -252,8 +256,10 @@ QStringList verification_lines(const Verification &verification) {
 
 QString verification_summary(const Verification &verification) {
     QString summary = verdict_line(verification);
-    if (!verification.checksumsOk())
-        summary += QLatin1Char(' ') + translated(QT_TR_NOOP("The header checksum does not match."));
+    for (const HeaderCheck &check : verification.checks) {
+        if (!check.ok())
+            summary += QLatin1Char(' ') + check_line(check) + QLatin1Char('.');
+    }
     if (verification.warned())
         summary += QLatin1Char(' ') + translated(QT_TR_NOOP("See the warnings in the log."));
     return summary;

@@ -131,8 +131,8 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 // translated in the context "Workers", the same for the window and the command line.
 QStringList verification_lines(const Verification &verification);
 
-// One line for the window's status line: the verdict, and whether a checksum or a warning
-// asks for a look at the log.
+// One line for the window's status line: the verdict, the log line of each header check that
+// failed, and whether a warning asks for a look at the log.
 QString verification_summary(const Verification &verification);
 
 } // namespace pantograb
