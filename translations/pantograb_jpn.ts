@@ -201,6 +201,10 @@
         <source>Reading data from ROM to file:</source>
         <translation>ROMのデータをファイルへ読み出しています:</translation>
     </message>
+    <message>
+        <source>Waiting for the reader to answer...</source>
+        <translation>リーダーの応答を待っています...</translation>
+    </message>
 </context>
 <context>
     <name>TabUpdate</name>
@@ -639,6 +643,10 @@
     <message>
         <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
         <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Info canceled.</source>
+        <translation>情報の取得を中止しました。</translation>
     </message>
 </context>
 <context>
