@@ -1,5 +1,5 @@
-// pantograb-cli stopped from outside: a second signal while the reader does not answer, a
-// signal during a slow Info run, and SIGKILL in the middle of a save.
+// pantograb-cli stopped from outside: a signal during a slow Info run, and SIGKILL in the
+// middle of a save. (Signals during a dump: test_cli_safety.)
 #include "cli_process.h"
 #include "emulated_drive.h"
 
@@ -14,30 +14,6 @@ namespace {
 // The device commands, reads and writes the emulator traced so far.
 int traced_operations(const QString &trace) {
     return read_all(trace).count('\n');
-}
-
-QStringList files_in(const QString &dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// Stops the emulator for the life of the object, as a reader that no longer answers.
-class Stopped {
-public:
-    explicit Stopped(qint64 pid)
-        : pid_(static_cast<pid_t>(pid)) {
-        ::kill(pid_, SIGSTOP);
-    }
-    ~Stopped() { ::kill(pid_, SIGCONT); }
-
-private:
-    pid_t pid_;
-};
-
-// The process as a shell sees it: 128 + the signal for a death by that signal too.
-int shell_status(const QProcess &process) {
-    if (process.exitStatus() == QProcess::CrashExit)
-        return 128 + process.exitCode();
-    return process.exitCode();
 }
 
 // Process `pid` or its child that has a file in `folder` open, else 0.
@@ -65,47 +41,6 @@ private slots:
         const QString missing = fuse_missing();
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
-    }
-
-    // The first signal asks the run to stop, which it cannot while the read waits; the
-    // second ends the program, the old file as it was and no temporary file beside it.
-    void aSecondSignalEndsARunTheReaderDoesNotAnswer_data() {
-        QTest::addColumn<int>("signal");
-        QTest::newRow("SIGINT") << int(SIGINT);
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-    }
-
-    void aSecondSignalEndsARunTheReaderDoesNotAnswer() {
-        QFETCH(int, signal);
-        EmulatedDrive drive;
-        QVERIFY(!make_image(drive.file("cart.gba"), {"--console", "gba", "--size", "4M"}).isEmpty());
-        const QString trace = drive.file("trace.jsonl");
-        const QString error = drive.mount(
-            {"--console", "gba", "--rom", drive.file("cart.gba"), "--latency-us", "20000", "--trace", trace});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QTemporaryDir out;
-        const QString file = out.filePath("game.gba");
-        const QByteArray precious("the dump of last week");
-        QVERIFY(write_all(file, precious));
-
-        QProcess cli;
-        cli.setProcessEnvironment(clean_environment());
-        cli.start(QStringLiteral(PANTOGRAB_CLI),
-                  {"--device", drive.root(), "dump", "gba", "--rom-size", "4194304", "--output", file});
-        QVERIFY(cli.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(traced_operations(trace) >= 6, 20000);
-        const Stopped reader(drive.processId());
-        const auto pid = static_cast<pid_t>(cli.processId());
-        QCOMPARE(::kill(pid, signal), 0);
-        // The run sees the first one and asks the worker to stop, which waits in its read.
-        QTest::qWait(300);
-        QCOMPARE(cli.state(), QProcess::Running);
-        QCOMPARE(::kill(pid, signal), 0);
-        // Only a guard against a hang: the end comes at once.
-        QVERIFY(cli.waitForFinished(10000));
-        QCOMPARE(shell_status(cli), 128 + signal);
-        QCOMPARE(read_all(file), precious);
-        QCOMPARE(files_in(out.path()), QStringList{"game.gba"});
     }
 
     // Info's probes stop at the next one after a signal, not when the last has run.
