@@ -3,6 +3,7 @@
 #include "console_workers.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "run_apart.h"
 #include "session.h"
 #include "verify_file.h"
 
@@ -57,8 +58,11 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    Session session(PANTOGRAB_ISATTY(stderr));
-    if (request.action == Arguments::Action::Info)
-        return session.runInfo(*request.console);
-    return session.runDump(*request.console, request.dump, request.requireVerified);
+    // In a child process: a read the reader never answers must not keep the program.
+    return run_apart([&request] {
+        Session session(PANTOGRAB_ISATTY(stderr));
+        if (request.action == Arguments::Action::Info)
+            return session.runInfo(*request.console);
+        return session.runDump(*request.console, request.dump, request.requireVerified);
+    });
 }

@@ -78,6 +78,9 @@ void Session::run(WorkerBase &worker) {
             return;
         stopSignal_ = StopSignals::received();
         worker.canceled();
+        // The run is ending: its bar would stand above the lines that say how.
+        meterTimer_.stop();
+        clearProgress();
     });
     watch.start(50);
     worker.start();
@@ -98,7 +101,7 @@ void Session::onLog(const QString &text) {
 }
 
 void Session::onProgress(int ile, int max) {
-    if (!showProgress_)
+    if (!showProgress_ || stopSignal_ != 0)
         return;
     if (!meter_.report(clock_.elapsed(), ile, max)) {
         meterTimer_.stop();
@@ -121,6 +124,7 @@ void Session::drawProgress() {
     std::fputs(bytes.constData(), stderr);
     std::fflush(stderr);
     progressWidth_ = text.size();
+    StopSignals::setProgressShown(true);
 }
 
 void Session::onOutcome(int err) {
@@ -144,6 +148,7 @@ void Session::clearProgress() {
     std::fprintf(stderr, "\r%*s\r", progressWidth_, "");
     std::fflush(stderr);
     progressWidth_ = 0;
+    StopSignals::setProgressShown(false);
 }
 
 } // namespace pantograb::cli

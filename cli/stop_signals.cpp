@@ -1,16 +1,35 @@
 #include "stop_signals.h"
 
+#include "safe_save.h"
+
 #include <csignal>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace pantograb::cli {
 
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
+volatile std::sig_atomic_t progressShown = 0;
 
+// Only async-signal-safe calls here.
 void on_stop_signal(int signal) {
-    stopSignal = signal;
+    if (stopSignal == 0) {
+        stopSignal = signal;
+        return;
+    }
+    remove_unfinished_save();
+#ifndef _WIN32
+    if (progressShown) {
+        static const char kClearLine[] = "\r\033[K";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kClearLine, sizeof kClearLine - 1);
+    }
+#endif
     std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 } // namespace
@@ -28,6 +47,10 @@ StopSignals::~StopSignals() {
 
 int StopSignals::received() {
     return stopSignal;
+}
+
+void StopSignals::setProgressShown(bool shown) {
+    progressShown = shown ? 1 : 0;
 }
 
 } // namespace pantograb::cli

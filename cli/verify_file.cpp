@@ -1,8 +1,17 @@
 #include "verify_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace pantograb::cli {
 
@@ -22,18 +31,89 @@ int unreadable(const QString &path, const QString &why) {
     return 2;
 }
 
+// Why the file cannot be an image, asked before anything is read: a FIFO or a device would
+// make the read wait for ever or never end. Empty when it may be one.
+QString kind_problem(bool folder, bool regular, bool fifo, bool device, qint64 size) {
+    if (folder)
+        return QStringLiteral("is a folder");
+    if (fifo)
+        return QStringLiteral("is a FIFO");
+    if (device)
+        return QStringLiteral("is a device");
+    if (!regular)
+        return QStringLiteral("is not a regular file");
+    if (size == 0)
+        return QStringLiteral("is empty");
+    if (size > kLargestImage)
+        return QStringLiteral("is larger than 1 GiB");
+    return QString();
+}
+
+#ifndef _WIN32
+QString kind_problem(const struct stat &st) {
+    return kind_problem(S_ISDIR(st.st_mode), S_ISREG(st.st_mode), S_ISFIFO(st.st_mode),
+                        S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode), static_cast<qint64>(st.st_size));
+}
+
+// Reads the whole regular file `path` into `bytes`; the reason when it cannot.
+QString read_image(const QString &path, QByteArray &bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    QString problem = kind_problem(st);
+    if (!problem.isEmpty())
+        return problem;
+    // Without waiting, should it have become a FIFO since; what was opened is asked again.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (::fstat(fd, &st) != 0 || !(problem = kind_problem(st)).isEmpty()) {
+        ::close(fd);
+        return problem.isEmpty() ? QStringLiteral("cannot be examined") : problem;
+    }
+    bytes.resize(static_cast<int>(st.st_size));
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString why = n < 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                      : QStringLiteral("became shorter while it was read");
+            ::close(fd);
+            return why;
+        }
+        done += n;
+    }
+    ::close(fd);
+    return QString();
+}
+#else
+QString read_image(const QString &path, QByteArray &bytes) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        const QString problem = kind_problem(info.isDir(), info.isFile(), false, false, info.size());
+        if (!problem.isEmpty())
+            return problem;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    bytes = file.readAll();
+    if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return QString();
+}
+#endif
+
 } // namespace
 
 int verify_file(const QString &path, const VerifyRules &rules) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(path, file.errorString());
-    if (file.size() > kLargestImage)
-        return unreadable(path,
-                          QStringLiteral("larger than any cartridge image (%1 bytes)").arg(file.size()));
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
-        return unreadable(path, file.errorString());
+    QByteArray bytes;
+    const QString problem = read_image(path, bytes);
+    if (!problem.isEmpty())
+        return unreadable(path, problem);
 
     const auto *image = reinterpret_cast<const std::uint8_t *>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());

@@ -10,7 +10,9 @@ namespace pantograb::cli {
 
 // Prints "File CRC: 0x", the SHA-1, the verdict, the header checks and the warnings.
 // Returns the exit status: 0 when the image is verified and its header checksums agree,
-// 1 when not, 2 when the file cannot be read (said on stderr).
+// 1 when not, 2 when the file cannot be an image or cannot be read (said on stderr): it is
+// looked at before it is read, and a folder, a FIFO, a device, an empty file or one larger
+// than 1 GiB is refused at once.
 int verify_file(const QString &path, const VerifyRules &rules);
 
 } // namespace pantograb::cli

@@ -5,14 +5,19 @@
 #include "console_workers.h"
 #include "log_text.h"
 #include "progress_gate.h"
+#include "safe_save.h"
 #include "settings.h"
 #include "verdict_line.h"
 
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
 
 TabGui::TabGui(QWidget *parent)
     : QWidget(parent) {
@@ -62,6 +67,18 @@ TabGui::TabGui(QWidget *parent)
     setButtonsEnabled(true);
     consoleCode = pantograb::kCodeMd;
 
+    cancelWait_.setSingleShot(true);
+    cancelWait_.setInterval(1000);
+    connect(cancelButton, &QPushButton::clicked, &cancelWait_, qOverload<>(&QTimer::start));
+    connect(&cancelWait_, &QTimer::timeout, this, [this] {
+        if (!cancelButton->isEnabled())
+            return;
+        const QString waiting = tr("Waiting for the reader to answer...");
+        meterTimer_.stop();
+        progressBar->setFormat(waiting);
+        info(waiting);
+    });
+
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
@@ -86,10 +103,20 @@ TabGui::~TabGui() {
         r.info->canceled();
         r.dump->canceled();
     }
-    for (const Route &r : routes_) {
-        r.info->wait();
-        r.dump->wait();
-    }
+    // Long enough for a save under way to end (a cancel stops it before the image takes a
+    // name); a read that never returns is a reader that does not answer.
+    QDeadlineTimer deadline(10000);
+    bool hung = false;
+    for (const Route &r : routes_)
+        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || hung;
+    if (!hung)
+        return;
+    // Closing the window hid it already; a tab destroyed otherwise hides it here.
+    if (QWidget *top = window(); top->isVisible())
+        top->hide();
+    pantograb::remove_unfinished_save();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
@@ -167,6 +194,7 @@ void TabGui::info(QString text) {
 }
 
 void TabGui::print_error(int err) {
+    cancelWait_.stop();
     logView->appendOutcome(err, tr(">Success!"), tr(">Operation failure."));
     setProgress(0, 1);
     setButtonsEnabled(true);

@@ -38,7 +38,10 @@ class TabGui : public QWidget, public pantograb::SettingsHost {
 public:
     explicit TabGui(QWidget *parent = nullptr);
     // Asks every running worker to cancel and waits for it: a thread must not be
-    // destroyed while it runs.
+    // destroyed while it runs. A worker whose read the reader never answers cannot end
+    // (the system holds its thread until the drive answers or goes); after a few seconds
+    // the program then leaves at once, its windows already gone, and the system ends the
+    // thread with the process. A run that hangs in a read has nothing of its own on disk.
     ~TabGui() override;
 
     void setConsole(int code);
@@ -100,4 +103,7 @@ private:
     pantograb::ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;
+    // Started by Cancel: a run still going when it fires waits for a reader that does not
+    // answer, which the bar and the log then say.
+    QTimer cancelWait_;
 };

@@ -205,6 +205,10 @@
         <source>Reading data from ROM to file:</source>
         <translation>ROMのデータをファイルへ読み出しています:</translation>
     </message>
+    <message>
+        <source>Waiting for the reader to answer...</source>
+        <translation>リーダーの応答を待っています...</translation>
+    </message>
 </context>
 <context>
     <name>TabUpdate</name>
@@ -639,6 +643,10 @@
     <message>
         <source>No reader was found: connect it and wait until its drive appears, or name the drive with --device (PANTOGRAB_DEVICE in the window).</source>
         <translation>リーダーが見つかりません。リーダーを接続してドライブが現れるまで待つか、--device でドライブを指定してください (ウィンドウでは PANTOGRAB_DEVICE)。</translation>
+    </message>
+    <message>
+        <source>Info canceled.</source>
+        <translation>情報の取得を中止しました。</translation>
     </message>
     <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>

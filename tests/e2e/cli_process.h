@@ -49,6 +49,16 @@ inline CliRun run_cli(const QStringList &arguments, const QProcessEnvironment &e
     return run;
 }
 
+// The process's end as a shell reports it: 128 + the signal for a death by that signal.
+inline int shell_status(const QProcess &process) {
+    return process.exitStatus() == QProcess::CrashExit ? 128 + process.exitCode() : process.exitCode();
+}
+
+// The files in `dir`, hidden ones included.
+inline QStringList files_in(const QString &dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
 inline QByteArray read_all(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

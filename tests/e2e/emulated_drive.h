@@ -52,6 +52,8 @@ public:
     }
 
     QString root() const { return dir_.filePath("drive"); }
+    // The emulator's process, for a test that stops it as a reader that stops answering.
+    qint64 processId() const { return devsim_.processId(); }
     QString file(const QString &name) const { return dir_.filePath(name); }
 
 private:

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -23,10 +24,20 @@ int traced_window_reads(const QString &trace) {
     return read_all(trace).count("\"file\":\"DUMP.ROM\"");
 }
 
-// Files in `dir` other than the drive's own folders.
-QStringList files_in(const QString &dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
+// Stops the emulator for the life of the object, as a reader that no longer answers.
+class Stopped {
+public:
+    explicit Stopped(qint64 pid)
+        : pid_(static_cast<pid_t>(pid)) {
+        ::kill(pid_, SIGSTOP);
+    }
+    ~Stopped() { ::kill(pid_, SIGCONT); }
+    Stopped(const Stopped &) = delete;
+    Stopped &operator=(const Stopped &) = delete;
+
+private:
+    pid_t pid_;
+};
 
 } // namespace
 
@@ -41,17 +52,22 @@ private slots:
     }
 
     // The run is cancelled, not killed: no image, no temporary file, the old file as it was,
-    // and the status a shell expects of the signal.
+    // and the status a shell expects of the signal. With the reader stopped the run cannot
+    // stop; a second signal ends the program all the same, and leaves the same.
     void aSignalCancelsTheDump_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("status");
-        QTest::newRow("SIGINT") << int(SIGINT) << 130;
-        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+        QTest::addColumn<bool>("readerStopped");
+        QTest::newRow("SIGINT") << int(SIGINT) << 130 << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143 << false;
+        QTest::newRow("SIGINT twice, reader stopped") << int(SIGINT) << 130 << true;
+        QTest::newRow("SIGTERM twice, reader stopped") << int(SIGTERM) << 143 << true;
     }
 
     void aSignalCancelsTheDump() {
         QFETCH(int, signal);
         QFETCH(int, status);
+        QFETCH(bool, readerStopped);
         EmulatedDrive drive;
         QVERIFY(!make_image(drive.file("cart.gba"), {"--console", "gba", "--size", "4M"}).isEmpty());
         const QString trace = drive.file("trace.jsonl");
@@ -69,12 +85,25 @@ private slots:
                   {"--device", drive.root(), "dump", "gba", "--rom-size", "4194304", "--output", file});
         QVERIFY(cli.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(traced_reads(trace) >= 3, 20000);
-        QCOMPARE(::kill(static_cast<pid_t>(cli.processId()), signal), 0);
+        const auto pid = static_cast<pid_t>(cli.processId());
+        std::optional<Stopped> reader;
+        if (readerStopped)
+            reader.emplace(drive.processId());
+        QCOMPARE(::kill(pid, signal), 0);
+        if (readerStopped) {
+            // The run asks its worker to stop, which waits in a read the reader never answers.
+            QTest::qWait(300);
+            QCOMPARE(cli.state(), QProcess::Running);
+            QCOMPARE(::kill(pid, signal), 0);
+        }
+        // Only a guard against a hang: the end comes at once.
         QVERIFY(cli.waitForFinished(20000));
-        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(cli.exitCode(), status);
-        const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
-        QVERIFY2(lines.contains(">Operation failure."), qPrintable(lines.join('\n')));
+        QCOMPARE(shell_status(cli), status);
+        if (!readerStopped) {
+            QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+            const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+            QVERIFY2(lines.contains(">Operation failure."), qPrintable(lines.join('\n')));
+        }
         QCOMPARE(read_all(file), precious);
         QCOMPARE(files_in(out.path()), QStringList{"game.gba"});
     }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace e2e;
 
 class VerifyCliTest : public QObject {
@@ -94,6 +96,36 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.lines.isEmpty());
         QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    }
+
+    // Looked at before it is read: nothing that cannot be an image is read, or waited on.
+    void filesThatCannotBeImages_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("FIFO") << dir_.filePath("fifo") << "is a FIFO";
+        QTest::newRow("/dev/zero") << "/dev/zero"
+                                   << "is a device";
+        QTest::newRow("/dev/null") << "/dev/null"
+                                   << "is a device";
+        QTest::newRow("empty file") << dir_.filePath("empty") << "is empty";
+        QTest::newRow("folder") << dir_.path() << "is a folder";
+        QTest::newRow("sparse 2 GiB") << dir_.filePath("huge") << "is larger than 1 GiB";
+    }
+
+    void filesThatCannotBeImages() {
+        QFETCH(QString, path);
+        QFETCH(QString, says);
+        const QByteArray name = QFile::encodeName(path);
+        if (path.endsWith("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (path.endsWith("empty"))
+            QVERIFY(write_all(path, QByteArray()));
+        else if (path.endsWith("huge"))
+            QVERIFY(write_all(path, QByteArray()) && QFile(path).resize(2LL * 1024 * 1024 * 1024));
+        const CliRun run = run_cli({"verify", "gba", path});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.lines.isEmpty());
+        QCOMPARE(run.err.trimmed(), "pantograb-cli: " + path + ": " + says);
     }
 };
 

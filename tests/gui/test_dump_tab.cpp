@@ -422,6 +422,30 @@ private slots:
         }
     }
 
+    // A run that does not end soon after Cancel (here it waits for the device, which a
+    // thread of the test holds, as it would for a read that is not answered) says so.
+    void cancelSaysWhenTheRunCannotStop() {
+        TabGui tab;
+        std::promise<void> holding;
+        std::promise<void> release;
+        std::thread holder([&] {
+            std::lock_guard<std::mutex> busy(pantograb::device_lock());
+            holding.set_value();
+            release.get_future().wait();
+        });
+        holding.get_future().wait();
+        const int before = log_lines(tab.logView).size();
+        QTest::mouseClick(tab.infoButton, Qt::LeftButton);
+        QTest::mouseClick(tab.cancelButton, Qt::LeftButton);
+        const QString waiting = "Waiting for the reader to answer...";
+        QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList{waiting});
+        QCOMPARE(tab.progressBar->format(), waiting);
+        release.set_value();
+        holder.join();
+        QVERIFY(tab.infoWorker(pantograb::kCodeMd)->wait(10000));
+        QTRY_VERIFY(!tab.cancelButton->isEnabled());
+    }
+
     // Destroying the tab while workers run must wait for them, not abort the process.
     void destroyedWhileWorkersRun() {
         auto *tab = new TabGui;

@@ -34,6 +34,11 @@ public:
     // that address.
     bool readAddressed(std::uint32_t address, std::uint8_t *destination, std::uint32_t length);
 
+    // From now on every command and read first asks whether the run was cancelled, and
+    // fails without touching the device when it was: how a run whose reads are short
+    // probes (Info) stops between them.
+    void stopWhenCanceled() { stopWhenCanceled_ = true; }
+
     bool failed() const { return !failure_.isEmpty(); }
     // The log line that says what failed and where; empty while nothing failed.
     const QString &failure() const { return failure_; }
@@ -41,9 +46,11 @@ public:
 private:
     bool sent(int written, std::size_t length);
     bool check(int got, std::uint32_t length, const char *where, std::uint32_t position);
+    bool canceled();
 
     const WorkerIo &io_;
     QString failure_;
+    bool stopWhenCanceled_ = false;
 };
 
 // Reads `length` bytes at window offset `offset` and tells whether they are `expected`: how a

@@ -2,11 +2,11 @@
 
 #include "device_link.h"
 #include "device_run.h"
+#include "safe_save.h"
 #include "verify.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <future>
@@ -35,11 +35,7 @@ QString output_problem(const WorkerIo &io, const QString &fileName) {
     const QString problem = target_problem(io, fileName);
     if (!problem.isEmpty())
         return problem;
-    // The probe's temporary file goes with the probe, uncommitted.
-    QSaveFile probe(fileName);
-    if (!probe.open(QIODevice::WriteOnly))
-        return io.tr("The folder cannot take the file: %1").arg(probe.errorString());
-    return QString();
+    return folder_problem(io, fileName);
 }
 
 SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
@@ -48,35 +44,7 @@ SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::ui
     reason = target_problem(io, fileName);
     if (!reason.isEmpty())
         return SaveResult::Failed;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = io.tr("The folder cannot take the file: %1").arg(file.errorString());
-        return SaveResult::Failed;
-    }
-    std::size_t done = 0;
-    while (done < length) {
-        const qint64 n =
-            file.write(reinterpret_cast<const char *>(data + done), static_cast<qint64>(length - done));
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    if (done < length || !file.flush()) {
-        reason = io.tr("Can not write the file: %1").arg(file.errorString());
-        return SaveResult::Failed;
-    }
-    if (!sync_file(file.handle())) {
-        reason = io.tr("The system could not write the file to its disk.");
-        return SaveResult::Failed;
-    }
-    // The last moment at which a cancel keeps the old file.
-    if (io.cancelRequested())
-        return SaveResult::Canceled;
-    if (!file.commit()) {
-        reason = io.tr("Can not replace the file: %1").arg(file.errorString());
-        return SaveResult::Failed;
-    }
-    return SaveResult::Saved;
+    return save_file_safely(io, fileName, data, length, reason);
 }
 
 bool open_dump(const WorkerIo &io) {

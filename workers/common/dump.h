@@ -8,6 +8,7 @@
 
 #include "cartridge_link.h"
 #include "dump_result.h"
+#include "safe_save.h"
 #include "worker_io.h"
 
 #include <QString>
@@ -83,11 +84,10 @@ void fail_dump(const WorkerIo &io);
 // folder must take a new file.
 QString output_problem(const WorkerIo &io, const QString &fileName);
 
-enum class SaveResult { Saved, Failed, Canceled };
-
-// Writes the image beside the target, waits until it is on the disk, and renames it over
-// the target. A failure, or a cancel request before the rename, leaves an existing file as
-// it was and no temporary file; `reason` says why a save failed.
+// Asks the target again (the path may have changed during the reads), then saves the image
+// with save_file_safely: a failure, or a cancel request before the image takes the target's
+// name, leaves an existing file as it was and no temporary file; `reason` says why a save
+// failed.
 SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
                       std::size_t length, QString &reason);
 

@@ -10,6 +10,8 @@ void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
     if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;
     CartridgeLink link(io);
+    // Info reads in short probes, one after another: a cancel ends the run at the next.
+    link.stopWhenCanceled();
     AlignedBuffer block(plan.block);
     if ((plan.select && !plan.select(link)) ||
         (plan.block > 0 && (!block || !plan.read(link, block.data(), 0, plan.block)))) {
