@@ -13,6 +13,8 @@ const QString kRomSize = QStringLiteral("--rom-size");
 const QString kType = QStringLiteral("--type");
 const QString kOutput = QStringLiteral("--output");
 const QString kRequireVerified = QStringLiteral("--require-verified");
+const QString kNoReport = QStringLiteral("--no-report");
+const QString kReport = QStringLiteral("--report");
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -72,7 +74,7 @@ bool table_value(const QMap<QString, QString> &options, const QString &option, c
 
 bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
     const QStringList valueOptions{kDevice, kRomSize, kType, kOutput};
-    const QStringList flagOptions{kRequireVerified};
+    const QStringList flagOptions{kRequireVerified, kNoReport, kReport};
     QMap<QString, QString> options;
     QStringList positionals;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -161,8 +163,9 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
             error = QStringLiteral("verify needs an image file after the console.");
             return false;
         }
-        if (!options.isEmpty()) {
-            error = QStringLiteral("verify takes no option.");
+        out.writeReport = options.contains(kReport);
+        if (options.size() > (out.writeReport ? 1 : 0)) {
+            error = QStringLiteral("verify takes no option but %1.").arg(kReport);
             return false;
         }
         out.imageFile = positionals[2];
@@ -171,10 +174,8 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
 
     if (command == QLatin1String("info")) {
-        if (options.contains(kRomSize) || options.contains(kType) || options.contains(kOutput) ||
-            options.contains(kRequireVerified)) {
-            error = QStringLiteral("info takes no %1, %2, %3 or %4.")
-                        .arg(kRomSize, kType, kOutput, kRequireVerified);
+        if (options.size() > (out.deviceGiven ? 1 : 0)) {
+            error = QStringLiteral("info takes no option but %1.").arg(kDevice);
             return false;
         }
         out.action = Arguments::Action::Info;
@@ -191,7 +192,13 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         !table_value(options, kType, *out.console, SettingsList::MmcType, "cartridge type", out.dump.type,
                      error))
         return false;
+    if (options.contains(kReport)) {
+        error =
+            QStringLiteral("dump writes a report unless given %1; %2 is for verify.").arg(kNoReport, kReport);
+        return false;
+    }
     out.requireVerified = options.contains(kRequireVerified);
+    out.dump.report = !options.contains(kNoReport);
     out.action = Arguments::Action::Dump;
     return true;
 }
@@ -203,8 +210,8 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] find\n"
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
-            "                                   [--require-verified]\n"
-            "  pantograb-cli verify CONSOLE FILE\n"
+            "                                   [--require-verified] [--no-report]\n"
+            "  pantograb-cli verify CONSOLE FILE [--report]\n"
             "  pantograb-cli --help | --version\n"
             "\n"
             "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
@@ -223,9 +230,14 @@ QString usage_text() {
             "                    a value of the console's cartridge-type list (default: its first row);\n"
             "                    the md and sms dumps do not use it\n"
             "  --output FILE     dump: the image file; an existing file is replaced only by a complete "
-            "image\n"
+            "image.\n"
+            "                    An existing folder: the image is saved in it, named after the known dump\n"
+            "                    when verified, else CONSOLE-CRC32 (gba-1a2b3c4d.gba); an existing file\n"
+            "                    of that name is kept and the new one named \" (2)\", \" (3)\", ...\n"
             "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
             "kept)\n"
+            "  --no-report       dump: no report beside the image\n"
+            "  --report          verify: save the report beside the image, as a dump does\n"
             "  -h, --help        this text\n"
             "  --version         the version of the program\n"
             "\n"
@@ -239,6 +251,11 @@ QString usage_text() {
             "  header checksum (\"Header checksum: OK\") and any \"Warning: \" before \">Success!\".\n"
             "  verify prints the same lines after \"File CRC: 0x\".\n"
             "  dump prints \"Read N bytes in T s (R MB/s).\" just before its outcome.\n"
+            "  A saved image gets a report beside it, its name with \".txt\" appended: one \"Key: value\"\n"
+            "  per line (Program, Version, Date, Console, Reader, Firmware, ROM size, Type, File, Size,\n"
+            "  CRC-32, MD5, SHA-1, SHA-256, Verdict, Known dump, the header checks, Warning, Header title,\n"
+            "  Header code, Header region, Header version, Read time, Rate). One that cannot be written\n"
+            "  is a \"Warning: \" line; the image stays saved.\n"
             "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
             "  settings panel would hold after the run.\n"
             "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"

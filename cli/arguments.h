@@ -17,8 +17,9 @@ struct Arguments {
     DumpInput dump;
     // dump: exit with 1 when the saved image is not verified.
     bool requireVerified = false;
-    // verify: the image file.
+    // verify: the image file, and whether a report is saved beside it.
     QString imageFile;
+    bool writeReport = false;
 };
 
 // Parses the arguments after the program name. False on a usage error, with `error` saying why.

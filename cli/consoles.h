@@ -13,6 +13,8 @@ struct DumpInput {
     int romSize = 0;
     // The cartridge-type value; only the consoles whose row takes a type pass it on.
     int type = 0;
+    // A report is saved beside the image (--no-report: none).
+    bool report = true;
 };
 
 // The console named on the command line, or nullptr.

@@ -43,7 +43,8 @@ int main(int argc, char *argv[]) {
         return 0;
     }
     if (request.action == Arguments::Action::Verify)
-        return verify_file(request.imageFile, pantograb::console_workers(request.console->code)->verify);
+        return verify_file(request.imageFile, request.console->code,
+                           pantograb::console_workers(request.console->code)->verify, request.writeReport);
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
 

@@ -42,7 +42,8 @@ int Session::runInfo(const ConsoleEntry &console) {
 int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
-    worker->setRequest({console.code, input.romSize, console.takesType ? input.type : 0, input.fileName});
+    worker->setRequest(
+        {console.code, input.romSize, console.takesType ? input.type : 0, input.fileName, input.report});
     run(*worker);
     if (outcome_ < 0) {
         // A worker must end every dump with its outcome; without one nothing was saved for sure.

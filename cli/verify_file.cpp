@@ -1,5 +1,7 @@
 #include "verify_file.h"
 
+#include "dump_report.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -109,7 +111,7 @@ QString read_image(const QString &path, QByteArray &bytes) {
 
 } // namespace
 
-int verify_file(const QString &path, const VerifyRules &rules) {
+int verify_file(const QString &path, int console, const VerifyRules &rules, bool report) {
     QByteArray bytes;
     const QString problem = read_image(path, bytes);
     if (!problem.isEmpty())
@@ -122,6 +124,21 @@ int verify_file(const QString &path, const VerifyRules &rules) {
     print(QStringLiteral("File CRC: 0x") + QString::number(digest.crc, 16));
     for (const QString &line : verification_lines(verification))
         print(line);
+    if (report) {
+        DumpResult result;
+        result.request.console = console;
+        result.request.output = path;
+        result.outcome = DumpResult::Outcome::Saved;
+        result.size = static_cast<std::uint32_t>(size);
+        result.crc32 = digest.crc;
+        result.md5 = digest.md5;
+        result.sha1 = digest.sha1;
+        result.sha256 = digest.sha256;
+        result.verification = verification;
+        const QString warning = write_report(WorkerIo(), result);
+        if (!warning.isEmpty())
+            print(warning);
+    }
     std::fflush(stdout);
     return verification.passed() ? 0 : 1;
 }

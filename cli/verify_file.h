@@ -13,6 +13,8 @@ namespace pantograb::cli {
 // 1 when not, 2 when the file cannot be an image or cannot be read (said on stderr): it is
 // looked at before it is read, and a folder, a FIFO, a device, an empty file or one larger
 // than 1 GiB is refused at once.
-int verify_file(const QString &path, const VerifyRules &rules);
+// With `report`, the image's report is saved beside it as a dump saves one (the reader
+// fields say "none"); one that cannot be written is a "Warning: " line and changes no status.
+int verify_file(const QString &path, int console, const VerifyRules &rules, bool report = false);
 
 } // namespace pantograb::cli

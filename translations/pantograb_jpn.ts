@@ -652,6 +652,10 @@
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>
         <translation>警告: イメージは 0x%2 から最後まで %1 です。カートリッジはおそらく %3 バイトか、マッパーが必要です。</translation>
     </message>
+    <message>
+        <source>Warning: the report could not be written: %1</source>
+        <translation>警告: レポートを書き込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>

@@ -252,6 +252,46 @@ private slots:
         QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
     }
 
+    // An --output folder: the image is named after the known dump, else the console and the
+    // CRC-32; a file of that name is kept. --no-report writes no report.
+    void folderOutput_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("known dump") << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"}
+                                    << "Farbe (Germany)";
+        QTest::newRow("unknown image") << QStringList{"--size", "1M"} << "gba-%1";
+    }
+
+    void folderOutput() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, name);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart.gba"), QStringList{"--console", "gba"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error = drive.mount({"--console", "gba", "--rom", drive.file("cart.gba")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto crc = ::crc32(0, reinterpret_cast<const Bytef *>(rom.constData()), uInt(rom.size()));
+        name = name.arg(crc, 8, 16, QChar('0'));
+        QTemporaryDir folder;
+        QVERIFY(write_all(folder.filePath(name + ".gba"), "kept"));
+
+        const QStringList dump{"--device", drive.root(), "dump",
+                               "gba",      "--rom-size", QString::number(rom.size()),
+                               "--output", folder.path()};
+        const CliRun first = run_cli(dump);
+        QCOMPARE(first.exitCode, 0);
+        const QString second = folder.filePath(name + " (2).gba");
+        QVERIFY2(first.lines.contains("Save file success." + second), qPrintable(first.lines.join('\n')));
+        QVERIFY(read_all(second) == rom);
+        QVERIFY(read_all(folder.filePath(name + ".gba")) == "kept");
+        QVERIFY(QFile::exists(second + ".txt"));
+
+        QCOMPARE(run_cli(dump + QStringList{"--no-report"}).exitCode, 0);
+        const QString third = folder.filePath(name + " (3).gba");
+        QVERIFY(read_all(third) == rom);
+        QVERIFY(!QFile::exists(third + ".txt"));
+    }
+
     // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.
     void faultsFailTheDump_data() {
         QTest::addColumn<QStringList>("fault");

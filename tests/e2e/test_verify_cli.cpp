@@ -61,7 +61,7 @@ private slots:
         const QByteArray rom = make_image(path, image);
         QVERIFY(!rom.isEmpty());
 
-        const CliRun run = run_cli({"verify", image[1], path});
+        const CliRun run = run_cli({"verify", image[1], path, "--report"});
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.lines.value(0), crc_line(rom));
         QCOMPARE(run.lines.value(1),
@@ -74,6 +74,26 @@ private slots:
             QVERIFY2(want.endsWith("...") ? got.startsWith(want.chopped(3)) : got == want, qPrintable(got));
         }
         QVERIFY(run.err.isEmpty());
+
+        // The report of a dump, without a reader, settings or reads.
+        QMap<QString, QString> report;
+        for (const QString &line : QString::fromUtf8(read_all(path + ".txt")).split('\n', Qt::SkipEmptyParts))
+            report.insert(line.section(": ", 0, 0), line.section(": ", 1));
+        for (const char *key : {"Reader", "Firmware", "ROM size", "Type", "Read time", "Rate"})
+            QCOMPARE(report.value(key), QString("none"));
+        QCOMPARE(report.value("File"), QString(QTest::currentDataTag()));
+        QCOMPARE(report.value("SHA-256"),
+                 QString::fromLatin1(QCryptographicHash::hash(rom, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(report.value("Verdict"), run.lines[2]);
+        QCOMPARE(report.contains("Known dump"), run.lines[2].startsWith("Verified"));
+    }
+
+    // Without --report nothing is written beside the image.
+    void noReportUnlessAsked() {
+        const QString path = dir_.filePath("plain.gba");
+        QVERIFY(!make_image(path, {"--console", "gba", "--size", "1M"}).isEmpty());
+        QCOMPARE(run_cli({"verify", "gba", path}).exitCode, 1);
+        QVERIFY(!QFile::exists(path + ".txt"));
     }
 
     void unreadableFileOrUsage_data() {

@@ -201,12 +201,11 @@ private slots:
         QCOMPARE(QDir(out_.path()).entryList({"kept.md*"}, QDir::Files), QStringList{"kept.md"});
     }
 
-    // A FIFO, a socket, a device node or a folder is never replaced by the image; the run
-    // fails before it takes the device, and says why.
+    // A FIFO, a socket or a device node is never replaced by the image (a folder takes an
+    // image named in it); the run fails before it takes the device, and says why.
     void outputsThatAreNoFilesAreLeftAlone_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("FIFO") << "fifo";
-        QTest::newRow("folder") << "folder";
     }
 
     void outputsThatAreNoFilesAreLeftAlone() {

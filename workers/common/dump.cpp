@@ -1,15 +1,20 @@
 #include "dump.h"
 
+#include "console_table.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "dump_report.h"
+#include "file_names.h"
 #include "safe_save.h"
 #include "verify.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <system_error>
 
 namespace pantograb {
@@ -69,6 +74,8 @@ struct DumpRun {
     const WorkerIo &io;
     DumpResult result;
     AlignedBuffer image;
+    // Set when the output names a folder: the image is named in it once it is verified.
+    QString folder = QString();
 
     // Ends the run without a file: logs the reason lines and emits the failure outcome.
     bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed) {
@@ -84,7 +91,11 @@ struct DumpRun {
     // does a request without a ROM size.
     bool checkRequest() {
         const DumpRequest &request = result.request;
-        const QString problem = output_problem(io, request.output);
+        if (!request.output.isEmpty() && QFileInfo(request.output).isDir())
+            folder = request.output;
+        const QString problem = folder.isEmpty()
+                                    ? output_problem(io, request.output)
+                                    : folder_problem(io, QDir(folder).filePath(QStringLiteral("image")));
         if (!problem.isEmpty())
             return fail({io.tr("Save file error.") + request.output, problem});
         if (request.romSize <= 0)
@@ -146,15 +157,24 @@ struct DumpRun {
         const std::uint32_t size = result.size;
         const VerifyRules rules = io.verify;
         const auto check = [bytes, size, rules] {
-            const ImageDigest sums = digest_image(bytes, size, prefix_sizes(rules, size));
-            return std::make_pair(verify_image(bytes, size, sums, rules), sums.crc);
+            ImageDigest sums = digest_image(bytes, size, prefix_sizes(rules, size));
+            Verification verification = verify_image(bytes, size, sums, rules);
+            return std::make_pair(std::move(verification), std::move(sums));
         };
-        std::future<std::pair<Verification, std::uint32_t>> checking;
-        try {
-            checking = std::async(std::launch::async, check);
-        } catch (const std::system_error &) {
-            // No thread to be had: the checks run after the save instead.
-            checking = std::async(std::launch::deferred, check);
+        using Checked = std::pair<Verification, ImageDigest>;
+        // A name made from the verdict waits for the checks.
+        std::optional<Checked> checked;
+        std::future<Checked> checking;
+        if (!folder.isEmpty()) {
+            checked = check();
+            result.request.output = name_in_folder(checked->first, checked->second.crc);
+        } else {
+            try {
+                checking = std::async(std::launch::async, check);
+            } catch (const std::system_error &) {
+                // No thread to be had: the checks run after the save instead.
+                checking = std::async(std::launch::deferred, check);
+            }
         }
 
         QString reason;
@@ -169,12 +189,28 @@ struct DumpRun {
         case SaveResult::Failed:
             return fail({io.tr("Save file error.") + result.request.output, reason});
         }
-        auto [verification, crc] = checking.get();
+        auto [verification, sums] = checked ? std::move(*checked) : checking.get();
         result.verification = std::move(verification);
-        result.crc32 = crc;
-        result.sha1 = result.verification.sha1;
+        result.crc32 = sums.crc;
+        result.md5 = sums.md5;
+        result.sha1 = sums.sha1;
+        result.sha256 = sums.sha256;
         result.outcome = DumpResult::Outcome::Saved;
         return true;
+    }
+
+    // The image's path in `folder`: the known dump's title when verified, else the console
+    // and the CRC-32; an existing file is never replaced.
+    QString name_in_folder(const Verification &verification, std::uint32_t crc) const {
+        const int console = result.request.console;
+        QString base = file_name_from_title(known_dump_title(verification));
+        if (base.isEmpty()) {
+            const ConsoleEntry *entry = console_by_code(console);
+            base = QStringLiteral("%1-%2")
+                       .arg(QString::fromUtf8(entry ? entry->cliName : "rom"))
+                       .arg(crc, 8, 16, QLatin1Char('0'));
+        }
+        return unused_file_name(folder, base, console_extension(console));
     }
 
     // The lines, the verdict and the outcome of a saved image.
@@ -182,6 +218,11 @@ struct DumpRun {
         // The verdict reaches the window before the timing line, which ends every dump.
         QStringList lines = saved_lines(io, result);
         const QString timing = lines.takeLast();
+        if (result.request.report) {
+            const QString warning = write_report(io, result);
+            if (!warning.isEmpty())
+                lines << warning;
+        }
         for (const QString &line : lines)
             io.log(line);
         if (io.verdict)

@@ -14,10 +14,11 @@
 namespace pantograb {
 
 struct DumpRequest {
-    int console = 0; // the console code
-    int romSize = 0; // bytes, as chosen in the panel or given on the command line
-    int type = 0;    // the cartridge-type value, for the consoles whose row takes one
-    QString output;  // the image file
+    int console = 0;    // the console code
+    int romSize = 0;    // bytes, as chosen in the panel or given on the command line
+    int type = 0;       // the cartridge-type value, for the consoles whose row takes one
+    QString output;     // the image file
+    bool report = true; // a report is saved beside the image
 };
 
 struct DumpResult {
@@ -35,7 +36,9 @@ struct DumpResult {
     // The saved image.
     std::uint32_t size = 0;
     std::uint32_t crc32 = 0;
-    QByteArray sha1; // 20 bytes
+    QByteArray md5;    // 16 bytes
+    QByteArray sha1;   // 20 bytes
+    QByteArray sha256; // 32 bytes
     // Verdict, matched entry, header checks, warnings and the decoded header fields.
     Verification verification;
     qint64 readNs = 0; // the reads, from the select commands to the last unit

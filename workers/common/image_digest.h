@@ -1,5 +1,5 @@
-// The CRC-32 and SHA-1 of an image, with the CRC-32 of some of its first bytes, computed
-// in one pass.
+// The CRC-32, MD5, SHA-1 and SHA-256 of an image, with the CRC-32 of some of its first bytes,
+// computed in one pass.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +13,9 @@ namespace pantograb {
 
 struct ImageDigest {
     std::uint32_t crc = 0;
-    QByteArray sha1; // 20 bytes
+    QByteArray md5;    // 16 bytes
+    QByteArray sha1;   // 20 bytes
+    QByteArray sha256; // 32 bytes
     // (length, CRC-32 of the image's first `length` bytes), for every length asked for that
     // is below the image's size, ascending.
     std::vector<std::pair<std::size_t, std::uint32_t>> prefixCrcs;

@@ -254,6 +254,14 @@ QStringList verification_lines(const Verification &verification) {
     return lines;
 }
 
+QString known_dump_text(const Verification &verification) {
+    return verification.verified() ? about(verification, *verification.match) : QString();
+}
+
+QString known_dump_title(const Verification &verification) {
+    return verification.verified() ? text(verification, verification.match->title) : QString();
+}
+
 QString verification_summary(const Verification &verification) {
     QString summary = verdict_line(verification);
     for (const HeaderCheck &check : verification.checks) {

@@ -131,6 +131,11 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 // translated in the context "Workers", the same for the window and the command line.
 QStringList verification_lines(const Verification &verification);
 
+// The known dump a verified image matches, as "Title (Publisher, Year)", and its title alone;
+// empty when the image is not verified.
+QString known_dump_text(const Verification &verification);
+QString known_dump_title(const Verification &verification);
+
 // One line for the window's status line: the verdict, the log line of each header check that
 // failed, and whether a warning asks for a look at the log.
 QString verification_summary(const Verification &verification);

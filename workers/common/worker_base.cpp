@@ -15,7 +15,7 @@ WorkerIo WorkerBase::io() {
 }
 
 DumpRequest WorkerBase::request() const {
-    return {consoleCode, romSize, mmcType, fileName};
+    return {consoleCode, romSize, mmcType, fileName, writeReport};
 }
 
 void WorkerBase::setRequest(const DumpRequest &request) {
@@ -23,6 +23,7 @@ void WorkerBase::setRequest(const DumpRequest &request) {
     romSize = request.romSize;
     mmcType = request.type;
     fileName = request.output;
+    writeReport = request.report;
 }
 
 } // namespace pantograb

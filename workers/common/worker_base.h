@@ -31,6 +31,8 @@ public:
     QString fileName;
     int romSize = 0;
     int mmcType = 0;
+    // Dump workers: a report is saved beside the image.
+    bool writeReport = true;
     // Dump workers: the known dumps and the header rules a saved image is verified with, and
     // the console code, from the console's row (console_workers.h).
     VerifyRules verify;

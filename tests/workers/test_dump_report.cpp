@@ -1,0 +1,186 @@
+// The report beside every saved image: its keys in order, its sums against sums taken here,
+// and what happens when it cannot be written or the dump fails.
+#include "console_table.h"
+#include "console_workers.h"
+#include "dump_report.h"
+#include "emulated_reader.h"
+#include "worker_harness.h"
+
+#include "devsim/mkrom/builder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pantograb;
+
+namespace {
+
+// The report's lines as (key, value) pairs, in order.
+QList<QPair<QString, QString>> report_of(const QString &image) {
+    QList<QPair<QString, QString>> pairs;
+    const QString text = QString::fromUtf8(file_bytes(report_file_name(image)));
+    if (!text.endsWith('\n'))
+        return pairs;
+    for (const QString &line : text.chopped(1).split('\n')) {
+        const int colon = line.indexOf(": ");
+        pairs << qMakePair(line.left(colon), line.mid(colon + 2));
+    }
+    return pairs;
+}
+
+QString hash_of(const QByteArray &bytes, QCryptographicHash::Algorithm algorithm) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+}
+
+const QStringList kFirstKeys{"Program",  "Version",  "Date",  "Console", "Reader",
+                             "Firmware", "ROM size", "Type",  "File",    "Size",
+                             "CRC-32",   "MD5",      "SHA-1", "SHA-256", "Verdict"};
+
+} // namespace
+
+class DumpReportTest : public QObject {
+    Q_OBJECT
+
+    test::EmulatedReader bench_;
+    QTemporaryDir out_;
+
+    std::unique_ptr<WorkerBase> dumpWorker(int code, int romSize, int mmcType, const QString &name) {
+        std::unique_ptr<WorkerBase> worker = console_workers(code)->makeDump();
+        worker->fileName = out_.filePath(name);
+        worker->romSize = romSize;
+        worker->mmcType = mmcType;
+        return worker;
+    }
+
+    void insert(int code, int size) {
+        devsim::mkrom::ImageSpec wanted;
+        wanted.console = devsim::Console(code);
+        wanted.size = std::uint64_t(size);
+        if (code == kCodeGb)
+            wanted.gbType = 0x01; // MBC1
+        bench_.insert(wanted.console, devsim::mkrom::buildImage(wanted));
+    }
+
+private slots:
+    void reportOfEachConsole_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("mmcType");
+        QTest::addColumn<QString>("romSizeText");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QStringList>("headerKeys"); // after the checks
+
+        const QStringList code{"Header title", "Header code", "Header region", "Header version"};
+        QTest::newRow("md") << int(kCodeMd) << 0x80000 << 0 << "524288 (512 Kbytes)"
+                            << "none" << code;
+        QTest::newRow("sms") << int(kCodeSms) << 0x20000 << 0 << "131072 (128 Kbytes)"
+                             << "none" << QStringList{"Header code", "Header region", "Header version"};
+        QTest::newRow("msx") << int(kCodeMsx) << 0x8000 << 0 << "32768 (32 Kbytes)"
+                             << "0 (standard (no mapper))" << QStringList{};
+        QTest::newRow("sfc") << int(kCodeSfc) << 0x100000 << 1 << "1048576 (8 Mbit)"
+                             << "1 (LOROM)" << QStringList{"Header title", "Header region", "Header version"};
+        QTest::newRow("gb") << int(kCodeGb) << 0x20000 << 1 << "131072 (128KB)"
+                            << "1 (MBC1)" << QStringList{"Header title", "Header region", "Header version"};
+        QTest::newRow("gba") << int(kCodeGba) << 0x100000 << 0 << "1048576 (8Mbit)"
+                             << "none" << code;
+    }
+
+    void reportOfEachConsole() {
+        QFETCH(int, code);
+        QFETCH(int, size);
+        QFETCH(int, mmcType);
+        QFETCH(QString, romSizeText);
+        QFETCH(QString, typeText);
+        QFETCH(QStringList, headerKeys);
+        insert(code, size);
+        const QString name = QString(QTest::currentDataTag()) + ".rom";
+        std::unique_ptr<WorkerBase> worker = dumpWorker(code, size, mmcType, name);
+        const WorkerTrace trace = run_worker(*worker);
+        QCOMPARE(trace.outcomes, QList<int>{1});
+
+        const QByteArray saved = file_bytes(worker->fileName);
+        QCOMPARE(saved.size(), size);
+        const auto report = report_of(worker->fileName);
+        QStringList keys;
+        QMap<QString, QString> values;
+        for (const auto &[key, value] : report) {
+            keys << key;
+            values.insert(key, value);
+        }
+        QCOMPARE(keys.mid(0, kFirstKeys.size()), kFirstKeys);
+
+        // The verdict and the header checks as the log has them, then the header's fields.
+        const int checks = trace.lines.size() - 4; // after the success, CRC, SHA-1 and verdict lines
+        QStringList rest;
+        for (int i = 0; i < checks; ++i)
+            rest << trace.lines[4 + i].section(": ", 0, 0);
+        rest << headerKeys << "Read time"
+             << "Rate";
+        QCOMPARE(keys.mid(kFirstKeys.size()).join(", "), rest.join(", "));
+        QCOMPARE(values["Verdict"], trace.lines[3]);
+        for (int i = 0; i < checks; ++i)
+            QCOMPARE(values[rest[i]], trace.lines[4 + i].section(": ", 1));
+
+        const ConsoleEntry *console = console_by_code(code);
+        QCOMPARE(values["Program"], QString("Pantograb"));
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d+").match(values["Version"]).hasMatch(),
+                 qPrintable(values["Version"]));
+        const QDateTime date = QDateTime::fromString(values["Date"], Qt::ISODate);
+        QVERIFY2(values["Date"].endsWith('Z') && qAbs(date.secsTo(QDateTime::currentDateTimeUtc())) < 60,
+                 qPrintable(values["Date"]));
+        QCOMPARE(values["Console"], QString(console->name));
+        QCOMPARE(values["Reader"], worker->result().readerLabel);
+        QVERIFY(values["Firmware"] != "none");
+        QCOMPARE(values["ROM size"], romSizeText);
+        QCOMPARE(values["Type"], typeText);
+        QCOMPARE(values["File"], name);
+        QCOMPARE(values["Size"], QString::number(size));
+        const auto crc = ::crc32(0, reinterpret_cast<const Bytef *>(saved.constData()), uInt(saved.size()));
+        QCOMPARE(values["CRC-32"], QString("%1").arg(crc, 8, 16, QChar('0')));
+        QCOMPARE(values["MD5"], hash_of(saved, QCryptographicHash::Md5));
+        QCOMPARE(values["SHA-1"], hash_of(saved, QCryptographicHash::Sha1));
+        QCOMPARE(values["SHA-256"], hash_of(saved, QCryptographicHash::Sha256));
+        if (headerKeys.contains("Header title"))
+            QVERIFY2(values["Header title"].startsWith("PANTOGRAB"), qPrintable(values["Header title"]));
+        QVERIFY(QRegularExpression("^\\d+\\.\\d\\d s$").match(values["Read time"]).hasMatch());
+        QVERIFY(QRegularExpression("^\\d+\\.\\d\\d MB/s$").match(values["Rate"]).hasMatch());
+    }
+
+    // A report that cannot be written costs a warning, not the image.
+    void unwritableReportWarns() {
+        insert(kCodeGba, 0x100000);
+        std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGba, 0x100000, 0, "blocked.gba");
+        QVERIFY(QDir(out_.path()).mkdir("blocked.gba.txt"));
+        const WorkerTrace trace = run_worker(*worker);
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(file_bytes(worker->fileName).size(), 0x100000);
+        QCOMPARE(trace.lines.last(),
+                 QString("Warning: the report could not be written: The output is a folder."));
+        QVERIFY(QFileInfo(report_file_name(worker->fileName)).isDir());
+    }
+
+    // A failed dump keeps the old report; a dump asked for none writes none.
+    void failedOrUnwantedWritesNone() {
+        insert(kCodeGba, 0x100000);
+        std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGba, 0x100000, 0, "old.gba");
+        const QString old = report_file_name(worker->fileName);
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old report\n") > 0);
+        file.close();
+        bench_.reader().failReadsAfter(3);
+        QCOMPARE(run_worker(*worker).outcomes, QList<int>{0});
+        QCOMPARE(file_bytes(old), QByteArray("old report\n"));
+
+        bench_.restart();
+        worker->fileName = out_.filePath("unwanted.gba");
+        worker->writeReport = false;
+        QCOMPARE(run_worker(*worker).outcomes, QList<int>{1});
+        QVERIFY(QFile::exists(worker->fileName));
+        QVERIFY(!QFile::exists(report_file_name(worker->fileName)));
+    }
+};
+
+QTEST_GUILESS_MAIN(DumpReportTest)
+#include "test_dump_report.moc"

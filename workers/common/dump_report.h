@@ -1,0 +1,26 @@
+// The text report saved beside every image: what a collector keeps of a dump, and what the
+// lists of preserved dumps ask for when one is submitted. One "Key: value" line each, UTF-8;
+// the keys are English and never translated, so that tools can read them.
+#pragma once
+
+#include "dump_result.h"
+#include "worker_io.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace pantograb {
+
+// "game.gba" gives "game.gba.txt".
+QString report_file_name(const QString &imageFile);
+
+// The report of a saved image, made at `when`. The reader and the settings say "none" when
+// the result has none (an image verified from disk).
+QString report_text(const DumpResult &result, const QDateTime &when);
+
+// Saves the report of `result` beside its image the way images are saved. Returns the line
+// that says it could not be written ("Warning: the report could not be written: ..."), else
+// empty. A cancel request no longer stops it: the image is saved.
+QString write_report(const WorkerIo &io, const DumpResult &result);
+
+} // namespace pantograb
