@@ -143,7 +143,7 @@ done
 printf 'start-up alone, median of 21: pantograb-cli --help %.1f ms, a C program %.1f ms\n' \
   "$(printf '%s\n' "${startup_client[@]}" | median | awk '{ print $1 * 1000 }')" \
   "$(printf '%s\n' "${startup_c[@]}" | median | awk '{ print $1 * 1000 }')"
-# Every client dump sums its image (CRC-32, SHA-1) and checks it on a thread of its own while it
+# Every client dump sums its image (CRC-32, MD5, SHA-1, SHA-256) and checks it on a thread of its own while it
 # saves: this is that work alone for the largest size option.
 echo "verification, best of three: $("$bin/pantograb-bench-verify" gba 67108864)"
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

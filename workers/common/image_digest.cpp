@@ -9,21 +9,6 @@
 
 namespace pantograb {
 
-namespace {
-
-// QCryptographicHash takes an int length: larger runs go in pieces.
-void add_to(QCryptographicHash &hash, const std::uint8_t *data, std::size_t length) {
-    constexpr std::size_t kPiece = std::size_t(1) << 30;
-    while (length > 0) {
-        const std::size_t piece = std::min(length, kPiece);
-        hash.addData(reinterpret_cast<const char *>(data), static_cast<int>(piece));
-        data += piece;
-        length -= piece;
-    }
-}
-
-} // namespace
-
 QByteArray sha1_of(const std::uint8_t *data, std::size_t length) {
     Sha1 sha1;
     sha1.add(data, length);
@@ -38,12 +23,17 @@ ImageDigest digest_image(const std::uint8_t *image, std::size_t size,
     QCryptographicHash sha256(QCryptographicHash::Sha256);
     std::uint32_t crc = 0;
     std::size_t done = 0;
+    // Each piece goes through every sum while it is still in the processor's cache.
+    constexpr std::size_t kPiece = 64 * 1024;
     const auto hash_to = [&](std::size_t end) {
-        crc = crc32_continue(crc, image + done, end - done);
-        sha1.add(image + done, end - done);
-        add_to(md5, image + done, end - done);
-        add_to(sha256, image + done, end - done);
-        done = end;
+        while (done < end) {
+            const std::size_t length = std::min(kPiece, end - done);
+            crc = crc32_continue(crc, image + done, length);
+            sha1.add(image + done, length);
+            md5.addData(reinterpret_cast<const char *>(image + done), static_cast<int>(length));
+            sha256.addData(reinterpret_cast<const char *>(image + done), static_cast<int>(length));
+            done += length;
+        }
     };
     // The pass stops at each prefix length below the size and takes its CRC-32 there.
     for (const std::size_t length : prefixes) {
