@@ -2,6 +2,7 @@
 #include "arguments.h"
 #include "console_workers.h"
 #include "device_link.h"
+#include "log_text.h"
 #include "session.h"
 #include "verify_file.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char *argv[]) {
     Arguments request;
     QString error;
     if (!parse_arguments(arguments, request, error)) {
-        std::fprintf(stderr, "pantograb-cli: %s\nTry 'pantograb-cli --help'.\n", error.toUtf8().constData());
+        std::fprintf(stderr, "pantograb-cli: %s\nTry 'pantograb-cli --help'.\n",
+                     pantograb::shown_line(error).toUtf8().constData());
         return 2;
     }
     if (request.action == Arguments::Action::Help) {
@@ -46,7 +48,9 @@ int main(int argc, char *argv[]) {
             std::puts("Can not open dump device.");
             return 1;
         }
-        std::printf("%s\n", pantograb::device_root().c_str());
+        // A mount point is named after the drive's label, which the drive chooses.
+        const QString root = QFile::decodeName(QByteArray::fromStdString(pantograb::device_root()));
+        std::printf("%s\n", pantograb::shown_line(root).toUtf8().constData());
         return 0;
     }
 

@@ -82,11 +82,11 @@ int send_command(std::uint8_t *sectors, unsigned length) {
         return 0;
     for (unsigned at = 0; at < length; at += kSectorSize)
         frame(sectors + at);
-    return write_whole_file(device_file("CMD.CMD"), sectors, static_cast<int>(length));
+    return write_command(sectors, static_cast<int>(length));
 }
 
 int send_sector(const Sector &sector) {
-    return write_whole_file(device_file("CMD.CMD"), sector.data(), static_cast<int>(sector.size()));
+    return write_command(sector.data(), static_cast<int>(sector.size()));
 }
 
 int send_sectors(const std::vector<Sector> &sectors) {
@@ -96,7 +96,7 @@ int send_sectors(const std::vector<Sector> &sectors) {
     bytes.reserve(sectors.size() * kSectorSize);
     for (const Sector &sector : sectors)
         bytes.insert(bytes.end(), sector.begin(), sector.end());
-    return write_whole_file(device_file("CMD.CMD"), bytes.data(), static_cast<int>(bytes.size()));
+    return write_command(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace pantograb
