@@ -640,6 +640,38 @@
         <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
         <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
     </message>
+    <message>
+        <source>The reader stopped answering: was it unplugged?</source>
+        <translation>リーダーが応答しなくなりました: 取り外されましたか?</translation>
+    </message>
+    <message>
+        <source>The reader&apos;s files are not what a reader has: %1 is %2.</source>
+        <translation>リーダーのファイルが本来のものではありません: %1 は%2。</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO です</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイスです</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>on another drive</source>
+        <translation>別のドライブにあります</translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>

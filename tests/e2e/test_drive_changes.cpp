@@ -89,7 +89,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(traced_window_reads(trace) >= 2 || cli.state() == QProcess::NotRunning,
                                  20000);
         QCOMPARE(QProcess::execute("fusermount3", {"-u", "-z", drive.root()}), 0);
-        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(60000));
         const QStringList lines = stdout_lines(cli);
         const QString out = lines.join('\n');
 
@@ -139,7 +139,7 @@ private slots:
                                                           drive.file("cart.gba"), "--trace", newcomerTrace});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(drive.root() + "/D-DRIVER.DMP"), 10000);
 
-        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(60000));
         const QStringList lines = stdout_lines(cli);
         QProcess::execute("fusermount3", {"-u", drive.root()});
         QVERIFY(newcomer.waitForFinished(10000));
