@@ -49,18 +49,23 @@ private slots:
     // its files) while a dump or an Info runs. The run's open files still reach the detached
     // reader, so the run may end well with the exact image; otherwise it fails, keeps the old
     // file and says that the reader is gone. Never a wrong image called good, and nothing is
-    // written into the folder under the mount point.
+    // written into the folder under the mount point. With another emulator mounted in its
+    // place the run fails for sure, and not one command reaches the newcomer.
     void aDetachedDriveNeverGivesAWrongResult_data() {
         QTest::addColumn<QString>("console");
         QTest::addColumn<QStringList>("image");
         QTest::addColumn<QStringList>("run");
+        QTest::addColumn<bool>("replaced");
         const QStringList gba{"--size", "4M", "--game-code", "BPRE"};
         const QStringList gb{"--size", "1M", "--gb-type", "0x1B"};
-        QTest::newRow("gba dump") << "gba" << gba << QStringList{"dump", "gba", "--rom-size", "4194304"};
+        const QStringList gbaDump{"dump", "gba", "--rom-size", "4194304"};
+        QTest::newRow("gba dump") << "gba" << gba << gbaDump << false;
         QTest::newRow("gb dump") << "gb" << gb
-                                 << QStringList{"dump", "gb", "--rom-size", "1048576", "--type", "4"};
-        QTest::newRow("gba info") << "gba" << gba << QStringList{"info", "gba"};
-        QTest::newRow("gb info") << "gb" << gb << QStringList{"info", "gb"};
+                                 << QStringList{"dump", "gb", "--rom-size", "1048576", "--type", "4"}
+                                 << false;
+        QTest::newRow("gba info") << "gba" << gba << QStringList{"info", "gba"} << false;
+        QTest::newRow("gb info") << "gb" << gb << QStringList{"info", "gb"} << false;
+        QTest::newRow("gba dump, another drive mounted in its place") << "gba" << gba << gbaDump << true;
     }
 
     void aDetachedDriveNeverGivesAWrongResult() {
@@ -69,29 +74,47 @@ private slots:
         QFETCH(QString, console);
         QFETCH(QStringList, image);
         QFETCH(QStringList, run);
+        QFETCH(bool, replaced);
         EmulatedDrive drive;
-        const QByteArray rom = make_image(drive.file("cart"), QStringList{"--console", console} + image);
+        const QString cart = drive.file("cart");
+        const QByteArray rom = make_image(cart, QStringList{"--console", console} + image);
         QVERIFY(!rom.isEmpty());
         const QString trace = drive.file("trace.jsonl");
-        const QString error = drive.mount(
-            {"--console", console, "--rom", drive.file("cart"), "--latency-us", "5000", "--trace", trace});
+        const QString error =
+            drive.mount({"--console", console, "--rom", cart, "--latency-us", "5000", "--trace", trace});
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const bool dump = run[0] == "dump";
         const QString file = drive.file("saved");
-        const QByteArray precious("the dump of last week");
-        QVERIFY(write_all(file, precious));
+        const QByteArray kept("the dump of last week");
+        QVERIFY(write_all(file, kept));
+        if (dump)
+            run << "--output" << file;
 
         QProcess cli;
         cli.setProcessEnvironment(clean_environment());
-        cli.start(QStringLiteral(PANTOGRAB_CLI), QStringList{"--device", drive.root()} + run +
-                                                     (dump ? QStringList{"--output", file} : QStringList{}));
+        cli.start(QStringLiteral(PANTOGRAB_CLI), QStringList{"--device", drive.root()} + run);
         QVERIFY(cli.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(traced_window_reads(trace) >= 2 || cli.state() == QProcess::NotRunning,
                                  20000);
         QCOMPARE(QProcess::execute("fusermount3", {"-u", "-z", drive.root()}), 0);
+        const QString newcomerTrace = drive.file("newcomer.jsonl");
+        QProcess newcomer;
+        if (replaced) {
+            newcomer.start(QStringLiteral(PANTOGRAB_DEVSIM),
+                           {drive.root(), "--console", console, "--rom", cart, "--trace", newcomerTrace});
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(drive.root() + "/D-DRIVER.DMP"), 10000);
+        } else {
+            QVERIFY2(entries(drive.root()).isEmpty(), qPrintable(entries(drive.root()).join(' ')));
+        }
         QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(60000));
         const QStringList lines = stdout_lines(cli);
         const QString out = lines.join('\n');
+        if (replaced) {
+            QProcess::execute("fusermount3", {"-u", drive.root()});
+            QVERIFY(newcomer.waitForFinished(10000));
+            QVERIFY2(!read_all(newcomerTrace).contains("\"type\":\"command\""), qPrintable(out));
+            QCOMPARE(cli.exitCode(), 1);
+        }
 
         QVERIFY2(entries(drive.root()).isEmpty(), qPrintable(entries(drive.root()).join(' ')));
         if (cli.exitCode() == 0) {
@@ -103,52 +126,11 @@ private slots:
         } else {
             QCOMPARE(cli.exitCode(), 1);
             QVERIFY2(lines.contains(kGone), qPrintable(out));
-            QCOMPARE(read_all(file), precious);
+            QCOMPARE(read_all(file), kept);
             if (dump)
                 QVERIFY2(lines.contains("No file was written.") && lines.contains(">Operation failure."),
                          qPrintable(out));
         }
-    }
-
-    // Another emulator is mounted where the reader was while a dump runs: the dump fails and
-    // not one command reaches the newcomer.
-    void aDriveReplacedMidDumpFailsIt() {
-        if (!fuseMissing_.isEmpty())
-            QSKIP(qPrintable(fuseMissing_));
-        EmulatedDrive drive;
-        const QByteArray rom = make_image(drive.file("cart.gba"), {"--console", "gba", "--size", "4M"});
-        QVERIFY(!rom.isEmpty());
-        const QString trace = drive.file("trace.jsonl");
-        const QString error = drive.mount(
-            {"--console", "gba", "--rom", drive.file("cart.gba"), "--latency-us", "20000", "--trace", trace});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString file = drive.file("saved.gba");
-        const QByteArray precious("the dump of last week");
-        QVERIFY(write_all(file, precious));
-
-        QProcess cli;
-        cli.setProcessEnvironment(clean_environment());
-        cli.start(QStringLiteral(PANTOGRAB_CLI),
-                  {"--device", drive.root(), "dump", "gba", "--rom-size", "4194304", "--output", file});
-        QVERIFY(cli.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(traced_window_reads(trace) >= 3, 20000);
-        QCOMPARE(QProcess::execute("fusermount3", {"-u", "-z", drive.root()}), 0);
-        const QString newcomerTrace = drive.file("newcomer.jsonl");
-        QProcess newcomer;
-        newcomer.start(QStringLiteral(PANTOGRAB_DEVSIM), {drive.root(), "--console", "gba", "--rom",
-                                                          drive.file("cart.gba"), "--trace", newcomerTrace});
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(drive.root() + "/D-DRIVER.DMP"), 10000);
-
-        QVERIFY(cli.state() == QProcess::NotRunning || cli.waitForFinished(60000));
-        const QStringList lines = stdout_lines(cli);
-        QProcess::execute("fusermount3", {"-u", drive.root()});
-        QVERIFY(newcomer.waitForFinished(10000));
-        QCOMPARE(cli.exitCode(), 1);
-        QVERIFY2(lines.contains(kGone) && lines.contains("No file was written."),
-                 qPrintable(lines.join('\n')));
-        QCOMPARE(read_all(file), precious);
-        QVERIFY2(!read_all(newcomerTrace).contains("\"type\":\"command\""),
-                 read_all(newcomerTrace).constData());
     }
 
     // A drive (any file system with links) whose device file is a link: the run refuses it
