@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-#include <unistd.h>
+#include <memory>
 
 using namespace e2e;
 
@@ -99,6 +99,12 @@ private slots:
         QCOMPARE(QProcess::execute("fusermount3", {"-u", "-z", drive.root()}), 0);
         const QString newcomerTrace = drive.file("newcomer.jsonl");
         QProcess newcomer;
+        // Whatever the outcome, the newcomer leaves no mount behind.
+        const auto unmount = [&newcomer, &drive](void *) {
+            if (newcomer.state() != QProcess::NotRunning)
+                QProcess::execute("fusermount3", {"-u", "-z", drive.root()});
+        };
+        const std::unique_ptr<void, decltype(unmount)> newcomerMount(&newcomer, unmount);
         if (replaced) {
             newcomer.start(QStringLiteral(PANTOGRAB_DEVSIM),
                            {drive.root(), "--console", console, "--rom", cart, "--trace", newcomerTrace});
