@@ -649,6 +649,38 @@
         <translation>情報の取得を中止しました。</translation>
     </message>
     <message>
+        <source>The reader stopped answering: was it unplugged?</source>
+        <translation>リーダーが応答しなくなりました: 取り外されましたか?</translation>
+    </message>
+    <message>
+        <source>The reader&apos;s files are not what a reader has: %1 is %2.</source>
+        <translation>リーダーのファイルが本来のものではありません: %1 は%2。</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO です</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイスです</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>on another drive</source>
+        <translation>別のドライブにあります</translation>
+    </message>
+    <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>
         <translation>警告: イメージは 0x%2 から最後まで %1 です。カートリッジはおそらく %3 バイトか、マッパーが必要です。</translation>
     </message>

@@ -351,7 +351,8 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{0});
         QCOMPARE(trace.progress.last(), qMakePair(1, 1));
-        QVERIFY2(trace.lines.value(0).startsWith("Can not "), qPrintable(trace.lines.join('\n')));
+        const QString said = unplug ? "The reader stopped answering: was it unplugged?" : "Can not ";
+        QVERIFY2(trace.lines.value(0).startsWith(said), qPrintable(trace.lines.join('\n')));
         QVERIFY(trace.lines.filter("File CRC").isEmpty());
         QCOMPARE(file_bytes(path), precious);
     }
