@@ -33,6 +33,9 @@ public:
         (void)address;
         (void)value;
     }
+
+    // From now on `tap` learns the image offset of every ROM byte a read takes; nullptr stops it.
+    virtual void attach(RomTap *tap) { (void)tap; }
 };
 
 // The common base of boards built around one ROM image.
@@ -43,11 +46,12 @@ public:
         , rom_(std::move(rom)) {}
 
     Console console() const override { return console_; }
+    void attach(RomTap *tap) override { rom_.setTap(tap); }
     const Rom &rom() const { return rom_; }
 
 protected:
     const Console console_;
-    const Rom rom_;
+    Rom rom_; // boards read it through at() or bank(), so that an attached tap sees every byte
 };
 
 } // namespace devsim
