@@ -13,6 +13,28 @@ const QString kRomSize = QStringLiteral("--rom-size");
 const QString kType = QStringLiteral("--type");
 const QString kOutput = QStringLiteral("--output");
 const QString kRequireVerified = QStringLiteral("--require-verified");
+const QString kConfirm = QStringLiteral("--confirm");
+
+struct ConfirmName {
+    const char *name;
+    DumpRequest::Confirm confirm;
+};
+constexpr ConfirmName kConfirmNames[] = {{"auto", DumpRequest::Confirm::Auto},
+                                         {"always", DumpRequest::Confirm::Always},
+                                         {"never", DumpRequest::Confirm::Never}};
+
+bool confirm_value(const QMap<QString, QString> &options, DumpRequest::Confirm &confirm, QString &error) {
+    if (!options.contains(kConfirm))
+        return true;
+    for (const ConfirmName &row : kConfirmNames) {
+        if (options.value(kConfirm) == QLatin1String(row.name)) {
+            confirm = row.confirm;
+            return true;
+        }
+    }
+    error = QStringLiteral("%1 %2 is not auto, always or never.").arg(kConfirm, options.value(kConfirm));
+    return false;
+}
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -71,7 +93,7 @@ bool table_value(const QMap<QString, QString> &options, const QString &option, c
 } // namespace
 
 bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
-    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput};
+    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput, kConfirm};
     const QStringList flagOptions{kRequireVerified};
     QMap<QString, QString> options;
     QStringList positionals;
@@ -172,9 +194,9 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
 
     if (command == QLatin1String("info")) {
         if (options.contains(kRomSize) || options.contains(kType) || options.contains(kOutput) ||
-            options.contains(kRequireVerified)) {
-            error = QStringLiteral("info takes no %1, %2, %3 or %4.")
-                        .arg(kRomSize, kType, kOutput, kRequireVerified);
+            options.contains(kRequireVerified) || options.contains(kConfirm)) {
+            error = QStringLiteral("info takes no %1, %2, %3, %4 or %5.")
+                        .arg(kRomSize, kType, kOutput, kRequireVerified, kConfirm);
             return false;
         }
         out.action = Arguments::Action::Info;
@@ -189,7 +211,8 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     if (!table_value(options, kRomSize, *out.console, SettingsList::RomSize, "ROM size", out.dump.romSize,
                      error) ||
         !table_value(options, kType, *out.console, SettingsList::MmcType, "cartridge type", out.dump.type,
-                     error))
+                     error) ||
+        !confirm_value(options, out.dump.confirm, error))
         return false;
     out.requireVerified = options.contains(kRequireVerified);
     out.action = Arguments::Action::Dump;
@@ -203,7 +226,7 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] find\n"
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
-            "                                   [--require-verified]\n"
+            "                                   [--require-verified] [--confirm auto|always|never]\n"
             "  pantograb-cli verify CONSOLE FILE\n"
             "  pantograb-cli --help | --version\n"
             "\n"
@@ -226,6 +249,9 @@ QString usage_text() {
             "image\n"
             "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
             "kept)\n"
+            "  --confirm WHEN    dump: when the cartridge is read a second time and the reads compared:\n"
+            "                    auto (default) when the first read is not verified by its SHA-1, always,\n"
+            "                    or never; a blank image is read once\n"
             "  -h, --help        this text\n"
             "  --version         the version of the program\n"
             "\n"

@@ -41,6 +41,9 @@ public:
         (void)value;
     }
 
+    // From now on `tap` learns the image offset of every ROM byte a read takes; nullptr stops it.
+    virtual void attach(RomTap *tap) { (void)tap; }
+
     // The largest save RAM the board addresses, in bytes; 0 when its cartridges have none.
     virtual std::size_t largestSave() const { return 0; }
 
@@ -74,11 +77,12 @@ public:
         , rom_(std::move(rom)) {}
 
     Console console() const override { return console_; }
+    void attach(RomTap *tap) override { rom_.setTap(tap); }
     const Rom &rom() const { return rom_; }
 
 protected:
     const Console console_;
-    const Rom rom_;
+    Rom rom_; // boards read it through at() or bank(), so that an attached tap sees every byte
 };
 
 } // namespace devsim

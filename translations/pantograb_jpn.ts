@@ -206,6 +206,10 @@
         <translation>ROMのデータをファイルへ読み出しています:</translation>
     </message>
     <message>
+        <source>Second read</source>
+        <translation>2回目の読み込み</translation>
+    </message>
+    <message>
         <source>Waiting for the reader to answer...</source>
         <translation>リーダーの応答を待っています...</translation>
     </message>
@@ -679,6 +683,22 @@
     <message>
         <source>on another drive</source>
         <translation>別のドライブにあります</translation>
+    </message>
+    <message>
+        <source>Second read: identical.</source>
+        <translation>2回目の読み込み: 一致しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge reads differently each time at 0x%1-0x%2: clean the contacts and dump again.</source>
+        <translation>カートリッジは 0x%1-0x%2 で毎回異なる値を返します。端子を清掃してダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Unstable read at 0x%1-0x%2: settled after %3 reads.</source>
+        <translation>0x%1-0x%2 の読み込みが不安定でした: %3 回の読み込みで確定しました。</translation>
+    </message>
+    <message>
+        <source>Warning: %1 units read differently before they settled: clean the contacts and dump again to be sure.</source>
+        <translation>警告: %1 個の単位で読み込みごとに値が異なり、その後確定しました。念のため端子を清掃してダンプし直してください。</translation>
     </message>
     <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>

@@ -28,11 +28,15 @@ const char kUsage[] =
     "usage: pantograb-devsim MOUNTPOINT --console md|sms|msx|sfc|gb|gba [--rom FILE] [--mapper M]\n"
     "           [--firmware TEXT] [--trace FILE] [--fail-reads-after N] [--unplug-after N]\n"
     "           [--latency-us N] [--link-rate BYTES_PER_S] [--save FILE [--save-writable]]\n"
+    "           [--flaky START-END:once|always]...\n"
     "           [--list-mappers]\n"
     "  Without --rom the slot is empty. --mapper names the board (default: from the header for\n"
     "  gb, else the console's first board). --trace writes one JSON line per command, read and\n"
     "  write (- for standard output). --latency-us and --link-rate model the link: each read\n"
-    "  or write of a device file takes N microseconds plus its bytes at the rate.\n"
+    "  or write of a device file takes N microseconds plus its bytes at the rate. --flaky makes\n"
+    "  ROM offsets START-END (inclusive, decimal or 0x hex) read unstably: once, the first read\n"
+    "  that takes any of them gets one bit of one byte flipped; always, every such read gets a\n"
+    "  different flip. It may be given several times; the trace names each flip.\n"
     "  --save gives the cartridge save RAM holding FILE (the RAM's bytes in order; Mega Drive:\n"
     "  the odd bytes only), loaded at mount. Bus writes change only the RAM, unless\n"
     "  --save-writable is given: then a changed RAM replaces FILE at unmount.\n";
@@ -187,6 +191,7 @@ int main(int argc, char **argv) {
     bool saveWritable = false;
     std::string firmware = devsim::Reader::kDefaultFirmware;
     long long failReadsAfter = -1, unplugAfter = -1, latencyUs = 0, linkRate = 0;
+    std::vector<devsim::FlakyRange> flaky;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
@@ -232,7 +237,12 @@ int main(int argc, char **argv) {
             latencyUs = number(value);
         else if (option == "--link-rate")
             linkRate = number(value);
-        else
+        else if (option == "--flaky") {
+            const auto range = devsim::parseFlakyRange(value);
+            if (!range)
+                fail("--flaky wants START-END:once or START-END:always, not " + value + "\n" + kUsage);
+            flaky.push_back(*range);
+        } else
             fail("unknown option " + option + "\n" + kUsage);
     }
     if (mountPoint.empty() || consoleName.empty())
@@ -268,6 +278,8 @@ int main(int argc, char **argv) {
     state.reader.failReadsAfter(failReadsAfter);
     state.reader.unplugAfter(unplugAfter);
     state.reader.setLink({std::chrono::microseconds(latencyUs), std::uint64_t(linkRate)});
+    for (const devsim::FlakyRange &range : flaky)
+        state.reader.addFlaky(range);
     state.reader.keepLogs(false);
     if (!tracePath.empty()) {
         state.trace = tracePath == "-" ? stdout : std::fopen(tracePath.c_str(), "w");
@@ -276,6 +288,7 @@ int main(int argc, char **argv) {
         state.reader.setListeners([](const devsim::CommandRecord &r) { state.traceLine(devsim::toJson(r)); },
                                   [](const devsim::ReadRecord &r) { state.traceLine(devsim::toJson(r)); },
                                   [](const devsim::WriteRecord &r) { state.traceLine(devsim::toJson(r)); });
+        state.reader.setFlipListener([](const devsim::FlipRecord &r) { state.traceLine(devsim::toJson(r)); });
     }
 
     fuse_operations ops{};

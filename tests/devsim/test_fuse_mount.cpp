@@ -1,5 +1,5 @@
 // The real pantograb-devsim binary mounted as a FUSE drive: uncached reads, commands, a bad
-// sector, the trace, injected faults, save RAM and a clean unmount on SIGTERM.
+// sector, the trace, injected faults, save RAM, flaky contacts and a clean unmount on SIGTERM.
 #include "devsim/commands.h"
 #include "devsim/mkrom/builder.h"
 
@@ -229,14 +229,63 @@ private slots:
         }
     }
 
-    void refusesBadArguments() {
-        QProcess program;
-        program.start(PANTOGRAB_DEVSIM_BINARY,
-                      {files_.filePath("x"), "--console", "gb", "--rom", rom_, "--mapper", "mbc9"});
-        QVERIFY(program.waitForFinished(5000));
-        QCOMPARE(program.exitCode(), 2);
-        QVERIFY(program.readAllStandardError().contains("mbc5"));
+    void flakyContacts() {
+        QFile file(rom_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray image = file.read(0x800);
+        Mount m;
+        QVERIFY(QDir().mkpath(m.root()));
+        QVERIFY(m.start({"--console", "md", "--rom", rom_, "--flaky", "0x300-0x303:once", "--flaky",
+                         "1024-1039:always", "--trace", m.file("trace.jsonl")}));
+        QCOMPARE(writeCommand(m.root(), devsim::encodeSector(0x0113)), 512LL);
 
+        // Read 1 flips a bit in each range, later reads only in the `always` one, each elsewhere.
+        QList<QByteArray> reads;
+        for (int n = 0; n < 3; ++n) {
+            QByteArray bytes;
+            QCOMPARE(directRead(m.path("DUMP.ROM"), 0, 2048, &bytes), 2048LL);
+            QVERIFY(!reads.contains(bytes));
+            reads << bytes;
+            QCOMPARE(bytes.mid(0x300, 4) != image.mid(0x300, 4), n == 0);
+            QVERIFY(bytes.mid(0x400, 16) != image.mid(0x400, 16));
+            QCOMPARE(bytes.left(0x300) + bytes.mid(0x304, 0xFC) + bytes.mid(0x410),
+                     image.left(0x300) + image.mid(0x304, 0xFC) + image.mid(0x410));
+        }
+        QVERIFY(m.stop());
+
+        QFile trace(m.file("trace.jsonl"));
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QStringList flips;
+        for (const QByteArray &line : trace.readAll().trimmed().split('\n')) {
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            QVERIFY2(!record.isEmpty(), line.constData());
+            if (record["type"].toString() == "flaky")
+                flips << record["text"].toString();
+        }
+        QCOMPARE(flips.size(), 4);
+        QCOMPARE(flips[0], QString("flaky: ROM 0x300 bit 0 flipped"));
+        QCOMPARE(flips[1], QString("flaky: ROM 0x400 bit 0 flipped"));
+        QCOMPARE(flips[2], QString("flaky: ROM 0x400 bit 1 flipped"));
+    }
+
+    void refusesBadArguments() {
+        const QList<QStringList> cases = {
+            {"--mapper", "mbc9"},
+            {"--flaky", "0x100-0x1FF"},
+            {"--flaky", "0x200-0x100:once"},
+            {"--flaky", "1-2:sometimes"},
+        };
+        for (const QStringList &options : cases) {
+            QProcess program;
+            program.start(PANTOGRAB_DEVSIM_BINARY,
+                          QStringList{files_.filePath("x"), "--console", "gb", "--rom", rom_} + options);
+            QVERIFY(program.waitForFinished(5000));
+            QCOMPARE(program.exitCode(), 2);
+            const QByteArray error = program.readAllStandardError();
+            QVERIFY2(error.contains(options[0] == "--mapper" ? "mbc5" : "usage:"), error.constData());
+        }
+
+        QProcess program;
         const QString save = files_.filePath("refused.sav");
         QVERIFY(writeFile(save, QByteArray(0x2000, '\0')));
         program.start(PANTOGRAB_DEVSIM_BINARY,

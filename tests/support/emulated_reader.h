@@ -60,10 +60,12 @@ public:
         return why.empty();
     }
 
-    // The next run starts as a new one: logs emptied, reads no longer failing, no drive remembered.
+    // The next run starts as a new one: logs emptied, reads no longer failing nor flaky, no drive
+    // remembered.
     void restart() {
         reader_.clearLogs();
         reader_.failReadsAfter(-1);
+        reader_.clearFlaky();
         reset_device_state();
     }
 

@@ -69,6 +69,8 @@ class SmsWorkersTest : public QObject {
         smsThreadDump worker;
         worker.fileName = path;
         worker.romSize = romSize;
+        // One read: these tests follow the steps of a single read.
+        worker.confirm = DumpRequest::Confirm::Never;
         return run_worker(worker);
     }
 
