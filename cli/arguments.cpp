@@ -15,6 +15,28 @@ const QString kOutput = QStringLiteral("--output");
 const QString kRequireVerified = QStringLiteral("--require-verified");
 const QString kNoReport = QStringLiteral("--no-report");
 const QString kReport = QStringLiteral("--report");
+const QString kConfirm = QStringLiteral("--confirm");
+
+struct ConfirmName {
+    const char *name;
+    DumpRequest::Confirm confirm;
+};
+constexpr ConfirmName kConfirmNames[] = {{"auto", DumpRequest::Confirm::Auto},
+                                         {"always", DumpRequest::Confirm::Always},
+                                         {"never", DumpRequest::Confirm::Never}};
+
+bool confirm_value(const QMap<QString, QString> &options, DumpRequest::Confirm &confirm, QString &error) {
+    if (!options.contains(kConfirm))
+        return true;
+    for (const ConfirmName &row : kConfirmNames) {
+        if (options.value(kConfirm) == QLatin1String(row.name)) {
+            confirm = row.confirm;
+            return true;
+        }
+    }
+    error = QStringLiteral("%1 %2 is not auto, always or never.").arg(kConfirm, options.value(kConfirm));
+    return false;
+}
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -73,7 +95,7 @@ bool table_value(const QMap<QString, QString> &options, const QString &option, c
 } // namespace
 
 bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
-    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput};
+    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput, kConfirm};
     const QStringList flagOptions{kRequireVerified, kNoReport, kReport};
     QMap<QString, QString> options;
     QStringList positionals;
@@ -190,7 +212,8 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     if (!table_value(options, kRomSize, *out.console, SettingsList::RomSize, "ROM size", out.dump.romSize,
                      error) ||
         !table_value(options, kType, *out.console, SettingsList::MmcType, "cartridge type", out.dump.type,
-                     error))
+                     error) ||
+        !confirm_value(options, out.dump.confirm, error))
         return false;
     if (options.contains(kReport)) {
         error =
@@ -210,7 +233,8 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] find\n"
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
-            "                                   [--require-verified] [--no-report]\n"
+            "                                   [--require-verified] [--confirm auto|always|never]\n"
+            "                                   [--no-report]\n"
             "  pantograb-cli verify CONSOLE FILE [--report]\n"
             "  pantograb-cli --help | --version\n"
             "\n"
@@ -236,6 +260,9 @@ QString usage_text() {
             "                    of that name is kept and the new one named \" (2)\", \" (3)\", ...\n"
             "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
             "kept)\n"
+            "  --confirm WHEN    dump: when the cartridge is read a second time and the reads compared:\n"
+            "                    auto (default) when the first read is not verified by its SHA-1, always,\n"
+            "                    or never; a blank image is read once\n"
             "  --no-report       dump: no report beside the image\n"
             "  --report          verify: save the report beside the image, as a dump does\n"
             "  -h, --help        this text\n"

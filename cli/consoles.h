@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console_table.h"
+#include "dump_result.h"
 
 #include <QString>
 
@@ -13,6 +14,8 @@ struct DumpInput {
     int romSize = 0;
     // The cartridge-type value; only the consoles whose row takes a type pass it on.
     int type = 0;
+    // When the cartridge is read a second time (--confirm auto|always|never).
+    DumpRequest::Confirm confirm = DumpRequest::Confirm::Auto;
     // A report is saved beside the image (--no-report: none).
     bool report = true;
 };

@@ -3,6 +3,7 @@
 #include "console_workers.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "log_text.h"
 #include "run_apart.h"
 #include "session.h"
 #include "verify_file.h"
@@ -31,7 +32,8 @@ int main(int argc, char *argv[]) {
     Arguments request;
     QString error;
     if (!parse_arguments(arguments, request, error)) {
-        std::fprintf(stderr, "pantograb-cli: %s\nTry 'pantograb-cli --help'.\n", error.toUtf8().constData());
+        std::fprintf(stderr, "pantograb-cli: %s\nTry 'pantograb-cli --help'.\n",
+                     pantograb::shown_line(error).toUtf8().constData());
         return 2;
     }
     if (request.action == Arguments::Action::Help) {
@@ -55,7 +57,9 @@ int main(int argc, char *argv[]) {
             pantograb::say_no_reader(io);
             return 1;
         }
-        std::printf("%s\n", pantograb::device_root().c_str());
+        // A mount point is named after the drive's label, which the drive chooses.
+        const QString root = QFile::decodeName(QByteArray::fromStdString(pantograb::device_root()));
+        std::printf("%s\n", pantograb::shown_line(root).toUtf8().constData());
         return 0;
     }
 

@@ -42,8 +42,8 @@ int Session::runInfo(const ConsoleEntry &console) {
 int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
-    worker->setRequest(
-        {console.code, input.romSize, console.takesType ? input.type : 0, input.fileName, input.report});
+    worker->setRequest({console.code, input.romSize, console.takesType ? input.type : 0, input.fileName,
+                        input.confirm, input.report});
     run(*worker);
     if (outcome_ < 0) {
         // A worker must end every dump with its outcome; without one nothing was saved for sure.
@@ -68,6 +68,7 @@ void Session::run(WorkerBase &worker) {
     const StopSignals stop;
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
+    connect(&worker, &WorkerBase::read_pass, this, &Session::onReadPass, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
@@ -107,6 +108,7 @@ void Session::onProgress(int ile, int max) {
     if (!meter_.report(clock_.elapsed(), ile, max)) {
         meterTimer_.stop();
         clearProgress();
+        passLabel_.clear();
         return;
     }
     if (!meterTimer_.isActive())
@@ -114,12 +116,17 @@ void Session::onProgress(int ile, int max) {
     drawProgress();
 }
 
+void Session::onReadPass(int pass) {
+    // The whole cartridge is read at most twice.
+    passLabel_ = QStringLiteral("read %1/%1 ").arg(pass);
+}
+
 void Session::drawProgress() {
     constexpr int kBarWidth = 24;
     const int filled = meter_.percent() * kBarWidth / 100;
     const QString bar = QStringLiteral("[%1%2] ").arg(QString(filled, QLatin1Char('#')),
                                                       QString(kBarWidth - filled, QLatin1Char('-')));
-    const QString text = bar + meter_.text(clock_.elapsed());
+    const QString text = bar + passLabel_ + meter_.text(clock_.elapsed());
     clearProgress();
     const QByteArray bytes = text.toUtf8();
     std::fputs(bytes.constData(), stderr);

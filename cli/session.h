@@ -36,6 +36,8 @@ public:
 public slots:
     void onLog(const QString &text);
     void onProgress(int ile, int max);
+    // The bar that follows is read pass `pass` of the cartridge.
+    void onReadPass(int pass);
     void onOutcome(int err);
 
 private:
@@ -48,6 +50,7 @@ private:
     ProgressGate progressGate_;
     bool showProgress_;
     int progressWidth_ = 0;
+    QString passLabel_; // "read 2/2" while the second read runs
     ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;

@@ -70,7 +70,7 @@ Sector build_command(Command code, std::initializer_list<std::uint32_t> argument
 }
 
 int send_sector(const Sector &sector) {
-    return write_whole_file(device_file("CMD.CMD"), sector.data(), static_cast<int>(sector.size()));
+    return write_command(sector.data(), static_cast<int>(sector.size()));
 }
 
 int send_sectors(const std::vector<Sector> &sectors) {
@@ -80,7 +80,7 @@ int send_sectors(const std::vector<Sector> &sectors) {
     bytes.reserve(sectors.size() * kSectorSize);
     for (const Sector &sector : sectors)
         bytes.insert(bytes.end(), sector.begin(), sector.end());
-    return write_whole_file(device_file("CMD.CMD"), bytes.data(), static_cast<int>(bytes.size()));
+    return write_command(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 } // namespace pantograb

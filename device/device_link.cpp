@@ -26,9 +26,13 @@ struct State {
     char info[kDeviceInfoLength + 1] = {};
     std::string explicitRoot;
     bool explicitFromEnv = false;
+    // The drive's folder, held from the examination that found it to the end of the run;
+    // every device file is opened in it.
+    platform::FileHandle folder = platform::kNoFile;
     // The data window a run holds open (claim_window), else kNoFile.
     platform::FileHandle window = platform::kNoFile;
     bool claimed = false;
+    DeviceProblem problem;
 };
 
 State &state() {
@@ -137,6 +141,7 @@ void reset_device_state() {
     s.accepted = false;
     s.label.clear();
     std::memset(s.info, 0, sizeof s.info);
+    s.problem = DeviceProblem();
 }
 
 std::string device_root() {
@@ -163,13 +168,17 @@ std::string device_file(const char *name) {
 
 int probe_drive(const std::string &root) {
     State &s = state();
-    if (root != s.remembered)
-        release_window();
-    // The file paths of the next steps are built from the remembered drive.
+    // Every examination opens the drive anew: a run never goes on with a folder held from an
+    // earlier one.
+    release_window();
     s.remembered = root;
     s.accepted = false;
+    s.problem = DeviceProblem();
     platform::Platform &os = platform::current();
     if (root != explicit_root() && !os.isRemovable(root))
+        return 0;
+    s.folder = os.openFolder(root);
+    if (s.folder == platform::kNoFile)
         return 0;
     s.label = os.volumeLabel(root);
     std::uint8_t block[kDeviceInfoLength] = {};
@@ -192,12 +201,25 @@ int find_device(const std::string &remembered) {
         if (probe_drive(candidate))
             return 1;
     }
+    // What was wrong with some drive of the scan does not make it the reader's problem.
+    state().problem = DeviceProblem();
     return 0;
+}
+
+DeviceProblem device_problem() {
+    return state().problem;
 }
 
 namespace {
 
-// Reads through an open device file; the rules of read_uncached.
+constexpr const char *kInfoName = "D-DRIVER.DMP";
+constexpr const char *kWindowName = "DUMP.ROM";
+constexpr const char *kCommandName = "CMD.CMD";
+
+// Reads through an open device file, uncached. Reads of 1024 bytes or more that start at a
+// multiple of 1024 go straight into an aligned destination; others go through a bounce buffer
+// of whole sectors and may start anywhere. The bytes delivered (fewer at the end of the
+// file), or -1 when the system reported an error.
 int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned length, int offset) {
     if (!destination || offset < 0 || length == 0)
         return 0;
@@ -206,7 +228,7 @@ int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned len
     const bool aligned = reinterpret_cast<std::uintptr_t>(destination) % platform::kBufferAlignment == 0;
     if (length >= kSectorRound && start % kSectorRound == 0 && length % 512 == 0 && aligned) {
         const long long got = os.readAt(file, start, destination, length);
-        return got > 0 ? static_cast<int>(got) : 0;
+        return got < 0 ? -1 : static_cast<int>(got);
     }
     // Short or unaligned reads go through an aligned bounce buffer covering whole sectors.
     const std::uint64_t base = start / kSectorRound * kSectorRound;
@@ -217,6 +239,8 @@ int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned len
     if (!bounce)
         return 0;
     const long long got = os.readAt(file, base, bounce.data(), span);
+    if (got < 0)
+        return -1;
     if (got <= static_cast<long long>(skip))
         return 0;
     const std::size_t delivered = std::min<std::size_t>(length, static_cast<std::size_t>(got) - skip);
@@ -224,37 +248,78 @@ int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned len
     return static_cast<int>(delivered);
 }
 
+// Opens a device file of the held folder; kNoFile without a folder.
+platform::FileHandle open_device_file(const char *name, platform::FileKind &found) {
+    found = platform::FileKind::Regular;
+    const platform::FileHandle folder = state().folder;
+    return folder == platform::kNoFile ? platform::kNoFile
+                                       : platform::current().openUncached(folder, name, found);
+}
+
+// Whether the reader still gives its device info block, asked after an error that may be the
+// reader's own answer or a drive that is no longer there.
+bool reader_answers() {
+    platform::FileKind found;
+    const platform::FileHandle file = open_device_file(kInfoName, found);
+    if (file == platform::kNoFile)
+        return false;
+    std::uint8_t block[kDeviceInfoLength];
+    const int got = read_open(file, block, kDeviceInfoLength, kDeviceInfoOffset);
+    platform::current().closeFile(file);
+    return got > 0;
+}
+
+// Records why an access to the device file `name` failed, right after it failed: something
+// that is not the reader's file stands there, or the reader is gone. A device that answered
+// with an error records nothing. The first problem of a run is kept.
+void note_failure(const char *name, platform::FileKind found) {
+    State &s = state();
+    if (s.problem.trouble != DeviceProblem::Trouble::None)
+        return;
+    platform::Platform &os = platform::current();
+    if (found != platform::FileKind::Regular)
+        s.problem = {DeviceProblem::Trouble::NotAFile, name, found};
+    else if (os.lastFailureGone() || s.folder == platform::kNoFile ||
+             !os.holdsDrive(s.folder, s.remembered) || !reader_answers())
+        s.problem = {DeviceProblem::Trouble::Gone, name, found};
+    // Neither is the reader any longer: the next run looks for it again.
+    if (s.problem.trouble != DeviceProblem::Trouble::None)
+        s.accepted = false;
+}
+
+// Reads from a device file opened for this read alone.
+int read_once(const char *name, std::uint8_t *destination, unsigned length, int offset) {
+    platform::FileKind found;
+    const platform::FileHandle file = open_device_file(name, found);
+    if (file == platform::kNoFile) {
+        note_failure(name, found);
+        return 0;
+    }
+    const int got = read_open(file, destination, length, offset);
+    if (got < 0)
+        note_failure(name, found);
+    platform::current().closeFile(file);
+    return std::max(got, 0);
+}
+
 } // namespace
 
 int read_device_info(int offset, std::uint8_t *destination, int length) {
-    const std::string path = device_file("D-DRIVER.DMP");
-    if (path.empty() || length <= 0)
+    if (length <= 0)
         return 0;
-    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
+    return read_once(kInfoName, destination, static_cast<unsigned>(length), offset);
 }
 
 int read_window(int offset, std::uint8_t *destination, int length) {
     if (length <= 0)
         return 0;
     const platform::FileHandle window = state().window;
-    if (window != platform::kNoFile)
-        return read_open(window, destination, static_cast<unsigned>(length), offset);
-    const std::string path = device_file("DUMP.ROM");
-    if (path.empty())
-        return 0;
-    return read_uncached(path, destination, static_cast<unsigned>(length), offset);
-}
-
-int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset) {
-    if (!destination)
-        return 0;
-    platform::Platform &os = platform::current();
-    const platform::FileHandle file = os.openUncached(path);
-    if (file == platform::kNoFile)
-        return 0;
-    const int got = read_open(file, destination, length, offset);
-    os.closeFile(file);
-    return got;
+    if (window == platform::kNoFile)
+        return read_once(kWindowName, destination, static_cast<unsigned>(length), offset);
+    const int got = read_open(window, destination, static_cast<unsigned>(length), offset);
+    if (got < 0)
+        note_failure(kWindowName, platform::FileKind::Regular);
+    return std::max(got, 0);
 }
 
 WindowClaim claim_window() {
@@ -262,11 +327,10 @@ WindowClaim claim_window() {
     if (s.claimed)
         return WindowClaim::Claimed;
     if (s.window == platform::kNoFile) {
-        const std::string path = device_file("DUMP.ROM");
-        if (path.empty())
-            return WindowClaim::NoWindow;
-        s.window = platform::current().openUncached(path);
+        platform::FileKind found;
+        s.window = open_device_file(kWindowName, found);
         if (s.window == platform::kNoFile) {
+            note_failure(kWindowName, found);
             // A drive without a readable data window is not the reader after all.
             s.accepted = false;
             return WindowClaim::NoWindow;
@@ -278,18 +342,34 @@ WindowClaim claim_window() {
 
 void release_window() {
     State &s = state();
-    if (s.window == platform::kNoFile)
-        return;
-    platform::current().closeFile(s.window);
+    platform::Platform &os = platform::current();
+    if (s.window != platform::kNoFile)
+        os.closeFile(s.window);
+    if (s.folder != platform::kNoFile)
+        os.closeFile(s.folder);
     s.window = platform::kNoFile;
+    s.folder = platform::kNoFile;
     s.claimed = false;
 }
 
-int write_whole_file(const std::string &path, const std::uint8_t *data, int length) {
-    if (path.empty() || !data || length < 0)
+int write_command(const std::uint8_t *data, int length) {
+    State &s = state();
+    if (!data || length <= 0 || s.folder == platform::kNoFile)
         return 0;
+    platform::Platform &os = platform::current();
+    // A command goes only to the drive this run examined: never into a folder that is
+    // there instead once the drive is gone, nor to another drive mounted in its place.
+    if (!os.holdsDrive(s.folder, s.remembered)) {
+        if (s.problem.trouble == DeviceProblem::Trouble::None)
+            s.problem = {DeviceProblem::Trouble::Gone, kCommandName, platform::FileKind::Regular};
+        s.accepted = false;
+        return 0;
+    }
+    platform::FileKind found;
     const long long written =
-        platform::current().writeWholeFile(path, data, static_cast<std::size_t>(length));
+        os.writeWholeFile(s.folder, kCommandName, data, static_cast<std::size_t>(length), found);
+    if (written < 0)
+        note_failure(kCommandName, found);
     return written > 0 ? static_cast<int>(written) : 0;
 }
 

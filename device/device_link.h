@@ -2,14 +2,20 @@
 //
 // The reader is a removable drive with three files in its root: "D-DRIVER.DMP"
 // (the 16-byte device info block at 0x8000), "CMD.CMD" (command sectors) and
-// "DUMP.ROM" (the data window). A run holds the data window open from its claim to
-// its end; every other access opens and closes its file. Device files are opened
-// without waiting and must be regular files: anything else reads as no device.
+// "DUMP.ROM" (the data window). The examination that finds the drive holds its folder
+// open, and every device file is opened in that folder, so that a run talks to one
+// drive from its start to its end: a run holds the folder and the data window until it
+// ends, and before each command it checks that the drive's path still leads to the
+// folder it holds. Device files are opened without waiting and without following links,
+// and must be regular files on the folder's own drive: anything else is refused, and
+// nothing is ever written outside the drive's folder.
 //
 // Thread use: called from worker threads. The remembered drive, the labels and the
 // open window are process-wide; a worker holds the device lock (device_lock()) for
 // its whole run, so one run at a time uses them.
 #pragma once
+
+#include "platform/platform.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,18 +34,28 @@ constexpr std::size_t kDeviceInfoLength = 16;
 // info block was found, else 0.
 int find_device(const std::string &remembered);
 
-// Examines one drive; remembers it and its labels. 1 when it is the reader.
+// Examines one drive: opens and holds its folder (letting go of any held before), and
+// remembers it and its labels. 1 when it is the reader.
 int probe_drive(const std::string &root);
+
+// Why the last access to the reader failed, when the device link can tell: the reader is
+// gone (its files or its drive vanished, another drive is mounted in its place, or it no
+// longer answers), or one of its names holds something that is not a reader's file (a link,
+// a folder, a FIFO, a file on another drive). None when the reader answered with an error
+// or nothing failed. Cleared by each examination; a scan that finds no reader leaves None.
+struct DeviceProblem {
+    enum class Trouble { None, Gone, NotAFile };
+    Trouble trouble = Trouble::None;
+    std::string name; // the device file
+    platform::FileKind found = platform::FileKind::Regular;
+};
+DeviceProblem device_problem();
 
 // Reads from the device-information file or the data window of the remembered drive
 // (through the window a run holds open, if any). Returns the bytes delivered (may be
 // fewer than asked at the end of the file), 0 on failure.
 int read_device_info(int offset, std::uint8_t *destination, int length);
 int read_window(int offset, std::uint8_t *destination, int length);
-
-// The common uncached reader. Reads of 1024 bytes or more start at a multiple of 1024;
-// shorter ones go through a 2048-byte bounce buffer and may start anywhere.
-int read_uncached(const std::string &path, std::uint8_t *destination, unsigned length, int offset);
 
 // Opens the data window of the remembered drive for the rest of the run, and with it
 // claims the reader for this run, without waiting. Another run of this program or of
@@ -49,17 +65,19 @@ int read_uncached(const std::string &path, std::uint8_t *destination, unsigned l
 enum class WindowClaim { Claimed, InUse, NoWindow };
 WindowClaim claim_window();
 
-// Closes the window of claim_window and so gives the reader back.
+// Closes the window of claim_window and the held folder, and so gives the reader back.
 void release_window();
 
-// Creates or truncates the file and writes all bytes durably. Bytes written, 0 on failure.
-int write_whole_file(const std::string &path, const std::uint8_t *data, int length);
+// Writes `length` bytes as the whole new content of "CMD.CMD", durably, once the drive's path
+// is found to still lead to the held folder. Bytes written, 0 on failure.
+int write_command(const std::uint8_t *data, int length);
 
 // Waits until what was written to an open file (a C runtime descriptor) is on its disk:
 // 1 when it is, 0 when the system could not write it there.
 int sync_file(int descriptor);
 
-// Path of one of the reader's files on the remembered drive.
+// Path of one of the reader's files on the remembered drive (for what is shown; the link
+// opens its files through the held folder).
 std::string device_file(const char *name);
 
 // The remembered drive ("" for none), its volume label and its device info block

@@ -120,6 +120,7 @@ Reader::Reader(std::unique_ptr<Cartridge> cartridge)
 void Reader::insert(std::unique_ptr<Cartridge> cartridge) {
     std::lock_guard<std::mutex> lock(mutex_);
     cartridge_ = std::move(cartridge);
+    attachFlaky();
 }
 
 void Reader::setFirmware(const std::string &text) {
@@ -128,6 +129,16 @@ void Reader::setFirmware(const std::string &text) {
     std::memcpy(info_, text.data(), std::min(text.size(), sizeof info_));
     const std::optional<long> version = firmwareVersion(info_);
     smsThroughMdSelect_ = version && *version < kFirstSmsSelectFirmware;
+}
+
+std::string Reader::loadSave(std::vector<std::uint8_t> bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cartridge_ ? cartridge_->loadSave(std::move(bytes)) : "the slot is empty";
+}
+
+std::vector<std::uint8_t> Reader::save() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cartridge_ ? cartridge_->save() : std::vector<std::uint8_t>();
 }
 
 std::uint64_t Reader::size(DeviceFile file) const {
@@ -167,6 +178,24 @@ bool Reader::unplugged() const {
 void Reader::setLink(Link link) {
     std::lock_guard<std::mutex> lock(mutex_);
     link_ = link;
+}
+
+void Reader::addFlaky(const FlakyRange &range) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    flaky_.add(range);
+    attachFlaky();
+}
+
+void Reader::clearFlaky() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    flaky_.clear();
+    attachFlaky();
+}
+
+// The ROM reports its bytes only while there is a range to watch.
+void Reader::attachFlaky() {
+    if (cartridge_)
+        cartridge_->attach(flaky_.empty() ? nullptr : &flaky_);
 }
 
 // A request holds the link from its arrival, or from the end of the request before it, for its
@@ -211,6 +240,11 @@ std::vector<WriteRecord> Reader::writeLog() const {
     return writes_;
 }
 
+std::vector<FlipRecord> Reader::flipLog() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return flips_;
+}
+
 int Reader::badSectors() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return badSectors_;
@@ -221,6 +255,7 @@ void Reader::clearLogs() {
     commands_.clear();
     reads_.clear();
     writes_.clear();
+    flips_.clear();
     badSectors_ = 0;
 }
 
@@ -236,6 +271,11 @@ void Reader::setListeners(std::function<void(const CommandRecord &)> onCommand,
     onCommand_ = std::move(onCommand);
     onRead_ = std::move(onRead);
     onWrite_ = std::move(onWrite);
+}
+
+void Reader::setFlipListener(std::function<void(const FlipRecord &)> onFlip) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    onFlip_ = std::move(onFlip);
 }
 
 void Reader::log(CommandRecord record) {
@@ -260,6 +300,14 @@ void Reader::log(WriteRecord record) {
         onWrite_(record);
     if (keepLogs_)
         writes_.push_back(std::move(record));
+}
+
+void Reader::log(FlipRecord record) {
+    record.sequence = ++sequence_;
+    if (onFlip_)
+        onFlip_(record);
+    if (keepLogs_)
+        flips_.push_back(record);
 }
 
 // False once the drive is gone.
@@ -304,6 +352,7 @@ long long Reader::readLocked(DeviceFile file, std::uint64_t offset, void *destin
     const std::size_t count =
         offset >= fileSize ? 0 : std::size_t(std::min<std::uint64_t>(length, fileSize - offset));
     auto *out = static_cast<std::uint8_t *>(destination);
+    std::vector<FlipRecord> flips;
     switch (file) {
     case DeviceFile::Info:
         std::memset(out, 0, count);
@@ -316,13 +365,24 @@ long long Reader::readLocked(DeviceFile file, std::uint64_t offset, void *destin
     case DeviceFile::Command:
         std::memcpy(out, commandFile_.data() + offset, count);
         break;
-    case DeviceFile::Window:
-        for (std::size_t i = 0; i < count; ++i)
+    case DeviceFile::Window: {
+        const bool flaky = !flaky_.empty();
+        if (flaky)
+            flaky_.begin();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (flaky)
+                flaky_.at(i);
             out[i] = windowByte(offset + i);
+        }
+        if (flaky)
+            flips = flaky_.finish(out, count, offset);
         break;
+    }
     }
     record.result = static_cast<long long>(count);
     log(record);
+    for (FlipRecord &flip : flips)
+        log(flip);
     return record.result;
 }
 

@@ -14,6 +14,7 @@
 
 #include "cartridge.h"
 #include "commands.h"
+#include "flaky.h"
 
 #include <chrono>
 #include <cstddef>
@@ -89,6 +90,11 @@ public:
     // the Master System select: with an SMS cartridge in the slot, md_select gives the SMS bus
     // and sms_select is ignored.
     void setFirmware(const std::string &text);
+    // The save RAM of the cartridge in the slot (Cartridge::loadSave): loadSave gives it
+    // `bytes` and returns "", or why not (an empty slot, a board without save RAM, a size that
+    // does not fit); save() is what the RAM holds now, changed by bus writes, empty without one.
+    std::string loadSave(std::vector<std::uint8_t> bytes);
+    std::vector<std::uint8_t> save() const;
 
     // File access as the drive serves it. read/write return bytes or -errno.
     long long read(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length);
@@ -107,18 +113,24 @@ public:
     void unplugAfter(long long operations);
     bool unplugged() const;
     void setLink(Link link);
+    // Contacts that read unstably over a range of ROM offsets (flaky.h); each call adds one.
+    // Every flip is logged. clearFlaky() takes them all away.
+    void addFlaky(const FlakyRange &range);
+    void clearFlaky();
 
     // What the reader saw. `keep` false stops collecting (for long-running mounts); the
     // listeners are called either way, under the reader's lock.
     std::vector<CommandRecord> commandLog() const;
     std::vector<ReadRecord> readLog() const;
     std::vector<WriteRecord> writeLog() const;
+    std::vector<FlipRecord> flipLog() const;
     int badSectors() const;
     void clearLogs();
     void keepLogs(bool keep);
     void setListeners(std::function<void(const CommandRecord &)> onCommand,
                       std::function<void(const ReadRecord &)> onRead,
                       std::function<void(const WriteRecord &)> onWrite = nullptr);
+    void setFlipListener(std::function<void(const FlipRecord &)> onFlip);
 
 private:
     bool countOperation();
@@ -132,6 +144,8 @@ private:
     void log(CommandRecord record);
     void log(ReadRecord record);
     void log(WriteRecord record);
+    void log(FlipRecord record);
+    void attachFlaky();
 
     mutable std::mutex mutex_;
     std::unique_ptr<Cartridge> cartridge_;
@@ -149,6 +163,7 @@ private:
     bool unplugged_ = false;
     Link link_;
     std::chrono::steady_clock::time_point linkFreeAt_{};
+    FlakyContacts flaky_;
 
     std::uint64_t sequence_ = 0;
     bool keepLogs_ = true;
@@ -156,9 +171,11 @@ private:
     std::vector<CommandRecord> commands_;
     std::vector<ReadRecord> reads_;
     std::vector<WriteRecord> writes_;
+    std::vector<FlipRecord> flips_;
     std::function<void(const CommandRecord &)> onCommand_;
     std::function<void(const ReadRecord &)> onRead_;
     std::function<void(const WriteRecord &)> onWrite_;
+    std::function<void(const FlipRecord &)> onFlip_;
 };
 
 } // namespace devsim

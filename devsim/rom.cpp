@@ -36,7 +36,10 @@ std::uint64_t Rom::fold(std::uint64_t offset) const {
 std::uint8_t Rom::at(std::uint64_t offset) const {
     if (bytes_.empty())
         return 0xFF;
-    return bytes_[fold(offset)];
+    const std::uint64_t at = fold(offset);
+    if (tap_)
+        tap_->served(at);
+    return bytes_[at];
 }
 
 } // namespace devsim

@@ -6,6 +6,15 @@
 
 namespace devsim {
 
+// Told the image offset of every byte a board reads out of a ROM it is attached to.
+class RomTap {
+public:
+    virtual void served(std::uint64_t offset) = 0;
+
+protected:
+    ~RomTap() = default;
+};
+
 // Offsets past the end fold back the way unconnected address lines make them: a ROM whose
 // size is a power of two repeats. Any other size is a larger chip (the largest power of two
 // not above the size) at 0 followed by the rest, which repeats up to the next power of two,
@@ -22,6 +31,9 @@ public:
     // The byte at `offset` after folding; 0xFF for an empty image.
     std::uint8_t at(std::uint64_t offset) const;
 
+    // nullptr detaches.
+    void setTap(RomTap *tap) { tap_ = tap; }
+
     // Byte `offset` of bank `number` of `bankSize` bytes; bank numbers past the ROM wrap.
     std::uint8_t bank(std::uint32_t number, std::uint32_t bankSize, std::uint32_t offset) const {
         return at(std::uint64_t(number) * bankSize + offset);
@@ -33,6 +45,7 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
     std::uint64_t mask_ = 0; // size - 1 when the size is a power of two, else 0
+    RomTap *tap_ = nullptr;
 };
 
 std::uint64_t nextPowerOfTwo(std::uint64_t value);

@@ -123,6 +123,9 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
             Qt::DirectConnection);
     connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
+    // The bar that follows is the cartridge read again.
+    connect(worker.get(), &pantograb::WorkerBase::read_pass, this,
+            [this] { passLabel_ = tr("Second read"); });
     // Lines carry device and cartridge text: shown escaped, each stays one line.
     connect(worker.get(), &pantograb::WorkerBase::log, this,
             [this](const QString &text) { info(pantograb::shown_line(text)); });
@@ -178,6 +181,7 @@ void TabGui::setProgress(int ile, int max) {
     if (!meter_.report(clock_.elapsed(), ile, max)) {
         meterTimer_.stop();
         progressBar->resetFormat();
+        passLabel_.clear();
         return;
     }
     if (!meterTimer_.isActive())
@@ -186,7 +190,8 @@ void TabGui::setProgress(int ile, int max) {
 }
 
 void TabGui::showMeter() {
-    progressBar->setFormat(meter_.text(clock_.elapsed()));
+    const QString figures = meter_.text(clock_.elapsed());
+    progressBar->setFormat(passLabel_.isEmpty() ? figures : passLabel_ + QStringLiteral(" · ") + figures);
 }
 
 void TabGui::info(QString text) {

@@ -101,6 +101,8 @@ private:
     std::vector<Route> routes_;
     int infoRuns_ = 0;
     pantograb::ProgressMeter meter_;
+    // "Second read" while the dump reads the cartridge again; empty otherwise.
+    QString passLabel_;
     QElapsedTimer clock_;
     QTimer meterTimer_;
     // Started by Cancel: a run still going when it fires waits for a reader that does not

@@ -11,7 +11,7 @@
 # /dev/fuse.
 #
 #   scripts/bench.sh [CASE...]        cases: md-5m gb-mbc5-8m gba-32m (default: all three)
-#   BENCH_RUNS=9 BENCH_LINK_RUNS=3 BENCH_LINK_RATE=1000000 scripts/bench.sh
+#   BENCH_RUNS=9 BENCH_LINK_RUNS=3 BENCH_LINK_RATE=1000000 BENCH_CONFIRM=auto scripts/bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -19,6 +19,8 @@ bin=build/bin
 runs=${BENCH_RUNS:-9}
 link_runs=${BENCH_LINK_RUNS:-3}
 link_rate=${BENCH_LINK_RATE:-1000000}
+# auto reads these unverified images twice; never reads once, as a verified dump does.
+confirm=${BENCH_CONFIRM:-auto}
 for tool in pantograb-cli pantograb-devsim pantograb-mkrom pantograb-replay pantograb-bench-verify; do
   [ -x "$bin/$tool" ] || { echo "bench.sh: $bin/$tool is missing; build first" >&2; exit 1; }
 done
@@ -77,7 +79,7 @@ run_case() {
   local image="$work/$name.rom" trace="$work/$name.jsonl" out="$work/$name.out" replayed="$work/$name.replay"
   "$bin/pantograb-mkrom" --console "$console" --size "$size" --output "$image" "$@" >/dev/null
   client_cmd=("$bin/pantograb-cli" --device "$mount_dir" dump "$console" --rom-size "$size" --type "$type"
-    --output "$out")
+    --output "$out" --confirm "$confirm")
   replay_cmd=("$bin/pantograb-replay" "$trace" "$mount_dir" "$replayed" "$size")
 
   mount_reader "$console" "$image" --trace "$trace"
@@ -122,7 +124,7 @@ run_case() {
 
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(md-5m gb-mbc5-8m gba-32m)
-echo "pantograb benchmark: $runs alternating runs (link: $link_runs at $link_rate bytes/s), $(nproc) CPUs," \
+echo "pantograb benchmark (--confirm $confirm): $runs alternating runs (link: $link_runs at $link_rate bytes/s), $(nproc) CPUs," \
   "load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-11s %9s %9s %18s %8s %8s %12s\n' case client replay "ratio (range)" "link cl" "link re" "peak-image"
 for c in "${cases[@]}"; do

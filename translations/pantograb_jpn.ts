@@ -206,6 +206,10 @@
         <translation>ROMのデータをファイルへ読み出しています:</translation>
     </message>
     <message>
+        <source>Second read</source>
+        <translation>2回目の読み込み</translation>
+    </message>
+    <message>
         <source>Waiting for the reader to answer...</source>
         <translation>リーダーの応答を待っています...</translation>
     </message>
@@ -647,6 +651,54 @@
     <message>
         <source>Info canceled.</source>
         <translation>情報の取得を中止しました。</translation>
+    </message>
+    <message>
+        <source>The reader stopped answering: was it unplugged?</source>
+        <translation>リーダーが応答しなくなりました: 取り外されましたか?</translation>
+    </message>
+    <message>
+        <source>The reader&apos;s files are not what a reader has: %1 is %2.</source>
+        <translation>リーダーのファイルが本来のものではありません: %1 は%2。</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO です</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイスです</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>on another drive</source>
+        <translation>別のドライブにあります</translation>
+    </message>
+    <message>
+        <source>Second read: identical.</source>
+        <translation>2回目の読み込み: 一致しました。</translation>
+    </message>
+    <message>
+        <source>The cartridge reads differently each time at 0x%1-0x%2: clean the contacts and dump again.</source>
+        <translation>カートリッジは 0x%1-0x%2 で毎回異なる値を返します。端子を清掃してダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Unstable read at 0x%1-0x%2: settled after %3 reads.</source>
+        <translation>0x%1-0x%2 の読み込みが不安定でした: %3 回の読み込みで確定しました。</translation>
+    </message>
+    <message>
+        <source>Warning: %1 units read differently before they settled: clean the contacts and dump again to be sure.</source>
+        <translation>警告: %1 個の単位で読み込みごとに値が異なり、その後確定しました。念のため端子を清掃してダンプし直してください。</translation>
     </message>
     <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>

@@ -20,6 +20,9 @@ namespace pantograb::platform {
 using FileHandle = std::intptr_t;
 constexpr FileHandle kNoFile = -1;
 
+// What stands at a device file's name. Anything but Regular is not the reader's.
+enum class FileKind { Regular, Link, Folder, Fifo, Device, Other, OtherDrive };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -36,10 +39,20 @@ public:
     // Path of a file in the root of a drive.
     virtual std::string filePath(const std::string &root, const std::string &name) = 0;
 
-    // Opens an existing device file for uncached reading, sharing it with other programs.
-    // The open never waits (a FIFO or a device node in the drive's root must not hang the
-    // client), and only a regular file is accepted. kNoFile on failure.
-    virtual FileHandle openUncached(const std::string &path) = 0;
+    // Opens the folder of a drive and holds it, so that every device file of a run is
+    // opened in that one folder on that one drive, whatever is mounted at `root` later.
+    // kNoFile when it cannot be opened. Closed with closeFile.
+    virtual FileHandle openFolder(const std::string &root) = 0;
+
+    // True while `root` still leads to the folder that `folder` holds (the same drive and
+    // the same folder on it): false once the drive is gone, or another one is mounted there.
+    virtual bool holdsDrive(FileHandle folder, const std::string &root) = 0;
+
+    // Opens the device file `name` of the held folder for uncached reading, sharing it with
+    // other programs. The open never waits (a FIFO must not hang the client), never follows a
+    // link, and accepts only a regular file on the folder's own drive. kNoFile on failure;
+    // `found` then says what stands at the name when that is the reason, else Regular.
+    virtual FileHandle openUncached(FileHandle folder, const std::string &name, FileKind &found) = 0;
 
     // Reads `length` bytes at `offset` with the system cache bypassed. `offset` is a
     // multiple of 1024 and `length` a multiple of 512; `destination` is aligned to
@@ -47,7 +60,8 @@ public:
     virtual long long readAt(FileHandle file, std::uint64_t offset, void *destination,
                              std::size_t length) = 0;
 
-    // Closes a file of openUncached; a claim made through it ends with it.
+    // Closes a file of openUncached or a folder of openFolder; a claim made through it ends
+    // with it.
     virtual void closeFile(FileHandle file) = 0;
 
     // Claims the reader on drive `root` for one run, through its open data window `file`,
@@ -59,10 +73,17 @@ public:
     // False when the system reports that it could not be written there.
     virtual bool syncFile(int descriptor) = 0;
 
-    // Creates or truncates the file and writes all bytes so that they reach the device
-    // before the call returns. Like openUncached it never waits and writes only to a
-    // regular file. Returns the bytes written, or -1.
-    virtual long long writeWholeFile(const std::string &path, const void *data, std::size_t length) = 0;
+    // Creates or truncates the device file `name` of the held folder and writes all bytes so
+    // that they reach the device before the call returns. The rules of openUncached hold: a
+    // link is neither followed nor replaced, and only a regular file is written. Returns the
+    // bytes written, or -1 (with `found` as for openUncached).
+    virtual long long writeWholeFile(FileHandle folder, const std::string &name, const void *data,
+                                     std::size_t length, FileKind &found) = 0;
+
+    // Whether the last open, read or write of a device file that failed on this thread failed
+    // because the file or its drive is gone (rather than because the device answered with an
+    // error). Asked right after the failure.
+    virtual bool lastFailureGone() = 0;
 };
 
 // Alignment of every buffer that an uncached read may go straight into.

@@ -58,17 +58,79 @@ bool removable_block_device(const std::string &device) {
     return read_first_line(parent + "/removable") == "1";
 }
 
-bool regular_file(int fd) {
+// What the system knows of a file: its drive, its node and its type.
+struct Identity {
+    bool known = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    mode_t mode = 0;
+};
+
+// `path` relative to `dir` (or the open file `dir` itself when `path` is ""), following a last
+// link only when asked. A file's drive, node and type never change, so the kernel may answer from what it
+// knows: asking the drive again would cost a request per command on drives that keep no
+// attributes.
+Identity identify(int dir, const char *path, bool followLink = false) {
+    Identity id;
+    const int flags = (path[0] == '\0' ? AT_EMPTY_PATH : 0) | (followLink ? 0 : AT_SYMLINK_NOFOLLOW);
 #if defined(STATX_TYPE) && defined(AT_STATX_DONT_SYNC)
-    // A file's type never changes, so the kernel may answer from what it knows: asking the
-    // drive again would cost a request per command on drives that keep no attributes.
     struct statx known {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &known) == 0 &&
-        (known.stx_mask & STATX_TYPE))
-        return S_ISREG(known.stx_mode);
+    if (::statx(dir, path, flags | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &known) == 0 &&
+        (known.stx_mask & (STATX_TYPE | STATX_INO)) == (STATX_TYPE | STATX_INO)) {
+        id.known = true;
+        id.dev = makedev(known.stx_dev_major, known.stx_dev_minor);
+        id.ino = static_cast<ino_t>(known.stx_ino);
+        id.mode = known.stx_mode;
+        return id;
+    }
 #endif
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstatat(dir, path, &st, flags) == 0) {
+        id.known = true;
+        id.dev = st.st_dev;
+        id.ino = st.st_ino;
+        id.mode = st.st_mode;
+    }
+    return id;
+}
+
+FileKind kind_of(mode_t mode) {
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISLNK(mode))
+        return FileKind::Link;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    return FileKind::Other;
+}
+
+// The error of the last failed device access of this thread.
+thread_local int lastError = 0;
+
+// What stands at `name` in `folder` when an open of it failed; keeps the open's error.
+FileKind kind_after_failed_open(int folder, const char *name) {
+    lastError = errno;
+    const Identity id = identify(folder, name);
+    return id.known ? kind_of(id.mode) : FileKind::Regular;
+}
+
+// Whether the open file `fd` is a regular file on the drive of `folder`; closes it when not.
+bool accept_opened(int folder, int fd, FileKind &found) {
+    const Identity file = identify(fd, "");
+    const Identity dir = identify(folder, "");
+    found = !file.known                         ? FileKind::Other
+            : !S_ISREG(file.mode)               ? kind_of(file.mode)
+            : !dir.known || file.dev != dir.dev ? FileKind::OtherDrive
+                                                : FileKind::Regular;
+    if (found == FileKind::Regular)
+        return true;
+    ::close(fd);
+    lastError = 0;
+    return false;
 }
 
 std::vector<std::string> list_dir(const std::string &path) {
@@ -125,21 +187,35 @@ public:
         return root + "/" + name;
     }
 
-    FileHandle openUncached(const std::string &path) override {
-        constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-        int fd = ::open(path.c_str(), kFlags | O_DIRECT);
+    FileHandle openFolder(const std::string &root) override {
+        const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        return fd < 0 ? kNoFile : fd;
+    }
+
+    bool holdsDrive(FileHandle folder, const std::string &root) override {
+        const Identity held = identify(static_cast<int>(folder), "");
+        // A link as the root is followed to its folder, as openFolder followed it.
+        const Identity now = identify(AT_FDCWD, root.c_str(), true);
+        return held.known && now.known && held.dev == now.dev && held.ino == now.ino;
+    }
+
+    FileHandle openUncached(FileHandle folder, const std::string &name, FileKind &found) override {
+        found = FileKind::Regular;
+        const int dir = static_cast<int>(folder);
+        constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+        int fd = ::openat(dir, name.c_str(), kFlags | O_DIRECT);
         bool cached = false;
         if (fd < 0 && errno == EINVAL) {
             // File systems without direct I/O (tmpfs): read normally, dropping the cache.
-            fd = ::open(path.c_str(), kFlags);
+            fd = ::openat(dir, name.c_str(), kFlags);
             cached = true;
         }
-        if (fd < 0)
-            return kNoFile;
-        if (!regular_file(fd)) {
-            ::close(fd);
+        if (fd < 0) {
+            found = kind_after_failed_open(dir, name.c_str());
             return kNoFile;
         }
+        if (!accept_opened(dir, fd, found))
+            return kNoFile;
         // Not waiting mattered for the open only; reads of a regular file go ahead as usual.
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         if (cached)
@@ -155,8 +231,10 @@ public:
             const ssize_t n = ::pread(fd, bytes + done, length - done, static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0)
+            if (n < 0) {
+                lastError = errno;
                 return -1;
+            }
             if (n == 0)
                 break;
             done += static_cast<std::size_t>(n);
@@ -189,28 +267,53 @@ public:
         return true;
     }
 
-    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
+    // The file is truncated as it is opened: with O_NOFOLLOW only a file in the held folder
+    // itself can be reached, and a FIFO or device node is not changed by it.
+    long long writeWholeFile(FileHandle folder, const std::string &name, const void *data, std::size_t length,
+                             FileKind &found) override {
+        found = FileKind::Regular;
+        const int dir = static_cast<int>(folder);
         const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return -1;
-        if (!regular_file(fd)) {
-            ::close(fd);
+            ::openat(dir, name.c_str(),
+                     O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            found = kind_after_failed_open(dir, name.c_str());
             return -1;
         }
+        if (!accept_opened(dir, fd, found))
+            return -1;
         std::size_t done = 0;
         const auto *bytes = static_cast<const unsigned char *>(data);
         while (done < length) {
             const ssize_t n = ::write(fd, bytes + done, length - done);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n < 0)
+                lastError = errno;
             if (n <= 0)
                 break;
             done += static_cast<std::size_t>(n);
         }
-        if (::close(fd) != 0)
+        if (::close(fd) != 0) {
+            lastError = errno;
             return -1;
+        }
         return static_cast<long long>(done);
+    }
+
+    bool lastFailureGone() override {
+        switch (lastError) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+        case ENOTCONN:
+        case ESTALE:
+        case ESHUTDOWN:
+        case ECONNABORTED:
+            return true;
+        default:
+            return false;
+        }
     }
 };
 

@@ -16,7 +16,7 @@ public:
     std::uint8_t read(std::uint32_t address) const override {
         address &= 0x1FFFFFF;
         if (address < rom_.size())
-            return rom_.bytes()[address];
+            return rom_.at(address);
         const std::uint32_t halfword = (address >> 1) & 0xFFFF;
         return (address & 1) ? std::uint8_t(halfword >> 8) : std::uint8_t(halfword);
     }

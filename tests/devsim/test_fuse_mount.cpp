@@ -1,5 +1,5 @@
 // The real pantograb-devsim binary mounted as a FUSE drive: uncached reads, commands, a bad
-// sector, the trace, injected faults and a clean unmount on SIGTERM.
+// sector, the trace, injected faults, save RAM, flaky contacts and a clean unmount on SIGTERM.
 #include "devsim/commands.h"
 #include "devsim/mkrom/builder.h"
 
@@ -52,6 +52,20 @@ long long writeCommand(const QString &root, std::vector<std::uint8_t> sector) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return n < 0 ? -error : synced ? n : -EIO;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+QByteArray bytesOf(const std::vector<std::uint8_t> &bytes) {
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
 bool mounted(const QString &path) {
@@ -111,11 +125,8 @@ private slots:
     void initTestCase() {
         if (::access("/dev/fuse", R_OK | W_OK) != 0)
             QSKIP("/dev/fuse is missing or not usable here: the FUSE tests do not run");
-        const std::vector<std::uint8_t> image = devsim::mkrom::buildImage(devsim::Console::MD, 0x80000);
         rom_ = files_.filePath("test.md");
-        QFile out(rom_);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char *>(image.data()), qint64(image.size()));
+        QVERIFY(writeFile(rom_, bytesOf(devsim::mkrom::buildImage(devsim::Console::MD, 0x80000))));
     }
 
     void roundTrip() {
@@ -181,13 +192,107 @@ private slots:
         QVERIFY(pulled.stop());
     }
 
+    // --save is the cartridge's RAM from the mount on; a bus write reaches the file only with
+    // --save-writable, when the mount ends.
+    void saveRam() {
+        const QString rom = files_.filePath("test.sms");
+        QVERIFY(writeFile(rom, bytesOf(devsim::mkrom::buildImage(devsim::Console::SMS, 0x40000))));
+        QByteArray save(0x2000, '\0');
+        for (int i = 0; i < save.size(); ++i)
+            save[i] = char(i * 7 + i / 256 + 3);
+        QByteArray changed = save;
+        changed[5] = char(0xA5);
+
+        for (const bool writable : {false, true}) {
+            const QString savePath = files_.filePath(writable ? "writable.sav" : "kept.sav");
+            QVERIFY(writeFile(savePath, save));
+            Mount m;
+            QVERIFY(QDir().mkpath(m.root()));
+            QStringList options = {"--console", "sms", "--rom", rom, "--save", savePath};
+            if (writable)
+                options << "--save-writable";
+            QVERIFY(m.start(options));
+            auto busWrite = [&m](std::uint32_t address, std::uint32_t value) {
+                return writeCommand(
+                    m.root(),
+                    devsim::encodeSector(0x0312, {{"address", address}, {"count", 1}, {"value", value}}));
+            };
+            QCOMPARE(writeCommand(m.root(), devsim::encodeSector(0x0112)), 512LL);
+            QCOMPARE(busWrite(0xFFFC, 0x08), 512LL);
+            QCOMPARE(busWrite(0x8005, 0xA5), 512LL);
+            QByteArray bank;
+            QCOMPARE(directRead(m.path("DUMP.ROM"), 0x8000, 0x4000, &bank), 0x4000LL);
+            QCOMPARE(bank, changed + changed);
+            QCOMPARE(fileBytes(savePath), save); // nothing written while mounted
+            QVERIFY(m.stop());
+            QCOMPARE(fileBytes(savePath), writable ? changed : save);
+        }
+    }
+
+    void flakyContacts() {
+        QFile file(rom_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray image = file.read(0x800);
+        Mount m;
+        QVERIFY(QDir().mkpath(m.root()));
+        QVERIFY(m.start({"--console", "md", "--rom", rom_, "--flaky", "0x300-0x303:once", "--flaky",
+                         "1024-1039:always", "--trace", m.file("trace.jsonl")}));
+        QCOMPARE(writeCommand(m.root(), devsim::encodeSector(0x0113)), 512LL);
+
+        // Read 1 flips a bit in each range, later reads only in the `always` one, each elsewhere.
+        QList<QByteArray> reads;
+        for (int n = 0; n < 3; ++n) {
+            QByteArray bytes;
+            QCOMPARE(directRead(m.path("DUMP.ROM"), 0, 2048, &bytes), 2048LL);
+            QVERIFY(!reads.contains(bytes));
+            reads << bytes;
+            QCOMPARE(bytes.mid(0x300, 4) != image.mid(0x300, 4), n == 0);
+            QVERIFY(bytes.mid(0x400, 16) != image.mid(0x400, 16));
+            QCOMPARE(bytes.left(0x300) + bytes.mid(0x304, 0xFC) + bytes.mid(0x410),
+                     image.left(0x300) + image.mid(0x304, 0xFC) + image.mid(0x410));
+        }
+        QVERIFY(m.stop());
+
+        QFile trace(m.file("trace.jsonl"));
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QStringList flips;
+        for (const QByteArray &line : trace.readAll().trimmed().split('\n')) {
+            const QJsonObject record = QJsonDocument::fromJson(line).object();
+            QVERIFY2(!record.isEmpty(), line.constData());
+            if (record["type"].toString() == "flaky")
+                flips << record["text"].toString();
+        }
+        QCOMPARE(flips.size(), 4);
+        QCOMPARE(flips[0], QString("flaky: ROM 0x300 bit 0 flipped"));
+        QCOMPARE(flips[1], QString("flaky: ROM 0x400 bit 0 flipped"));
+        QCOMPARE(flips[2], QString("flaky: ROM 0x400 bit 1 flipped"));
+    }
+
     void refusesBadArguments() {
+        const QList<QStringList> cases = {
+            {"--mapper", "mbc9"},
+            {"--flaky", "0x100-0x1FF"},
+            {"--flaky", "0x200-0x100:once"},
+            {"--flaky", "1-2:sometimes"},
+        };
+        for (const QStringList &options : cases) {
+            QProcess program;
+            program.start(PANTOGRAB_DEVSIM_BINARY,
+                          QStringList{files_.filePath("x"), "--console", "gb", "--rom", rom_} + options);
+            QVERIFY(program.waitForFinished(5000));
+            QCOMPARE(program.exitCode(), 2);
+            const QByteArray error = program.readAllStandardError();
+            QVERIFY2(error.contains(options[0] == "--mapper" ? "mbc5" : "usage:"), error.constData());
+        }
+
         QProcess program;
+        const QString save = files_.filePath("refused.sav");
+        QVERIFY(writeFile(save, QByteArray(0x2000, '\0')));
         program.start(PANTOGRAB_DEVSIM_BINARY,
-                      {files_.filePath("x"), "--console", "gb", "--rom", rom_, "--mapper", "mbc9"});
+                      {files_.filePath("x"), "--console", "gba", "--rom", rom_, "--save", save});
         QVERIFY(program.waitForFinished(5000));
         QCOMPARE(program.exitCode(), 2);
-        QVERIFY(program.readAllStandardError().contains("mbc5"));
+        QVERIFY(program.readAllStandardError().contains("no save RAM"));
     }
 };
 

@@ -1,4 +1,5 @@
-// The reader's files and commands: framing, slot modes, latches, bus writes, faults.
+// The reader's files and commands: framing, slot modes, latches, bus writes, faults, flaky
+// contacts.
 #include "devsim/boards/registry.h"
 #include "devsim/checksums.h"
 #include "devsim/mkrom/builder.h"
@@ -6,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -48,6 +50,24 @@ std::vector<std::uint8_t> window(Reader &reader, std::uint64_t offset, std::size
     return bytes;
 }
 
+// The ROM offset of the one bit in which `got` differs from `truth`, which starts at ROM offset
+// `rom`, and that bit; nothing when they differ in no bit or in more than one.
+std::optional<std::pair<std::uint64_t, int>> oneBitOff(const std::vector<std::uint8_t> &got,
+                                                       const std::uint8_t *truth, std::uint64_t rom) {
+    std::optional<std::pair<std::uint64_t, int>> found;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const std::uint8_t diff = got[i] ^ truth[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            if (!(diff & (1u << bit)))
+                continue;
+            if (found)
+                return std::nullopt;
+            found = std::make_pair(rom + i, bit);
+        }
+    }
+    return found;
+}
+
 Probe *insertProbe(Reader &reader, Console console) {
     auto probe = std::make_unique<Probe>(console);
     Probe *raw = probe.get();
@@ -80,6 +100,9 @@ private slots:
     void linkHoldsEachRequestForItsTime();
     void unplug();
     void logsInterleaveAndPrintAsJson();
+    void parseFlakyRange_data();
+    void parseFlakyRange();
+    void flakyContactsFlipRomOffsets();
 };
 
 void ReaderTest::crcMatchesKnownVectors() {
@@ -441,6 +464,108 @@ void ReaderTest::logsInterleaveAndPrintAsJson() {
     QCOMPARE(reader.commandLog().size(), std::size_t(3));
     QCOMPARE(reader.writeLog().size(), std::size_t(3));
     QCOMPARE(trace.size(), std::size_t(9));
+}
+
+void ReaderTest::parseFlakyRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qulonglong>("first");
+    QTest::addColumn<qulonglong>("last");
+    QTest::addColumn<bool>("always");
+    QTest::newRow("hex once") << "0x100-0x1fF:once" << true << 0x100ull << 0x1FFull << false;
+    QTest::newRow("decimal always") << "256-511:always" << true << 256ull << 511ull << true;
+    QTest::newRow("one byte, mixed") << "0X10-16:once" << true << 16ull << 16ull << false;
+    QTest::newRow("leading zero is decimal") << "010-012:once" << true << 10ull << 12ull << false;
+    for (const char *bad :
+         {"", "0x100-0x1FF", "0x100:once", "0x200-0x100:once", "1-2:sometimes", "1-2:once:x", "-1-2:once",
+          "+1-2:once", "0x-2:once", "1-0x1G:once", "1 -2:once", "99999999999999999999-1:once", "1-2:ONCE"})
+        QTest::newRow(bad) << bad << false << 0ull << 0ull << false;
+}
+
+void ReaderTest::parseFlakyRange() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<FlakyRange> range = devsim::parseFlakyRange(text.toStdString());
+    QCOMPARE(range.has_value(), valid);
+    if (!valid)
+        return;
+    QFETCH(qulonglong, first);
+    QFETCH(qulonglong, last);
+    QFETCH(bool, always);
+    QCOMPARE(qulonglong(range->first), first);
+    QCOMPARE(qulonglong(range->last), last);
+    QCOMPARE(range->always, always);
+}
+
+// The range is in ROM offsets: a banked board flips it only where its bank shows it, an
+// addressed one wherever the latch puts it.
+void ReaderTest::flakyContactsFlipRomOffsets() {
+    struct Row {
+        const char *name;
+        Console console;
+        const char *board;
+        std::vector<std::pair<std::uint16_t, Fields>> setup;
+        FlakyRange range;
+        std::uint64_t window; // read 0x4000 bytes from here
+        std::uint64_t rom;    // the ROM offset the window shows there
+        bool flips;
+    };
+    const std::vector<std::pair<std::uint16_t, Fields>> gbBank5 = {
+        {0x02F0, {}}, {0x0102, {}}, {0x0D02, {{"address", 0x2000}, {"value", 5}}}};
+    const std::vector<std::pair<std::uint16_t, Fields>> gbBank4 = {
+        {0x02F0, {}}, {0x0102, {}}, {0x0D02, {{"address", 0x2000}, {"value", 4}}}};
+    const std::vector<std::pair<std::uint16_t, Fields>> gbaAt8000 = {
+        {0x03F0, {}}, {0x0103, {}}, {0x0603, {{"address", 0x18000}}}};
+    const std::vector<Row> rows = {
+        {"gb once", Console::GB, "mbc5", gbBank5, {0x14010, 0x1401F, false}, 0x4000, 0x14000, true},
+        {"gb always", Console::GB, "mbc5", gbBank5, {0x14010, 0x1401F, true}, 0x4000, 0x14000, true},
+        {"gb other bank", Console::GB, "mbc5", gbBank4, {0x14010, 0x1401F, true}, 0x4000, 0x10000, false},
+        {"gb fixed bank", Console::GB, "mbc5", gbBank5, {0x14010, 0x1401F, true}, 0x0000, 0x00000, false},
+        {"gba once", Console::GBA, "", gbaAt8000, {0x1A000, 0x1A000, false}, 0x0000, 0x18000, true},
+        {"gba always", Console::GBA, "", gbaAt8000, {0x1B000, 0x1BFFF, true}, 0x0000, 0x18000, true},
+        {"gba past range", Console::GBA, "", gbaAt8000, {0x1C000, 0x1FFFF, true}, 0x0000, 0x18000, false},
+    };
+    for (const Row &row : rows) {
+        const std::vector<std::uint8_t> image = mkrom::buildImage(row.console, 0x20000);
+        Reader reader(makeCartridge(row.console, Rom(image), row.board));
+        reader.addFlaky(row.range);
+        for (const auto &[code, fields] : row.setup)
+            send(reader, code, fields);
+
+        std::vector<std::vector<std::uint8_t>> seen;
+        for (int n = 0; n < 20; ++n) {
+            const std::vector<std::uint8_t> got = window(reader, row.window, 0x4000);
+            const auto off = oneBitOff(got, image.data() + row.rom, row.rom);
+            const bool flipped = row.flips && (row.range.always || n == 0);
+            if (!flipped) {
+                QVERIFY2(got == std::vector<std::uint8_t>(image.begin() + row.rom,
+                                                          image.begin() + row.rom + 0x4000),
+                         row.name);
+                continue;
+            }
+            QVERIFY2(off, row.name);
+            QVERIFY2(off->first >= row.range.first && off->first <= row.range.last, row.name);
+            QVERIFY2(std::find(seen.begin(), seen.end(), got) == seen.end(), row.name);
+            seen.push_back(got);
+            const FlipRecord flip = reader.flipLog().back();
+            QCOMPARE(flip.rom, off->first);
+            QCOMPARE(flip.bit, off->second);
+            QCOMPARE(flip.window, row.window + (off->first - row.rom));
+            QVERIFY(flip.sequence > reader.readLog().back().sequence);
+        }
+        QCOMPARE(reader.flipLog().size(), seen.size());
+    }
+
+    // The trace's own words, and no flips once the ranges are gone.
+    Reader reader(makeCartridge(Console::MD, Rom(mkrom::buildImage(Console::MD, 0x20000)), ""));
+    reader.addFlaky({0x1234, 0x1234, true});
+    send(reader, 0x0113);
+    window(reader, 0x1000, 0x1000);
+    QCOMPARE(QString::fromStdString(describe(reader.flipLog().at(0))),
+             QString("flaky: ROM 0x1234 bit 0 flipped"));
+    reader.clearFlaky();
+    window(reader, 0x1000, 0x1000);
+    QCOMPARE(reader.flipLog().size(), std::size_t(1));
 }
 
 QTEST_APPLESS_MAIN(ReaderTest)

@@ -81,9 +81,12 @@ private slots:
         QCOMPARE(reads.back().length, std::size_t(0x8000));
 
         // A read that breaks the contract fails as direct I/O would.
-        const platform::FileHandle window = platform_.openUncached("/sim/d/DUMP.ROM");
+        platform::FileKind found;
+        const platform::FileHandle folder = platform_.openFolder("/sim/d");
+        const platform::FileHandle window = platform_.openUncached(folder, "DUMP.ROM", found);
         QCOMPARE(platform_.readAt(window, 0x10, buffer.data(), 1024), -1LL);
         platform_.closeFile(window);
+        platform_.closeFile(folder);
         QCOMPARE(platform_.contractViolations(), 1);
     }
 
@@ -94,15 +97,21 @@ private slots:
         QCOMPARE(find_device(device_root()), 0);
     }
 
-    void outsidePathsReachTheFileSystem() {
+    // Folders outside every emulated drive are the system's; an emulated drive takes writes
+    // to its command file alone.
+    void outsideFoldersReachTheFileSystem() {
         QTemporaryDir dir;
-        const std::string path = dir.filePath("dump.gba").toStdString();
         const std::uint8_t bytes[3] = {1, 2, 3};
-        QCOMPARE(write_whole_file(path, bytes, 3), 3);
-        QCOMPARE(QFileInfo(QString::fromStdString(path)).size(), qint64(3));
+        platform::FileKind found;
+        const platform::FileHandle outside = platform_.openFolder(dir.path().toStdString());
+        QCOMPARE(platform_.writeWholeFile(outside, "CMD.CMD", bytes, 3, found), 3LL);
+        platform_.closeFile(outside);
+        QCOMPARE(QFileInfo(dir.filePath("CMD.CMD")).size(), qint64(3));
         platform_.addDrive("/sim/d", &reader_);
-        QCOMPARE(write_whole_file("/sim/d/DUMP.ROM", bytes, 3), 0);
-        QCOMPARE(write_whole_file("/sim/d/OTHER.TXT", bytes, 3), 0);
+        const platform::FileHandle folder = platform_.openFolder("/sim/d");
+        QCOMPARE(platform_.writeWholeFile(folder, "DUMP.ROM", bytes, 3, found), -1LL);
+        QCOMPARE(platform_.writeWholeFile(folder, "OTHER.TXT", bytes, 3, found), -1LL);
+        platform_.closeFile(folder);
     }
 };
 

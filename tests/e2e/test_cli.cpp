@@ -183,9 +183,9 @@ private slots:
         QVERIFY(entries(drive.path()).isEmpty());
     }
 
-    // A FIFO where a device file belongs would hold an open until a writer came: it reads as
-    // no device, at once.
-    void fifoDeviceFilesAreNoDevice_data() {
+    // A FIFO where a device file belongs would hold an open until a writer came: it is refused
+    // at once as not the reader's file.
+    void fifoDeviceFilesAreRefused_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("arguments");
         for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM"}) {
@@ -195,7 +195,7 @@ private slots:
         }
     }
 
-    void fifoDeviceFilesAreNoDevice() {
+    void fifoDeviceFilesAreRefused() {
         QFETCH(QString, name);
         QFETCH(QStringList, arguments);
         QTemporaryDir reader, out;
@@ -206,7 +206,7 @@ private slots:
             arguments << out.filePath("out.gb");
         const CliRun run = run_cli(QStringList{"--device", reader.path()} + arguments);
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.lines.value(0), kNoDevice);
+        QCOMPARE(run.lines.value(0), "The reader's files are not what a reader has: " + name + " is a FIFO.");
         QVERIFY(entries(out.path()).isEmpty());
     }
 
@@ -301,7 +301,7 @@ private slots:
         QVERIFY2(run.lines.at(run.lines.size() - 3).startsWith(QString("Read %1 bytes in ").arg(romSize)),
                  qPrintable(run.lines.join('\n')));
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err)); // no progress when stderr is not a terminal
-        QCOMPARE(entries(out.path()), QStringList{"image.md"});
+        QCOMPARE(entries(out.path()), (QStringList{"image.md", "image.md.txt"}));
     }
 
     // A failed dump leaves an existing output file exactly as it was, and nothing beside it.

@@ -172,13 +172,13 @@ private slots:
         check(firstCli, first, drive.file("first"));
     }
 
-    // An output that is not a regular file, or a folder that takes no file, fails the run
+    // An output that is not a regular file (a folder takes an image named in it), or a folder that
+    // takes no file, fails the run
     // before the cartridge is read, says why, and leaves what is there as it was.
     void outputsThatCannotBeSaved_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("FIFO") << "fifo";
         QTest::newRow("character device node") << "chardev";
-        QTest::newRow("folder") << "folder";
         QTest::newRow("missing folder") << "missing";
         QTest::newRow("read-only folder") << "readonly";
     }
@@ -201,8 +201,6 @@ private slots:
         } else if (kind == "chardev") {
             if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
                 QSKIP("no device nodes can be made here");
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkdir(output));
         } else if (kind == "missing") {
             output = drive.file("missing/output");
         } else {

@@ -293,14 +293,19 @@ private slots:
     }
 
     // A bad contact or a pulled drive in the middle of a dump fails it and keeps the old file.
+    // A bad contact is the cartridge's read failing; a drive that fails every access is the
+    // reader gone.
     void faultsFailTheDump_data() {
         QTest::addColumn<QStringList>("fault");
-        QTest::newRow("reads fail") << QStringList{"--fail-reads-after", "20"};
-        QTest::newRow("drive pulled") << QStringList{"--unplug-after", "40"};
+        QTest::addColumn<QString>("says");
+        QTest::newRow("reads fail") << QStringList{"--fail-reads-after", "20"} << "^Can not (read|send)";
+        QTest::newRow("drive pulled")
+            << QStringList{"--unplug-after", "40"} << "^The reader stopped answering: was it unplugged\\?$";
     }
 
     void faultsFailTheDump() {
         QFETCH(QStringList, fault);
+        QFETCH(QString, says);
         EmulatedDrive drive;
         QVERIFY(!make_image(drive.file("cart.gb"), {"--console", "gb", "--size", "1M", "--gb-type", "0x1B"})
                      .isEmpty());
@@ -315,8 +320,7 @@ private slots:
                                      "--type", "4", "--output", file});
         QCOMPARE(dump.exitCode, 1);
         QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Operation failure.", kSeparatorLine}));
-        QVERIFY2(!dump.lines.filter(QRegularExpression("^Can not (read|send)")).isEmpty(),
-                 qPrintable(dump.lines.join('\n')));
+        QVERIFY2(!dump.lines.filter(QRegularExpression(says)).isEmpty(), qPrintable(dump.lines.join('\n')));
         QVERIFY(dump.lines.filter("File CRC").isEmpty());
         QCOMPARE(read_all(file), precious);
     }

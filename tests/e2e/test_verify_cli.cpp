@@ -79,7 +79,7 @@ private slots:
         QMap<QString, QString> report;
         for (const QString &line : QString::fromUtf8(read_all(path + ".txt")).split('\n', Qt::SkipEmptyParts))
             report.insert(line.section(": ", 0, 0), line.section(": ", 1));
-        for (const char *key : {"Reader", "Firmware", "ROM size", "Type", "Read time", "Rate"})
+        for (const char *key : {"Reader", "Firmware", "ROM size", "Type", "Read time", "Rate", "Reads"})
             QCOMPARE(report.value(key), QString("none"));
         QCOMPARE(report.value("File"), QString(QTest::currentDataTag()));
         QCOMPARE(report.value("SHA-256"),

@@ -78,20 +78,65 @@ std::string SimPlatform::filePath(const std::string &root, const std::string &na
     return base == "/" ? base + name : base + "/" + name;
 }
 
-platform::FileHandle SimPlatform::openUncached(const std::string &path) {
-    OpenFile file;
-    file.target = resolve(path);
-    if (!file.target) {
-        file.outside = outside_ ? outside_->openUncached(path) : platform::kNoFile;
-        if (file.outside == platform::kNoFile)
-            return platform::kNoFile;
-    } else if (!file.target->file || file.target->drive.options.irregularFiles) {
-        return platform::kNoFile;
-    }
+std::optional<SimPlatform::OpenFile> SimPlatform::openFile(platform::FileHandle handle) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = open_.find(handle);
+    if (it == open_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+platform::FileHandle SimPlatform::add(OpenFile file) {
     std::lock_guard<std::mutex> lock(mutex_);
     const platform::FileHandle handle = nextHandle_++;
     open_.emplace(handle, std::move(file));
     return handle;
+}
+
+platform::FileHandle SimPlatform::openFolder(const std::string &root) {
+    OpenFile folder;
+    folder.folder = true;
+    if (const std::optional<Drive> d = drive(root)) {
+        folder.target = Target{*d, std::nullopt};
+    } else {
+        folder.outside = outside_ ? outside_->openFolder(root) : platform::kNoFile;
+        if (folder.outside == platform::kNoFile)
+            return platform::kNoFile;
+    }
+    return add(std::move(folder));
+}
+
+bool SimPlatform::holdsDrive(platform::FileHandle handle, const std::string &root) {
+    const std::optional<OpenFile> folder = openFile(handle);
+    if (!folder)
+        return false;
+    if (!folder->target)
+        return outside_->holdsDrive(folder->outside, root);
+    const std::optional<Drive> d = drive(root);
+    return d && d->root == folder->target->drive.root && d->reader == folder->target->drive.reader;
+}
+
+platform::FileHandle SimPlatform::openUncached(platform::FileHandle handle, const std::string &name,
+                                               platform::FileKind &found) {
+    found = platform::FileKind::Regular;
+    const std::optional<OpenFile> folder = openFile(handle);
+    if (!folder)
+        return platform::kNoFile;
+    OpenFile file;
+    if (!folder->target) {
+        file.outside = outside_->openUncached(folder->outside, name, found);
+        if (file.outside == platform::kNoFile)
+            return platform::kNoFile;
+    } else {
+        file.target = resolve(filePath(folder->target->drive.root, name));
+        if (!file.target || !file.target->file)
+            return platform::kNoFile;
+        if (file.target->drive.options.irregularFiles) {
+            found = platform::FileKind::Fifo;
+            return platform::kNoFile;
+        }
+    }
+    return add(std::move(file));
 }
 
 long long SimPlatform::readAt(platform::FileHandle handle, std::uint64_t offset, void *destination,
@@ -152,17 +197,27 @@ bool SimPlatform::syncFile(int descriptor) {
     return outside_ ? outside_->syncFile(descriptor) : true;
 }
 
-long long SimPlatform::writeWholeFile(const std::string &path, const void *data, std::size_t length) {
-    const std::optional<Target> target = resolve(path);
-    if (!target)
-        return outside_ ? outside_->writeWholeFile(path, data, length) : -1;
-    if (target->file != devsim::DeviceFile::Command || target->drive.options.irregularFiles)
+long long SimPlatform::writeWholeFile(platform::FileHandle handle, const std::string &name, const void *data,
+                                      std::size_t length, platform::FileKind &found) {
+    found = platform::FileKind::Regular;
+    const std::optional<OpenFile> folder = openFile(handle);
+    if (!folder)
+        return -1;
+    if (!folder->target)
+        return outside_->writeWholeFile(folder->outside, name, data, length, found);
+    const std::optional<Target> target = resolve(filePath(folder->target->drive.root, name));
+    if (!target || target->file != devsim::DeviceFile::Command || target->drive.options.irregularFiles)
         return -1;
     devsim::Reader &reader = *target->drive.reader;
     if (reader.truncate(devsim::DeviceFile::Command, 0) < 0)
         return -1;
     const long long n = reader.write(devsim::DeviceFile::Command, 0, data, length);
     return n < 0 ? -1 : n;
+}
+
+// The emulated reader fails with EIO alone, which the device link tells apart by asking again.
+bool SimPlatform::lastFailureGone() {
+    return outside_ && outside_->lastFailureGone();
 }
 
 } // namespace pantograb::test

@@ -49,13 +49,18 @@ public:
     // Every syncFile fails while `fail` holds, as on a disk that lost the written data.
     void failSyncs(bool fail) { failSyncs_ = fail; }
 
-    platform::FileHandle openUncached(const std::string &path) override;
+    platform::FileHandle openFolder(const std::string &root) override;
+    bool holdsDrive(platform::FileHandle folder, const std::string &root) override;
+    platform::FileHandle openUncached(platform::FileHandle folder, const std::string &name,
+                                      platform::FileKind &found) override;
     long long readAt(platform::FileHandle file, std::uint64_t offset, void *destination,
                      std::size_t length) override;
     void closeFile(platform::FileHandle file) override;
     bool tryClaim(platform::FileHandle file, const std::string &root) override;
     bool syncFile(int descriptor) override;
-    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override;
+    long long writeWholeFile(platform::FileHandle folder, const std::string &name, const void *data,
+                             std::size_t length, platform::FileKind &found) override;
+    bool lastFailureGone() override;
 
 private:
     struct Drive {
@@ -71,11 +76,14 @@ private:
     struct OpenFile {
         std::optional<Target> target; // empty: a file of the `outside` layer
         platform::FileHandle outside = platform::kNoFile;
+        bool folder = false; // a drive's folder: `target` names no file
     };
 
     std::optional<Drive> drive(const std::string &root) const;
     // The drive a path lies on, and the device file it names.
     std::optional<Target> resolve(const std::string &path) const;
+    std::optional<OpenFile> openFile(platform::FileHandle handle) const;
+    platform::FileHandle add(OpenFile file);
 
     platform::Platform *outside_;
     mutable std::mutex mutex_;

@@ -35,7 +35,7 @@ struct WorkerTrace {
     QList<int> outcomes;             // error(err)
     QList<int> standings;            // verification(standing, summary)
     // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR",
-    // "verification STANDING SUMMARY"
+    // "verification STANDING SUMMARY", "pass N" (read_pass)
     QStringList events;
 };
 
@@ -115,6 +115,8 @@ template <class Worker> WorkerTrace run_worker(Worker &worker) {
                          trace.standings << standing;
                          trace.events << QStringLiteral("verification %1 ").arg(standing) + summary;
                      });
+    QObject::connect(&worker, &Worker::read_pass, &receiver,
+                     [&trace](int pass) { trace.events << QStringLiteral("pass %1").arg(pass); });
     QObject::connect(&worker, &Worker::error, &receiver, [&trace](int err) {
         trace.outcomes << err;
         trace.events << QStringLiteral("error %1").arg(err);

@@ -3,6 +3,7 @@
 #include "crc32.h"
 #include "device_link.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -163,18 +164,21 @@ private slots:
 
     // A FIFO in the drive's root would block an open for good, and a link to a device node
     // would read as endless zeros or swallow commands: neither is the reader.
+    // Either is refused by what it is, and the link is not followed.
     void deviceFilesThatAreNotRegularFilesAreNoDevice_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("found");
         for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM", "CMD.CMD"}) {
-            QTest::addRow("%s as a FIFO", name) << name << "fifo";
-            QTest::addRow("%s as /dev/zero", name) << name << "/dev/zero";
+            QTest::addRow("%s as a FIFO", name) << name << "fifo" << int(platform::FileKind::Fifo);
+            QTest::addRow("%s as /dev/zero", name) << name << "/dev/zero" << int(platform::FileKind::Link);
         }
     }
 
     void deviceFilesThatAreNotRegularFilesAreNoDevice() {
         QFETCH(QString, name);
         QFETCH(QString, kind);
+        QFETCH(int, found);
         const QByteArray path = QFile::encodeName(drive_.filePath(name));
         QFile::remove(drive_.filePath(name));
         if (kind == "fifo")
@@ -193,6 +197,10 @@ private slots:
             QCOMPARE(find_device(""), 1);
             QCOMPARE(send_sector(md_select()), 0);
         }
+        const DeviceProblem problem = device_problem();
+        QCOMPARE(int(problem.trouble), int(DeviceProblem::Trouble::NotAFile));
+        QCOMPARE(QString::fromStdString(problem.name), name);
+        QCOMPARE(int(problem.found), found);
         QFile::remove(drive_.filePath(name));
     }
 
@@ -233,9 +241,45 @@ private slots:
         release_window();
     }
 
-    void writeWholeFileIntoMissingDirectoryFails() {
-        const std::uint8_t data[4] = {1, 2, 3, 4};
-        QCOMPARE(write_whole_file(drive_.filePath("missing/x.bin").toStdString(), data, 4), 0);
+    // The drive's path leads to another folder between two commands (as when another drive is
+    // mounted there): the next command goes nowhere, and the run learns that the reader is gone.
+    void aReplacedDriveTakesNoCommand() {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        const QString root = other.filePath("drive");
+        QVERIFY(QFile::link(drive_.path(), root));
+        set_device_root(root.toStdString());
+        QCOMPARE(find_device(""), 1);
+        QCOMPARE(claim_window(), WindowClaim::Claimed);
+        QCOMPARE(send_sector(md_select()), 512);
+        QCOMPARE(int(device_problem().trouble), int(DeviceProblem::Trouble::None));
+
+        const QString stranger = other.filePath("stranger");
+        QVERIFY(QDir().mkdir(stranger));
+        QVERIFY(QFile::remove(root));
+        QVERIFY(QFile::link(stranger, root));
+        QCOMPARE(send_sector(sms_select()), 0);
+        QCOMPARE(int(device_problem().trouble), int(DeviceProblem::Trouble::Gone));
+        QVERIFY(QDir(stranger).isEmpty());
+        QCOMPARE(read_file(drive_.filePath("CMD.CMD")).mid(1, 2), QByteArray("\x13\x01", 2));
+
+        // Gone altogether: no folder at the path.
+        QVERIFY(QFile::remove(root));
+        QCOMPARE(send_sector(sms_select()), 0);
+        release_window();
+        set_device_root(drive_.path().toStdString());
+    }
+
+    // A data window that vanished from the drive is the reader gone, not a cartridge fault.
+    void aVanishedWindowIsTheReaderGone() {
+        QCOMPARE(find_device(""), 1);
+        QCOMPARE(claim_window(), WindowClaim::Claimed);
+        release_window();
+        QCOMPARE(find_device(""), 1);
+        QVERIFY(QFile::remove(drive_.filePath("DUMP.ROM")));
+        AlignedBuffer buffer(0x4000);
+        QCOMPARE(read_window(0, buffer.data(), 0x4000), 0);
+        QCOMPARE(int(device_problem().trouble), int(DeviceProblem::Trouble::Gone));
     }
 };
 

@@ -14,6 +14,8 @@
 
 using namespace pantograb;
 
+Q_DECLARE_METATYPE(SaveResult)
+
 namespace {
 
 struct Recorder {
@@ -87,13 +89,15 @@ private slots:
         QCOMPARE(r.lines.at(0), "Save file success." + target);
         const auto crc = crc32(reinterpret_cast<const std::uint8_t *>(window_.constData()), window_.size());
         QCOMPARE(r.lines.at(1), "File CRC: 0x" + QString::number(crc, 16));
-        // The verification lines (SHA-1, verdict) come between the CRC and the read time.
-        QCOMPARE(r.lines.size(), 5);
+        // The verification lines (SHA-1, verdict) come between the CRC and the read time; no
+        // list verifies the image, so the second read's line follows them.
+        QCOMPARE(r.lines.size(), 6);
         QVERIFY(r.lines.at(2).startsWith("SHA-1: "));
+        QCOMPARE(r.lines.at(4), QString("Second read: identical."));
         QVERIFY2(QRegularExpression("^Read 262144 bytes in \\d+\\.\\d\\d s \\(\\d+\\.\\d\\d MB/s\\)\\.$")
-                     .match(r.lines.at(4))
+                     .match(r.lines.at(5))
                      .hasMatch(),
-                 qPrintable(r.lines.at(4)));
+                 qPrintable(r.lines.at(5)));
         QCOMPARE(r.progress.first(), qMakePair(1, 0x40000));
         QCOMPARE(r.progress.last(), qMakePair(1, 1));
         QCOMPARE(file_bytes(drive_.filePath("CMD.CMD")).left(3), QByteArray("\x5A\x13\x01", 3));
@@ -229,17 +233,27 @@ private slots:
     }
 
     // A cancel that arrives while the image is written still keeps the old file: the rename
-    // is the last step, and it is not taken.
+    // is the last step, and it is not taken. Nor is it when the copy is withheld (the image
+    // is read a second time first).
+    void aCancelBeforeTheRenameKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<SaveResult>("result");
+        QTest::newRow("cancel") << true << SaveResult::Canceled;
+        QTest::newRow("withheld") << false << SaveResult::Withheld;
+    }
+
     void aCancelBeforeTheRenameKeepsTheOldFile() {
+        QFETCH(bool, cancel);
+        QFETCH(SaveResult, result);
         const QString target = out_.filePath("late.md");
         put_file(target, "an earlier dump");
         Recorder r;
-        r.cancel = 1;
+        r.cancel = cancel ? 1 : 0;
         QString reason;
         const QByteArray image(0x1000, 'x');
         QCOMPARE(save_image(r.io(), target, reinterpret_cast<const std::uint8_t *>(image.constData()),
-                            static_cast<std::size_t>(image.size()), reason),
-                 SaveResult::Canceled);
+                            static_cast<std::size_t>(image.size()), reason, [] { return false; }),
+                 result);
         QCOMPARE(file_bytes(target), QByteArray("an earlier dump"));
         QCOMPARE(QDir(out_.path()).entryList({"late.md*"}, QDir::Files), QStringList{"late.md"});
     }

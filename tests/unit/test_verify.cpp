@@ -10,6 +10,7 @@
 #include "verify.h"
 
 #include "devsim/mkrom/builder.h"
+#include "tests/support/known_dump_table.h"
 
 #include <QtTest>
 
@@ -19,6 +20,8 @@
 
 using namespace pantograb;
 using devsim::Console;
+using pantograb::test::crc_of;
+using pantograb::test::TestTable;
 namespace mkrom = devsim::mkrom;
 
 namespace {
@@ -32,43 +35,6 @@ Image gb_image(std::uint32_t seed, std::uint64_t size = 0x8000) {
     wanted.seed = seed;
     return mkrom::buildImage(wanted);
 }
-
-Sha1Digest digest_of(const Image &image) {
-    const QByteArray sha1 = QCryptographicHash::hash(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(image.data()), int(image.size())),
-        QCryptographicHash::Sha1);
-    Sha1Digest digest{true, {}};
-    std::memcpy(digest.bytes, sha1.constData(), 20);
-    return digest;
-}
-
-std::uint32_t crc_of(const Image &image) {
-    return crc32(image.data(), image.size());
-}
-
-// A known-dump table for tests: the rows sorted by CRC-32 as the generator requires.
-struct TestTable {
-    std::vector<KnownDumpRecord> rows;
-    std::string texts{'\0'}; // offset 0: the empty text
-    DataTable<KnownDumpRecord> table{nullptr, 0};
-
-    // `listedSize` lists the image's CRC-32 under another size.
-    void add(const Image &image, const char *title, bool withSha1 = true, std::uint32_t listedSize = 0) {
-        rows.push_back({listedSize ? listedSize : std::uint32_t(image.size()), crc_of(image),
-                        withSha1 ? digest_of(image) : Sha1Digest{false, {}}, text(title), text("Pantograb"),
-                        text("1998")});
-        std::stable_sort(rows.begin(), rows.end(), [](const KnownDumpRecord &a, const KnownDumpRecord &b) {
-            return a.crc32 < b.crc32;
-        });
-        table = {rows.data(), rows.size(), texts.c_str()};
-    }
-
-    NarrowText text(const char *value) {
-        const NarrowText cell{static_cast<std::uint32_t>(texts.size())};
-        texts.append(value).push_back('\0');
-        return cell;
-    }
-};
 
 QStringList lines_for(const Image &image, const VerifyRules &rules) {
     return verification_lines(verify_image(image.data(), image.size(), rules));

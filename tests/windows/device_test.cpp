@@ -32,6 +32,8 @@
 
 #include <windows.h>
 
+#include <windows.h>
+
 namespace {
 
 using namespace pantograb;
@@ -99,10 +101,15 @@ public:
     std::string filePath(const std::string &root, const std::string &name) override {
         return os_.filePath(root, name);
     }
-    platform::FileHandle openUncached(const std::string &path) override {
-        const platform::FileHandle file = os_.openUncached(path);
+    platform::FileHandle openFolder(const std::string &root) override { return os_.openFolder(root); }
+    bool holdsDrive(platform::FileHandle folder, const std::string &root) override {
+        return os_.holdsDrive(folder, root);
+    }
+    platform::FileHandle openUncached(platform::FileHandle folder, const std::string &name,
+                                      platform::FileKind &found) override {
+        const platform::FileHandle file = os_.openUncached(folder, name, found);
         if (file != platform::kNoFile)
-            paths_[file] = path;
+            paths_[file] = name;
         return file;
     }
     long long readAt(platform::FileHandle file, std::uint64_t offset, void *destination,
@@ -124,9 +131,11 @@ public:
         return os_.tryClaim(file, root);
     }
     bool syncFile(int descriptor) override { return os_.syncFile(descriptor); }
-    long long writeWholeFile(const std::string &path, const void *data, std::size_t length) override {
-        return os_.writeWholeFile(path, data, length);
+    long long writeWholeFile(platform::FileHandle folder, const std::string &name, const void *data,
+                             std::size_t length, platform::FileKind &found) override {
+        return os_.writeWholeFile(folder, name, data, length, found);
     }
+    bool lastFailureGone() override { return os_.lastFailureGone(); }
 
     int scans = 0;
     int broken = 0;
@@ -293,24 +302,45 @@ void testWindowReads(const Options &o) {
     AlignedBuffer sector(512);
     std::memset(sector.data(), kUntouched, 512);
     platform::Platform &os = platform::systemPlatform();
-    const platform::FileHandle file = os.openUncached(path);
+    platform::FileKind found;
+    const platform::FileHandle folder = os.openFolder(device_root());
+    const platform::FileHandle file = os.openUncached(folder, "DUMP.ROM", found);
     const long long got = file == platform::kNoFile ? 0 : os.readAt(file, 1ull << 63, sector.data(), 512);
     os.closeFile(file);
+    os.closeFile(folder);
     check(got == -1 && sector.data()[0] == kUntouched, "a read whose position cannot be set fails");
 }
 
-void testWholeFileWrites(const std::string &scratch) {
-    const std::string path = scratch + "\\image.bin";
+// Device files are written whole through a held folder; a folder at a device file's name is
+// refused, and a held folder no longer at its path is noticed.
+void testHeldFolder(const std::string &scratch) {
+    platform::Platform &os = platform::systemPlatform();
+    const platform::FileHandle folder = os.openFolder(scratch);
+    check(folder != platform::kNoFile, "the folder " + scratch + " is held");
+    if (folder == platform::kNoFile)
+        return;
     Bytes data(4096);
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<std::uint8_t>(i * 7 + 3);
-    check(write_whole_file(path, data.data(), 4096) == 4096 && wholeFile(path) == data,
+    platform::FileKind found;
+    const std::string path = scratch + "\\CMD.CMD";
+    check(os.writeWholeFile(folder, "CMD.CMD", data.data(), 4096, found) == 4096 && wholeFile(path) == data,
           "a whole file is written");
-    check(write_whole_file(path, data.data(), 100) == 100 &&
+    check(os.writeWholeFile(folder, "CMD.CMD", data.data(), 100, found) == 100 &&
               wholeFile(path) == Bytes(data.begin(), data.begin() + 100),
           "a second write replaces the whole file");
-    check(write_whole_file(scratch + "\\missing\\image.bin", data.data(), 100) == 0,
-          "a file in a missing folder is not written");
+
+    CreateDirectoryA((scratch + "\\DUMP.ROM").c_str(), nullptr);
+    check(os.openUncached(folder, "DUMP.ROM", found) == platform::kNoFile &&
+              found == platform::FileKind::Folder,
+          "a folder at a device file's name is refused as a folder");
+    check(os.writeWholeFile(folder, "DUMP.ROM", data.data(), 100, found) == -1 &&
+              found == platform::FileKind::Folder,
+          "a folder at a device file's name is not written");
+
+    check(os.holdsDrive(folder, scratch), "the held folder is still at its path");
+    check(!os.holdsDrive(folder, scratch + "\\DUMP.ROM"), "another folder is not the held one");
+    os.closeFile(folder);
 }
 
 bool parse(int argc, char **argv, Options &o) {
@@ -351,7 +381,7 @@ int main(int argc, char **argv) {
         testWindowReads(options);
     }
     if (!options.scratch.empty())
-        testWholeFileWrites(options.scratch);
+        testHeldFolder(options.scratch);
     check(os.broken == 0,
           std::to_string(os.broken) + " uncached reads broke the sector rules, first " + os.brokenRules);
 

@@ -112,12 +112,13 @@ private slots:
         QCOMPARE(keys.mid(0, kFirstKeys.size()), kFirstKeys);
 
         // The verdict and the header checks as the log has them, then the header's fields.
-        const int checks = trace.lines.size() - 4; // after the success, CRC, SHA-1 and verdict lines
+        const int checks = int(worker->result().verification.checks.size());
         QStringList rest;
         for (int i = 0; i < checks; ++i)
             rest << trace.lines[4 + i].section(": ", 0, 0);
         rest << headerKeys << "Read time"
-             << "Rate";
+             << "Rate"
+             << "Reads";
         QCOMPARE(keys.mid(kFirstKeys.size()).join(", "), rest.join(", "));
         QCOMPARE(values["Verdict"], trace.lines[3]);
         for (int i = 0; i < checks; ++i)
@@ -146,6 +147,8 @@ private slots:
             QVERIFY2(values["Header title"].startsWith("PANTOGRAB"), qPrintable(values["Header title"]));
         QVERIFY(QRegularExpression("^\\d+\\.\\d\\d s$").match(values["Read time"]).hasMatch());
         QVERIFY(QRegularExpression("^\\d+\\.\\d\\d MB/s$").match(values["Rate"]).hasMatch());
+        // None of these images is known, so each was read twice.
+        QCOMPARE(values["Reads"], QString("2"));
     }
 
     // A report that cannot be written costs a warning, not the image.

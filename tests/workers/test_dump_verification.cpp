@@ -100,6 +100,8 @@ private slots:
             expected[1] =
                 expected[1].arg(stored, 4, 16, QChar('0')).arg(computed & 0xFFFF, 4, 16, QChar('0'));
         }
+        // No list knows these images: the second read follows the verification lines.
+        expected << "Second read: identical.";
         QCOMPARE(trace.lines.mid(3), expected);
         QCOMPARE(trace.standings, QList<int>{standing});
         QCOMPARE(trace.events.last(), QString("error 1"));

@@ -49,6 +49,8 @@ WorkerTrace run_dump(const QString &fileName, int romSize) {
     gbaThreadDump worker;
     worker.fileName = fileName;
     worker.romSize = romSize;
+    // One read: these tests follow the steps of a single read.
+    worker.confirm = DumpRequest::Confirm::Never;
     return run_worker(worker);
 }
 

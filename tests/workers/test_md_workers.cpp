@@ -211,6 +211,8 @@ private slots:
         mdThreadDump dump;
         dump.fileName = out_.filePath(QString("dump-%1.md").arg(romSize));
         dump.romSize = romSize;
+        // One read: these tests follow the steps of a single read.
+        dump.confirm = DumpRequest::Confirm::Never;
 
         const WorkerTrace trace = run_worker(dump);
 
@@ -248,6 +250,8 @@ private slots:
         mdThreadDump dump;
         dump.fileName = out_.filePath("selected.md");
         dump.romSize = 0x40000;
+        // One read: these tests follow the steps of a single read.
+        dump.confirm = DumpRequest::Confirm::Never;
 
         const WorkerTrace trace = run_worker(dump);
 

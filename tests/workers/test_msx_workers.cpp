@@ -71,6 +71,8 @@ class MsxWorkersTest : public QObject {
         msxThreadDump worker;
         worker.fileName = out_.filePath(name);
         worker.romSize = romSize;
+        // One read: these tests follow the steps of a single read.
+        worker.confirm = DumpRequest::Confirm::Never;
         worker.mmcType = mmcType;
         return run_worker(worker);
     }

@@ -69,6 +69,8 @@ class SfcWorkersTest : public QObject {
         sfcThreadDump worker;
         worker.fileName = fileName;
         worker.romSize = romSize;
+        // One read: these tests follow the steps of a single read.
+        worker.confirm = DumpRequest::Confirm::Never;
         worker.mmcType = mmcType;
         return run_worker(worker);
     }

@@ -69,6 +69,8 @@ class SmsWorkersTest : public QObject {
         smsThreadDump worker;
         worker.fileName = path;
         worker.romSize = romSize;
+        // One read: these tests follow the steps of a single read.
+        worker.confirm = DumpRequest::Confirm::Never;
         return run_worker(worker);
     }
 
@@ -351,7 +353,8 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{0});
         QCOMPARE(trace.progress.last(), qMakePair(1, 1));
-        QVERIFY2(trace.lines.value(0).startsWith("Can not "), qPrintable(trace.lines.join('\n')));
+        const QString said = unplug ? "The reader stopped answering: was it unplugged?" : "Can not ";
+        QVERIFY2(trace.lines.value(0).startsWith(said), qPrintable(trace.lines.join('\n')));
         QVERIFY(trace.lines.filter("File CRC").isEmpty());
         QCOMPARE(file_bytes(path), precious);
     }

@@ -14,6 +14,43 @@ bool CartridgeLink::canceled() {
     return true;
 }
 
+namespace {
+
+const char *kind_text(platform::FileKind kind) {
+    switch (kind) {
+    case platform::FileKind::Link:
+        return QT_TR_NOOP("a symbolic link");
+    case platform::FileKind::Folder:
+        return QT_TR_NOOP("a folder");
+    case platform::FileKind::Fifo:
+        return QT_TR_NOOP("a FIFO");
+    case platform::FileKind::Device:
+        return QT_TR_NOOP("a device");
+    case platform::FileKind::OtherDrive:
+        return QT_TR_NOOP("on another drive");
+    case platform::FileKind::Regular:
+    case platform::FileKind::Other:
+        break;
+    }
+    return QT_TR_NOOP("not a regular file");
+}
+
+} // namespace
+
+QString reader_problem_line(const WorkerIo &io) {
+    const DeviceProblem problem = device_problem();
+    switch (problem.trouble) {
+    case DeviceProblem::Trouble::Gone:
+        return io.tr("The reader stopped answering: was it unplugged?");
+    case DeviceProblem::Trouble::NotAFile:
+        return io.tr("The reader's files are not what a reader has: %1 is %2.")
+            .arg(QString::fromStdString(problem.name), io.tr(kind_text(problem.found)));
+    case DeviceProblem::Trouble::None:
+        break;
+    }
+    return QString();
+}
+
 bool CartridgeLink::send(const Sector &sector) {
     if (canceled())
         return false;
@@ -29,6 +66,8 @@ bool CartridgeLink::send(const std::vector<Sector> &sectors) {
 bool CartridgeLink::sent(int written, std::size_t length) {
     if (length > 0 && written == static_cast<int>(length))
         return true;
+    if (failure_.isEmpty())
+        failure_ = reader_problem_line(io_);
     if (failure_.isEmpty())
         failure_ = io_.tr("Can not send a command to the device.");
     return false;
@@ -53,6 +92,8 @@ bool CartridgeLink::readAddressed(std::uint32_t address, std::uint8_t *destinati
 bool CartridgeLink::check(int got, std::uint32_t length, const char *where, std::uint32_t position) {
     if (got == static_cast<int>(length))
         return true;
+    if (failure_.isEmpty())
+        failure_ = reader_problem_line(io_);
     if (failure_.isEmpty())
         failure_ = io_.tr(where).arg(position, 0, 16).arg(got).arg(length);
     return false;

@@ -53,6 +53,12 @@ private:
     bool stopWhenCanceled_ = false;
 };
 
+// The line that says what the device link found wrong with the reader when an access failed:
+// "The reader stopped answering: was it unplugged?" for a reader that is gone, or "The
+// reader's files are not what a reader has: NAME is KIND." Empty when the link found nothing
+// of its own (the reader answered with an error), so that the caller says where it failed.
+QString reader_problem_line(const WorkerIo &io);
+
 // Reads `length` bytes at window offset `offset` and tells whether they are `expected`: how a
 // size probe sees where the cartridge repeats. None when the read failed.
 std::optional<bool> window_shows(CartridgeLink &link, std::uint32_t offset, const std::uint8_t *expected,

@@ -1,5 +1,6 @@
 #include "device_run.h"
 
+#include "cartridge_link.h"
 #include "device_link.h"
 
 #include <thread>
@@ -33,9 +34,21 @@ void set_reader_wait_limit(std::chrono::milliseconds limit) {
     waitLimitMs.store(limit.count());
 }
 
+namespace {
+
+// A run that found a drive whose files are not a reader's says so instead of finding no reader.
+ReaderClaim no_reader(const WorkerIo &io) {
+    if (device_problem().trouble != DeviceProblem::Trouble::NotAFile)
+        return ReaderClaim::NoDevice;
+    io.log(reader_problem_line(io));
+    return ReaderClaim::Stopped;
+}
+
+} // namespace
+
 ReaderClaim claim_reader(const WorkerIo &io) {
     if (!find_device(remembered_device()))
-        return ReaderClaim::NoDevice;
+        return no_reader(io);
     WindowClaim claim = claim_window();
     if (claim == WindowClaim::InUse) {
         io.say("The reader is in use by another program; waiting.");
@@ -52,7 +65,7 @@ ReaderClaim claim_reader(const WorkerIo &io) {
             std::this_thread::sleep_for(kClaimRetry);
         }
     }
-    return claim == WindowClaim::Claimed ? ReaderClaim::Claimed : ReaderClaim::NoDevice;
+    return claim == WindowClaim::Claimed ? ReaderClaim::Claimed : no_reader(io);
 }
 
 void say_no_reader(const WorkerIo &io) {

@@ -31,7 +31,8 @@ enum class ReaderClaim { Claimed, NoDevice, Stopped };
 // holds it, logs "The reader is in use by another program; waiting." and waits until that
 // run ends (Claimed), the run is cancelled or the wait limit passes (Stopped, with a line
 // that says which). NoDevice, with nothing logged, when no reader was found or its data
-// window is not a regular file.
+// window cannot be opened; Stopped, with the line of reader_problem_line, when a device file
+// of the examined drive is not a reader's file (a link, a folder, a FIFO ...).
 ReaderClaim claim_reader(const WorkerIo &io);
 
 // What a run logs when claim_reader found no reader: "Can not open dump device." and how to

@@ -1,7 +1,11 @@
-// The dump skeleton that every Dump worker runs, in four stages: check the output; take the
+// The dump skeleton that every Dump worker runs, in stages: check the output; take the
 // device and read the image (the device lock, opening, image buffer, the select commands,
 // the read loop with progress and cancel); sum and verify the image beside its save, which
 // never destroys an existing file; and the lines, verdict and outcome of the result.
+//
+// An image that its SHA-1 does not verify is read a second time before it is saved (see
+// DumpRequest::Confirm): dirty contacts give a few wrong bytes that differ from read to read.
+// Units whose two reads differ are read alone again until two of their reads agree.
 //
 // A console hands in what differs as a DumpPlan.
 #pragma once
@@ -46,6 +50,10 @@ struct DumpPlan {
     // `unknownType` and fails.
     ReadRoutine readUnit;
 
+    // Reads one unit out of turn, when readUnit relies on what the units before it sent (a
+    // page register written only where a page begins). Empty when readUnit does for that.
+    ReadRoutine readAlone;
+
     // Logged when readUnit is empty (for example "Unknow mapper.").
     QString unknownType;
 
@@ -87,8 +95,9 @@ QString output_problem(const WorkerIo &io, const QString &fileName);
 // Asks the target again (the path may have changed during the reads), then saves the image
 // with save_file_safely: a failure, or a cancel request before the image takes the target's
 // name, leaves an existing file as it was and no temporary file; `reason` says why a save
-// failed.
+// failed. `keep`, when given, is asked just before the image takes the target's name: false
+// drops the written copy the same way (Withheld).
 SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                      std::size_t length, QString &reason);
+                      std::size_t length, QString &reason, const std::function<bool()> &keep = {});
 
 } // namespace pantograb

@@ -102,6 +102,14 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
                result.readNs > 0 ? QStringLiteral("%1 s").arg(result.readSeconds(), 0, 'f', 2) : kNone);
     report.add("Rate",
                result.readNs > 0 ? QStringLiteral("%1 MB/s").arg(result.rate() / 1e6, 0, 'f', 2) : kNone);
+    // How often the cartridge was read, and each range whose reads disagreed before they settled.
+    report.add("Reads", result.reads > 0 ? QString::number(result.reads) : kNone);
+    for (const UnstableRange &range : result.unstable) {
+        report.add("Unstable read", QStringLiteral("0x%1-0x%2, settled after %3 reads")
+                                        .arg(range.first, 0, 16)
+                                        .arg(range.last, 0, 16)
+                                        .arg(range.reads));
+    }
     return report.text();
 }
 

@@ -10,15 +10,30 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace pantograb {
 
 struct DumpRequest {
-    int console = 0;    // the console code
-    int romSize = 0;    // bytes, as chosen in the panel or given on the command line
-    int type = 0;       // the cartridge-type value, for the consoles whose row takes one
-    QString output;     // the image file
+    // When the cartridge is read a second time and the two reads compared: `Auto` when the
+    // first read is not verified by its SHA-1, `Always`, or `Never`. A blank image (every byte
+    // the same) is read once whatever this says.
+    enum class Confirm { Auto, Always, Never };
+
+    int console = 0; // the console code
+    int romSize = 0; // bytes, as chosen in the panel or given on the command line
+    int type = 0;    // the cartridge-type value, for the consoles whose row takes one
+    QString output;  // the image file
+    Confirm confirm = Confirm::Auto;
     bool report = true; // a report is saved beside the image
+};
+
+// Image bytes [first, last] whose reads disagreed, and the reads it took until two agreed
+// (0 when none did).
+struct UnstableRange {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    int reads = 0;
 };
 
 struct DumpResult {
@@ -41,7 +56,11 @@ struct DumpResult {
     QByteArray sha256; // 32 bytes
     // Verdict, matched entry, header checks, warnings and the decoded header fields.
     Verification verification;
-    qint64 readNs = 0; // the reads, from the select commands to the last unit
+    qint64 readNs = 0; // the first read, from the select commands to the last unit
+    // Times the whole cartridge was read (1, or 2 when the second read compared it), and the
+    // units whose reads disagreed, in image order.
+    int reads = 0;
+    std::vector<UnstableRange> unstable;
 
     bool saved() const { return outcome == Outcome::Saved; }
     double readSeconds() const { return double(readNs) / 1e9; }

@@ -27,7 +27,7 @@ namespace pantograb {
 // unless it is committed. A program ended from outside during the save leaves it.
 
 SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                            std::size_t length, QString &reason) {
+                            std::size_t length, QString &reason, const std::function<bool()> &keep) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = io.tr("The folder cannot take the file: %1").arg(file.errorString());
@@ -52,6 +52,8 @@ SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const s
     // The last moment at which a cancel keeps the old file.
     if (io.cancelRequested())
         return SaveResult::Canceled;
+    if (keep && !keep())
+        return SaveResult::Withheld;
     if (!file.commit()) {
         reason = io.tr("Can not replace the file: %1").arg(file.errorString());
         return SaveResult::Failed;
@@ -237,7 +239,7 @@ bool write_all(int fd, const std::uint8_t *data, std::size_t length) {
 } // namespace
 
 SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                            std::size_t length, QString &reason) {
+                            std::size_t length, QString &reason, const std::function<bool()> &keep) {
     Place place;
     if (!open_place(fileName, place)) {
         reason = io.tr("The folder cannot take the file: %1").arg(error_text(place.error));
@@ -277,6 +279,8 @@ SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const s
     // The last moment at which a cancel keeps the old file.
     if (io.cancelRequested())
         return SaveResult::Canceled;
+    if (keep && !keep())
+        return SaveResult::Withheld;
     int error = 0;
     if (temporary.isEmpty()) {
         error = link_into_place(place, file.get());

@@ -18,17 +18,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace pantograb {
 
-enum class SaveResult { Saved, Failed, Canceled };
+enum class SaveResult { Saved, Failed, Canceled, Withheld };
 
 // Writes `length` bytes, waits until they are on the disk, and puts them in place of
 // `fileName` (replacing an existing file, whose permissions the new one takes). A failure,
 // or a cancel request before the file gets its name, leaves an existing file as it was and
-// no other file; `reason` says why a save failed.
+// no other file; `reason` says why a save failed. `keep`, when given, is asked just before
+// the file gets its name: false drops the written copy the same way (Withheld).
 SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                            std::size_t length, QString &reason);
+                            std::size_t length, QString &reason, const std::function<bool()> &keep = {});
 
 // Whether the folder of `fileName` takes a new file, tried without leaving one there; the
 // reason when it does not.

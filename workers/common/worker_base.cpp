@@ -7,6 +7,7 @@ WorkerIo WorkerBase::io() {
     io.context = metaObject()->className();
     io.log = [this](const QString &text) { emit log(text); };
     io.progress = [this](int ile, int max) { emit set_progress(ile, max); };
+    io.pass = [this](int pass) { emit read_pass(pass); };
     io.outcome = [this](int err) { emit error(err); };
     io.verdict = [this](int standing, const QString &summary) { emit verification(standing, summary); };
     io.cancel = &cancelRequested;
@@ -15,7 +16,7 @@ WorkerIo WorkerBase::io() {
 }
 
 DumpRequest WorkerBase::request() const {
-    return {consoleCode, romSize, mmcType, fileName, writeReport};
+    return {consoleCode, romSize, mmcType, fileName, confirm, writeReport};
 }
 
 void WorkerBase::setRequest(const DumpRequest &request) {
@@ -24,6 +25,7 @@ void WorkerBase::setRequest(const DumpRequest &request) {
     mmcType = request.type;
     fileName = request.output;
     writeReport = request.report;
+    confirm = request.confirm;
 }
 
 } // namespace pantograb

@@ -31,6 +31,8 @@ public:
     QString fileName;
     int romSize = 0;
     int mmcType = 0;
+    // Dump workers: when the cartridge is read twice.
+    DumpRequest::Confirm confirm = DumpRequest::Confirm::Auto;
     // Dump workers: a report is saved beside the image.
     bool writeReport = true;
     // Dump workers: the known dumps and the header rules a saved image is verified with, and
@@ -48,6 +50,8 @@ public:
 signals:
     void log(QString text);
     void set_progress(int ile, int max);
+    // Dump workers: the bar that follows is the whole cartridge read again, pass `pass` (2).
+    void read_pass(int pass);
     void error(int err);
     // Dump workers, after a successful save and before `error`: how the image stands
     // (Verification::Standing) and the summary line for the window's status line.

@@ -22,6 +22,9 @@ struct WorkerIo {
     const char *context = "";
     std::function<void(const QString &)> log;
     std::function<void(int, int)> progress;
+    // A dump reads the whole cartridge again: the pass's number (2), after progress (0, 1)
+    // ended the bar of the pass before. May be empty.
+    std::function<void(int)> pass;
     std::function<void(int)> outcome;
     // The verdict on a saved image: Verification::Standing and the summary line.
     std::function<void(int, const QString &)> verdict;

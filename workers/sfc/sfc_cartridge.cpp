@@ -174,12 +174,24 @@ bool read_hirom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t of
     return sfc_bus_read(link, offset < 0x400000 ? 0xC00000 + offset : offset, destination, length);
 }
 
-// The 48 Mbit board: 0x004804 picks the 1 MiB page shown in banks 0xC0-0xCF.
-bool read_paged(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length) {
-    constexpr std::uint32_t kPage = 0x100000;
-    if (offset % kPage == 0 && !link.send(sfc_bus_write(0x004804, static_cast<std::uint8_t>(offset / kPage))))
+// The 48 Mbit board: 0x004804 picks the 1 MiB page shown in banks 0xC0-0xCF. A dump writes
+// it where a page begins; a block read out of turn writes it first, whatever was shown before.
+constexpr std::uint32_t kPage = 0x100000;
+
+bool read_in_page(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length,
+                  bool showPage) {
+    if (showPage && !link.send(sfc_bus_write(0x004804, static_cast<std::uint8_t>(offset / kPage))))
         return false;
     return sfc_bus_read(link, 0xC00000 + offset % kPage, destination, length);
+}
+
+bool read_paged(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length) {
+    return read_in_page(link, destination, offset, length, offset % kPage == 0);
+}
+
+bool read_paged_alone(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                      std::uint32_t length) {
+    return read_in_page(link, destination, offset, length, true);
 }
 
 } // namespace
@@ -201,6 +213,12 @@ ReadRoutine rom_reader(int mapType, std::uint32_t romSize) {
     default:
         return {};
     }
+}
+
+ReadRoutine alone_reader(int mapType, std::uint32_t romSize) {
+    if (mapType == kLoRom && romSize == 48 * kMbit)
+        return read_paged_alone;
+    return {};
 }
 
 } // namespace pantograb::sfc

@@ -97,5 +97,8 @@ constexpr std::uint32_t kReadUnit = 0x8000;
 // The routine that reads image blocks for a map type and ROM size, or an empty one when the
 // map type has none (the homebrew rows, the 96M ROM board, any other value).
 ReadRoutine rom_reader(int mapType, std::uint32_t romSize);
+// The routine that reads one block of those out of turn, when rom_reader's relies on the
+// blocks before it (DumpPlan::readAlone); empty when it does not.
+ReadRoutine alone_reader(int mapType, std::uint32_t romSize);
 
 } // namespace pantograb::sfc

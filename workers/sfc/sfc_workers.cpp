@@ -36,7 +36,9 @@ void sfcThreadDump::run() {
             ? tr("The 96M ROM board cannot be read: this client has no read routine for it.")
             : tr("Unknow mapper:") + QString::number(mmcType);
     remember(run_dump(io(), request(), [this, &noReader](std::uint32_t size) {
-        return DumpPlan{sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
-                        sfc::rom_reader(mmcType, size), noReader};
+        DumpPlan plan{sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
+                      sfc::rom_reader(mmcType, size), noReader};
+        plan.readAlone = sfc::alone_reader(mmcType, size);
+        return plan;
     }));
 }
