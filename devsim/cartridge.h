@@ -5,13 +5,20 @@
 // client expects: registers are decoded by address range as the chip decodes them, bank
 // numbers wrap at the ROM size (Rom does that), and where no chip drives the data bus the
 // reader sees its pull-ups (kUndriven).
+//
+// Battery-backed save RAM: a board whose cartridges carry it says how much it can address
+// (largestSave); the RAM exists only once a save is loaded, and until then its area reads as
+// it did without (undriven, or what else answers there).
 #pragma once
 
 #include "console.h"
 #include "rom.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace devsim {
 
@@ -33,6 +40,30 @@ public:
         (void)address;
         (void)value;
     }
+
+    // The largest save RAM the board addresses, in bytes; 0 when its cartridges have none.
+    virtual std::size_t largestSave() const { return 0; }
+
+    // Fits a save RAM holding `bytes`, in the order the RAM holds them. Its size must be a
+    // power of two up to largestSave(); a smaller RAM repeats through the board's RAM area, as
+    // its unconnected address lines make it. Returns why not, or "".
+    std::string loadSave(std::vector<std::uint8_t> bytes);
+    // What the save RAM holds now; empty when no save was loaded.
+    const std::vector<std::uint8_t> &save() const { return save_; }
+
+protected:
+    bool hasSave() const { return !save_.empty(); }
+    // The RAM byte at `offset`, folded into the RAM; kUndriven when there is no RAM.
+    std::uint8_t saveByte(std::uint64_t offset) const {
+        return save_.empty() ? kUndriven : save_[offset & (save_.size() - 1)];
+    }
+    void storeSaveByte(std::uint64_t offset, std::uint8_t value) {
+        if (!save_.empty())
+            save_[offset & (save_.size() - 1)] = value;
+    }
+
+private:
+    std::vector<std::uint8_t> save_;
 };
 
 // The common base of boards built around one ROM image.

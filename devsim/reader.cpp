@@ -130,6 +130,16 @@ void Reader::setFirmware(const std::string &text) {
     smsThroughMdSelect_ = version && *version < kFirstSmsSelectFirmware;
 }
 
+std::string Reader::loadSave(std::vector<std::uint8_t> bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cartridge_ ? cartridge_->loadSave(std::move(bytes)) : "the slot is empty";
+}
+
+std::vector<std::uint8_t> Reader::save() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cartridge_ ? cartridge_->save() : std::vector<std::uint8_t>();
+}
+
 std::uint64_t Reader::size(DeviceFile file) const {
     std::lock_guard<std::mutex> lock(mutex_);
     switch (file) {

@@ -89,6 +89,11 @@ public:
     // the Master System select: with an SMS cartridge in the slot, md_select gives the SMS bus
     // and sms_select is ignored.
     void setFirmware(const std::string &text);
+    // The save RAM of the cartridge in the slot (Cartridge::loadSave): loadSave gives it
+    // `bytes` and returns "", or why not (an empty slot, a board without save RAM, a size that
+    // does not fit); save() is what the RAM holds now, changed by bus writes, empty without one.
+    std::string loadSave(std::vector<std::uint8_t> bytes);
+    std::vector<std::uint8_t> save() const;
 
     // File access as the drive serves it. read/write return bytes or -errno.
     long long read(DeviceFile file, std::uint64_t offset, void *destination, std::size_t length);

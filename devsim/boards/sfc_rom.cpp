@@ -6,8 +6,16 @@
 //   HiROM    A0-A21 straight; A22 and A23 unconnected
 //   ExHiROM  A0-A21 straight, A23 inverted to A22: banks 0xC0-0xFF hold the first 4 MiB,
 //            0x40-0x7F and 0x00-0x3F the second
-// Offsets past the end fold as the chips do (Rom); writes reach nothing.
+// Offsets past the end fold as the chips do (Rom).
+//
+// Save RAM, up to 256 KiB: a LoROM board decodes it inside the ROM-selected area, at offsets
+// 0x0000-0x7FFF of banks 0x70-0x7D (and, A23 being unconnected, 0xF0-0xFD), 32 KiB per bank;
+// there it answers reads and takes writes in place of the ROM. HiROM and ExHiROM boards decode
+// theirs only with the ROM select released, which the reader never does: their RAM holds the
+// save but never reaches the bus.
 #include "registry.h"
+
+#include <optional>
 
 namespace devsim {
 
@@ -33,9 +41,27 @@ public:
         : RomBoard(Console::SFC, std::move(rom))
         , wiring_(wiring) {}
 
-    std::uint8_t read(std::uint32_t address) const override { return rom_.at(wiring_(address & 0xFFFFFF)); }
+    std::uint8_t read(std::uint32_t address) const override {
+        if (const std::optional<std::uint64_t> at = ramOffset(address))
+            return saveByte(*at);
+        return rom_.at(wiring_(address & 0xFFFFFF));
+    }
+
+    void write(std::uint32_t address, std::uint8_t value) override {
+        if (const std::optional<std::uint64_t> at = ramOffset(address))
+            storeSaveByte(*at, value);
+    }
+
+    std::size_t largestSave() const override { return 0x40000; }
 
 private:
+    std::optional<std::uint64_t> ramOffset(std::uint32_t address) const {
+        const std::uint32_t bank = (address >> 16) & 0x7F;
+        if (wiring_ != loRom || !hasSave() || bank < 0x70 || bank > 0x7D || (address & 0x8000))
+            return std::nullopt;
+        return std::uint64_t(bank - 0x70) * 0x8000 + (address & 0x7FFF);
+    }
+
     const Wiring wiring_;
 };
 

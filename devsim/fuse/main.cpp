@@ -6,6 +6,7 @@
 #define FUSE_USE_VERSION 31
 
 #include "devsim/boards/registry.h"
+#include "devsim/fuse/save_file.h"
 #include "devsim/reader.h"
 
 #include <fuse.h>
@@ -16,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,11 +27,15 @@ namespace {
 const char kUsage[] =
     "usage: pantograb-devsim MOUNTPOINT --console md|sms|msx|sfc|gb|gba [--rom FILE] [--mapper M]\n"
     "           [--firmware TEXT] [--trace FILE] [--fail-reads-after N] [--unplug-after N]\n"
-    "           [--latency-us N] [--link-rate BYTES_PER_S] [--list-mappers]\n"
+    "           [--latency-us N] [--link-rate BYTES_PER_S] [--save FILE [--save-writable]]\n"
+    "           [--list-mappers]\n"
     "  Without --rom the slot is empty. --mapper names the board (default: from the header for\n"
     "  gb, else the console's first board). --trace writes one JSON line per command, read and\n"
     "  write (- for standard output). --latency-us and --link-rate model the link: each read\n"
-    "  or write of a device file takes N microseconds plus its bytes at the rate.\n";
+    "  or write of a device file takes N microseconds plus its bytes at the rate.\n"
+    "  --save gives the cartridge save RAM holding FILE (the RAM's bytes in order; Mega Drive:\n"
+    "  the odd bytes only), loaded at mount. Bus writes change only the RAM, unless\n"
+    "  --save-writable is given: then a changed RAM replaces FILE at unmount.\n";
 
 struct Mount {
     devsim::Reader reader;
@@ -180,7 +183,8 @@ long long number(const std::string &text) {
 } // namespace
 
 int main(int argc, char **argv) {
-    std::string mountPoint, consoleName, romPath, mapper, tracePath;
+    std::string mountPoint, consoleName, romPath, mapper, tracePath, savePath;
+    bool saveWritable = false;
     std::string firmware = devsim::Reader::kDefaultFirmware;
     long long failReadsAfter = -1, unplugAfter = -1, latencyUs = 0, linkRate = 0;
     for (int i = 1; i < argc; ++i) {
@@ -194,6 +198,10 @@ int main(int argc, char **argv) {
                 std::printf("%-4s %-8s %s\n", devsim::consoleName(board.console), board.name,
                             board.description);
             return 0;
+        }
+        if (option == "--save-writable") {
+            saveWritable = true;
+            continue;
         }
         if (option.rfind("--", 0) != 0) {
             if (!mountPoint.empty())
@@ -214,6 +222,8 @@ int main(int argc, char **argv) {
             firmware = value;
         else if (option == "--trace")
             tracePath = value;
+        else if (option == "--save")
+            savePath = value;
         else if (option == "--fail-reads-after")
             failReadsAfter = number(value);
         else if (option == "--unplug-after")
@@ -231,17 +241,28 @@ int main(int argc, char **argv) {
     if (!console)
         fail("unknown console " + consoleName);
 
+    if (!savePath.empty() && romPath.empty())
+        fail("--save needs a cartridge (--rom)");
+    if (saveWritable && savePath.empty())
+        fail("--save-writable needs --save");
+
     static Mount state;
+    std::vector<std::uint8_t> loadedSave;
     if (!romPath.empty()) {
-        std::ifstream in(romPath, std::ios::binary);
-        if (!in)
-            fail("cannot read " + romPath);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<std::uint8_t> bytes;
         std::string error;
+        if (!devsim::readWholeFile(romPath, &bytes, &error) ||
+            (!savePath.empty() && !devsim::readWholeFile(savePath, &loadedSave, &error)))
+            fail(error);
         auto cartridge = devsim::makeCartridge(*console, devsim::Rom(std::move(bytes)), mapper, &error);
         if (!cartridge)
             fail(error);
         state.reader.insert(std::move(cartridge));
+        if (!savePath.empty()) {
+            error = state.reader.loadSave(loadedSave);
+            if (!error.empty())
+                fail(savePath + ": " + error);
+        }
     }
     state.reader.setFirmware(firmware);
     state.reader.failReadsAfter(failReadsAfter);
@@ -294,7 +315,13 @@ int main(int argc, char **argv) {
     fuse_unmount(fs);
     fuse_destroy(fs);
     fuse_opt_free_args(&args);
-    const int result = stop == 0 || stop == SIGINT || stop == SIGTERM || stop == SIGHUP ? 0 : 1;
+    int result = stop == 0 || stop == SIGINT || stop == SIGTERM || stop == SIGHUP ? 0 : 1;
+    std::string saveError;
+    if (saveWritable && state.reader.save() != loadedSave &&
+        !devsim::replaceFile(savePath, state.reader.save(), &saveError)) {
+        std::fprintf(stderr, "pantograb-devsim: %s\n", saveError.c_str());
+        result = 1;
+    }
     if (state.trace && state.trace != stdout)
         std::fclose(state.trace);
     return result;

@@ -1,5 +1,5 @@
 // The real pantograb-devsim binary mounted as a FUSE drive: uncached reads, commands, a bad
-// sector, the trace, injected faults and a clean unmount on SIGTERM.
+// sector, the trace, injected faults, save RAM and a clean unmount on SIGTERM.
 #include "devsim/commands.h"
 #include "devsim/mkrom/builder.h"
 
@@ -52,6 +52,20 @@ long long writeCommand(const QString &root, std::vector<std::uint8_t> sector) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return n < 0 ? -error : synced ? n : -EIO;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+QByteArray bytesOf(const std::vector<std::uint8_t> &bytes) {
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
 }
 
 bool mounted(const QString &path) {
@@ -111,11 +125,8 @@ private slots:
     void initTestCase() {
         if (::access("/dev/fuse", R_OK | W_OK) != 0)
             QSKIP("/dev/fuse is missing or not usable here: the FUSE tests do not run");
-        const std::vector<std::uint8_t> image = devsim::mkrom::buildImage(devsim::Console::MD, 0x80000);
         rom_ = files_.filePath("test.md");
-        QFile out(rom_);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char *>(image.data()), qint64(image.size()));
+        QVERIFY(writeFile(rom_, bytesOf(devsim::mkrom::buildImage(devsim::Console::MD, 0x80000))));
     }
 
     void roundTrip() {
@@ -181,6 +192,43 @@ private slots:
         QVERIFY(pulled.stop());
     }
 
+    // --save is the cartridge's RAM from the mount on; a bus write reaches the file only with
+    // --save-writable, when the mount ends.
+    void saveRam() {
+        const QString rom = files_.filePath("test.sms");
+        QVERIFY(writeFile(rom, bytesOf(devsim::mkrom::buildImage(devsim::Console::SMS, 0x40000))));
+        QByteArray save(0x2000, '\0');
+        for (int i = 0; i < save.size(); ++i)
+            save[i] = char(i * 7 + i / 256 + 3);
+        QByteArray changed = save;
+        changed[5] = char(0xA5);
+
+        for (const bool writable : {false, true}) {
+            const QString savePath = files_.filePath(writable ? "writable.sav" : "kept.sav");
+            QVERIFY(writeFile(savePath, save));
+            Mount m;
+            QVERIFY(QDir().mkpath(m.root()));
+            QStringList options = {"--console", "sms", "--rom", rom, "--save", savePath};
+            if (writable)
+                options << "--save-writable";
+            QVERIFY(m.start(options));
+            auto busWrite = [&m](std::uint32_t address, std::uint32_t value) {
+                return writeCommand(
+                    m.root(),
+                    devsim::encodeSector(0x0312, {{"address", address}, {"count", 1}, {"value", value}}));
+            };
+            QCOMPARE(writeCommand(m.root(), devsim::encodeSector(0x0112)), 512LL);
+            QCOMPARE(busWrite(0xFFFC, 0x08), 512LL);
+            QCOMPARE(busWrite(0x8005, 0xA5), 512LL);
+            QByteArray bank;
+            QCOMPARE(directRead(m.path("DUMP.ROM"), 0x8000, 0x4000, &bank), 0x4000LL);
+            QCOMPARE(bank, changed + changed);
+            QCOMPARE(fileBytes(savePath), save); // nothing written while mounted
+            QVERIFY(m.stop());
+            QCOMPARE(fileBytes(savePath), writable ? changed : save);
+        }
+    }
+
     void refusesBadArguments() {
         QProcess program;
         program.start(PANTOGRAB_DEVSIM_BINARY,
@@ -188,6 +236,14 @@ private slots:
         QVERIFY(program.waitForFinished(5000));
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(program.readAllStandardError().contains("mbc5"));
+
+        const QString save = files_.filePath("refused.sav");
+        QVERIFY(writeFile(save, QByteArray(0x2000, '\0')));
+        program.start(PANTOGRAB_DEVSIM_BINARY,
+                      {files_.filePath("x"), "--console", "gba", "--rom", rom_, "--save", save});
+        QVERIFY(program.waitForFinished(5000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains("no save RAM"));
     }
 };
 

@@ -48,6 +48,18 @@ public:
         return image_;
     }
 
+    // Gives the cartridge in the slot battery-backed save RAM holding `save`, in the order the
+    // RAM holds its bytes (Mega Drive: the odd bytes only); devsim/README.md says where each
+    // board shows it. Call after insert(). False, with a warning, when the board has no save
+    // RAM or the size is not a power of two it can address. reader().save() is what the RAM
+    // holds later.
+    bool loadSave(std::vector<std::uint8_t> save) {
+        const std::string why = reader_.loadSave(std::move(save));
+        if (!why.empty())
+            qWarning("%s", why.c_str());
+        return why.empty();
+    }
+
     // The next run starts as a new one: logs emptied, reads no longer failing, no drive remembered.
     void restart() {
         reader_.clearLogs();
