@@ -13,6 +13,9 @@ struct DumpInput {
     int romSize = 0;
     // The cartridge-type value; only the consoles whose row takes a type pass it on.
     int type = 0;
+    // read-save: the RAM type and RAM size.
+    int ramType = 0;
+    int ramSize = 0;
 };
 
 // The console named on the command line, or nullptr.

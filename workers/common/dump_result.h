@@ -18,6 +18,9 @@ struct DumpRequest {
     int romSize = 0; // bytes, as chosen in the panel or given on the command line
     int type = 0;    // the cartridge-type value, for the consoles whose row takes one
     QString output;  // the image file
+    // A save backup: the panel's RAM type and RAM size (bytes).
+    int ramType = 0;
+    int ramSize = 0;
 };
 
 struct DumpResult {

@@ -181,9 +181,13 @@ QString verdict_line(const Verification &verification) {
 
 } // namespace
 
+QString sha1_log_line(const QByteArray &sha1) {
+    return translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(sha1.toHex());
+}
+
 QStringList verification_lines(const Verification &verification) {
     QStringList lines;
-    lines << translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(verification.sha1.toHex());
+    lines << sha1_log_line(verification.sha1);
     lines << verdict_line(verification);
     for (const HeaderCheck &check : verification.checks) {
         lines << (check.ok() ? translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name))

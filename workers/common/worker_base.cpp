@@ -15,7 +15,7 @@ WorkerIo WorkerBase::io() {
 }
 
 DumpRequest WorkerBase::request() const {
-    return {consoleCode, romSize, mmcType, fileName};
+    return {consoleCode, romSize, mmcType, fileName, ramType, ramSize};
 }
 
 void WorkerBase::setRequest(const DumpRequest &request) {
@@ -23,6 +23,8 @@ void WorkerBase::setRequest(const DumpRequest &request) {
     romSize = request.romSize;
     mmcType = request.type;
     fileName = request.output;
+    ramType = request.ramType;
+    ramSize = request.ramSize;
 }
 
 } // namespace pantograb
