@@ -255,6 +255,35 @@ private slots:
         QCOMPARE(!bench_.steps().isEmpty(), touched);
     }
 
+    // A Mega Drive header that states its save RAM ("RA" at 0x1B0) decides its place and size
+    // over the panel's; one on the even bytes is out of the reader's reach.
+    void mdHeaderStatesTheSave_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("saved"); // 0: refused
+        QTest::newRow("odd bytes, 8 KiB") << 0xF8 << 8 * K;
+        QTest::newRow("even bytes") << 0xF0 << 0;
+    }
+
+    void mdHeaderStatesTheSave() {
+        QFETCH(int, type);
+        QFETCH(int, saved);
+        std::vector<std::uint8_t> rom = image_of({devsim::Console::MD, "linear", 512 * K});
+        const std::uint8_t field[12] = {
+            'R', 'A', std::uint8_t(type), 0x20, 0x00, 0x20, 0x00, 0x01, 0x00, 0x20, 0x3F, 0xFF};
+        std::copy(std::begin(field), std::end(field), rom.begin() + 0x1B0);
+        bench_.insert(devsim::Console::MD, rom, "linear");
+        QVERIFY(bench_.loadSave(pattern(8 * K)));
+        const QString file = out_.filePath(QString(QTest::currentDataTag()) + ".srm");
+
+        const WorkerTrace trace = backup({kCodeMd, 0, 0, file, md::kSramSave, 32 * K});
+
+        QCOMPARE(trace.outcomes, QList<int>{saved ? 1 : 0});
+        if (saved)
+            QCOMPARE(file_bytes(file), bytes_of(bench_.reader().save()));
+        else
+            QVERIFY(!QFile::exists(file));
+    }
+
     // A weak battery or a loose contact: the second read does not see what the first did.
     void readsThatDifferWriteNoFile() {
         insert({devsim::Console::SFC, "lorom", 1 << 20});
