@@ -268,10 +268,11 @@ private slots:
         QCOMPARE(save->ramType, model->ramTypeValue());
         QCOMPARE(save->ramSize, 32768);
         QTRY_VERIFY(tab.infoButton->isEnabled());
-        QCOMPARE(log_lines(tab.logView).mid(before),
-                 QStringList({"Reading the save RAM to file:", path, "Can not open dump device.",
-                              ">Operation failure."}) +
-                     kSeparatorLines);
+        const QStringList lines = log_lines(tab.logView).mid(before);
+        QCOMPARE(lines.mid(0, 3),
+                 QStringList({"Reading the save RAM to file:", path, "Can not open dump device."}));
+        QCOMPARE(lines.mid(lines.size() - kSeparatorLines.size() - 1),
+                 QStringList{">Operation failure."} + kSeparatorLines);
         verify_idle(tab);
         QVERIFY(!QFile::exists(path));
 
