@@ -3,8 +3,8 @@
 #include "console_workers.h"
 #include "device_link.h"
 #include "device_run.h"
-#include "run_apart.h"
 #include "log_text.h"
+#include "run_apart.h"
 #include "session.h"
 #include "verify_file.h"
 
@@ -67,6 +67,8 @@ int main(int argc, char *argv[]) {
         Session session(PANTOGRAB_ISATTY(stderr));
         if (request.action == Arguments::Action::Info)
             return session.runInfo(*request.console);
+        if (request.action == Arguments::Action::ReadSave)
+            return session.runSave(*request.console, request.dump);
         return session.runDump(*request.console, request.dump, request.requireVerified);
     });
 }

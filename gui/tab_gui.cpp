@@ -10,10 +10,13 @@
 #include "verdict_line.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -81,7 +84,8 @@ TabGui::TabGui(QWidget *parent)
 
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
-        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
+        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump()),
+                           connected(workers->makeSave())});
         connect(routes_.back().info.get(), &QThread::finished, this, [this] {
             --infoRuns_;
             updateCancel();
@@ -102,13 +106,14 @@ TabGui::~TabGui() {
     for (const Route &r : routes_) {
         r.info->canceled();
         r.dump->canceled();
+        r.save->canceled();
     }
     // Long enough for a save under way to end (a cancel stops it before the image takes a
     // name); a read that never returns is a reader that does not answer.
     QDeadlineTimer deadline(10000);
     bool hung = false;
     for (const Route &r : routes_)
-        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || hung;
+        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || !r.save->wait(deadline) || hung;
     if (!hung)
         return;
     // Closing the window hid it already; a tab destroyed otherwise hides it here.
@@ -150,6 +155,11 @@ pantograb::WorkerBase *TabGui::infoWorker(int code) const {
 pantograb::WorkerBase *TabGui::dumpWorker(int code) const {
     const Route *r = route(code);
     return r ? r->dump.get() : nullptr;
+}
+
+pantograb::WorkerBase *TabGui::saveWorker(int code) const {
+    const Route *r = route(code);
+    return r ? r->save.get() : nullptr;
 }
 
 pantograb::SettingsModel *TabGui::settingsModel() {
@@ -234,7 +244,35 @@ void TabGui::push_read_rom() {
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
 
-void TabGui::push_read_ram() {}
+QString TabGui::proposedSaveName() const {
+    QString title = settings->model()->cartridgeTitle().trimmed();
+    // Characters that some file systems refuse.
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F]"));
+    title.replace(refused, QStringLiteral("_"));
+    return QDir(lastSaveFolder_).filePath(title + QStringLiteral(".sav"));
+}
+
+// Only the register writes that show the save RAM reach the cartridge.
+void TabGui::push_read_ram() {
+    const Route *r = route(consoleCode);
+    if (!r || r->save->isRunning())
+        return;
+    const QString path =
+        askSaveFileName(this, tr("Read SRAM to..."), proposedSaveName(), tr("Save RAM (*.sav *.srm)"));
+    if (path.isEmpty())
+        return;
+    lastSaveFolder_ = QFileInfo(path).absolutePath();
+    const pantograb::SettingsModel *model = settings->model();
+    pantograb::DumpRequest request{r->console->code, model->romSizeValue(),
+                                   r->console->takesType ? model->mmcTypeValue() : 0, path};
+    request.ramType = model->ramTypeValue();
+    request.ramSize = model->ramSizeValue();
+    r->save->setRequest(request);
+    setButtonsEnabled(false);
+    verdictLine->clearVerdict();
+    r->save->start(QThread::NormalPriority);
+    info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
+}
 
 void TabGui::push_write_flash() {}
 

@@ -16,7 +16,15 @@ WorkerIo WorkerBase::io() {
 }
 
 DumpRequest WorkerBase::request() const {
-    return {consoleCode, romSize, mmcType, fileName, confirm};
+    DumpRequest request;
+    request.console = consoleCode;
+    request.romSize = romSize;
+    request.type = mmcType;
+    request.output = fileName;
+    request.confirm = confirm;
+    request.ramType = ramType;
+    request.ramSize = ramSize;
+    return request;
 }
 
 void WorkerBase::setRequest(const DumpRequest &request) {
@@ -25,6 +33,8 @@ void WorkerBase::setRequest(const DumpRequest &request) {
     mmcType = request.type;
     fileName = request.output;
     confirm = request.confirm;
+    ramType = request.ramType;
+    ramSize = request.ramSize;
 }
 
 } // namespace pantograb
