@@ -37,6 +37,7 @@ bool confirm_value(const QMap<QString, QString> &options, DumpRequest::Confirm &
     error = QStringLiteral("%1 %2 is not auto, always or never.").arg(kConfirm, options.value(kConfirm));
     return false;
 }
+const QString kRamSize = QStringLiteral("--ram-size");
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -95,7 +96,7 @@ bool table_value(const QMap<QString, QString> &options, const QString &option, c
 } // namespace
 
 bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
-    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput, kConfirm};
+    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput, kConfirm, kRamSize};
     const QStringList flagOptions{kRequireVerified, kNoReport, kReport};
     QMap<QString, QString> options;
     QStringList positionals;
@@ -141,13 +142,14 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
 
     if (positionals.isEmpty()) {
-        error = QStringLiteral("no command given (find, info, dump or verify).");
+        error = QStringLiteral("no command given (find, info, dump, read-save or verify).");
         return false;
     }
     const QString &command = positionals[0];
     if (command != QLatin1String("find") && command != QLatin1String("info") &&
-        command != QLatin1String("dump") && command != QLatin1String("verify")) {
-        error = QStringLiteral("unknown command %1 (find, info, dump or verify).").arg(command);
+        command != QLatin1String("dump") && command != QLatin1String("read-save") &&
+        command != QLatin1String("verify")) {
+        error = QStringLiteral("unknown command %1 (find, info, dump, read-save or verify).").arg(command);
         return false;
     }
     out.deviceGiven = options.contains(kDevice);
@@ -206,7 +208,30 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
 
     out.dump.fileName = options.value(kOutput);
     if (out.dump.fileName.isEmpty()) {
-        error = QStringLiteral("dump needs %1 FILE.").arg(kOutput);
+        error = QStringLiteral("%1 needs %2 FILE.").arg(command, kOutput);
+        return false;
+    }
+    if (command == QLatin1String("read-save")) {
+        if (options.contains(kRomSize) || options.contains(kRequireVerified) || options.contains(kConfirm) ||
+            options.contains(kNoReport) || options.contains(kReport)) {
+            error = QStringLiteral("read-save takes no %1, %2, %3, %4 or %5.")
+                        .arg(kRomSize, kRequireVerified, kConfirm, kNoReport, kReport);
+            return false;
+        }
+        // The Mega Drive's save depends on its RAM type, not on its cartridge type.
+        const bool md = out.console->code == kCodeMd;
+        int type = 0;
+        if (!table_value(options, kRamSize, *out.console, SettingsList::RamSize, "RAM size", out.dump.ramSize,
+                         error) ||
+            !table_value(options, kType, *out.console, md ? SettingsList::RamType : SettingsList::MmcType,
+                         md ? "RAM type" : "cartridge type", type, error))
+            return false;
+        (md ? out.dump.ramType : out.dump.type) = type;
+        out.action = Arguments::Action::ReadSave;
+        return true;
+    }
+    if (options.contains(kRamSize)) {
+        error = QStringLiteral("dump takes no %1.").arg(kRamSize);
         return false;
     }
     if (!table_value(options, kRomSize, *out.console, SettingsList::RomSize, "ROM size", out.dump.romSize,
@@ -235,6 +260,8 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
             "                                   [--require-verified] [--confirm auto|always|never]\n"
             "                                   [--no-report]\n"
+            "  pantograb-cli [--device DIR] read-save CONSOLE [--ram-size BYTES] [--type VALUE] --output "
+            "FILE\n"
             "  pantograb-cli verify CONSOLE FILE [--report]\n"
             "  pantograb-cli --help | --version\n"
             "\n"
@@ -242,6 +269,9 @@ QString usage_text() {
             "it,\n"
             "with the same workers as the window. verify checks an image already on disk against the\n"
             "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
+            "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 "
+            "MiB);\n"
+            "it reads the RAM twice and writes the file only when both reads agree.\n"
             "\n"
             "CONSOLE is one of: %1.\n"
             "\n"
@@ -253,9 +283,13 @@ QString usage_text() {
             "  --type VALUE      dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
             "                    a value of the console's cartridge-type list (default: its first row);\n"
             "                    the md and sms dumps do not use it\n"
-            "  --output FILE     dump: the image file; an existing file is replaced only by a complete "
-            "image.\n"
-            "                    An existing folder: the image is saved in it, named after the known dump\n"
+            "  --ram-size BYTES  read-save: the save-RAM size in bytes, a value of the console's RAM-size\n"
+            "                    list (default: its first row; gb MBC2 and sms need none)\n"
+            "  --type VALUE      read-save: gb the MBC type, sfc the map mode, md the RAM type (0 SRAM,\n"
+            "                    1 EEP); as for dump, a value of that list (default: its first row)\n"
+            "  --output FILE     dump, read-save: the image or save file; an existing file is replaced only\n"
+            "                    by a complete one\n"
+            "                    dump: an existing folder takes the image, named after the known dump\n"
             "                    when verified, else CONSOLE-CRC32 (gba-1a2b3c4d.gba); an existing file\n"
             "                    of that name is kept and the new one named \" (2)\", \" (3)\", ...\n"
             "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
@@ -283,26 +317,35 @@ QString usage_text() {
             "  CRC-32, MD5, SHA-1, SHA-256, Verdict, Known dump, the header checks, Warning, Header title,\n"
             "  Header code, Header region, Header version, Read time, Rate, Reads, Unstable read). One that\n"
             "  cannot be written is a \"Warning: \" line; the image stays saved.\n"
+            "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
             "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
             "  settings panel would hold after the run.\n"
             "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"
             "\n"
             "Exit status:\n"
-            "  0  find and info found the device; dump saved the image; verify: the image is verified\n"
+            "  0  find and info found the device; dump saved the image; read-save saved the save;\n"
+            "     verify: the image is verified\n"
             "     and its header checksums agree\n"
-            "  1  find and info found no device; dump failed (no file written, an existing file kept),\n"
+            "  1  find and info found no device; dump or read-save failed (no file written, an existing\n"
+            "     file kept; read-save also when the two reads differ or the reader cannot reach the save),\n"
             "     or, with --require-verified, saved an image that is not verified; verify: the image\n"
             "     is not verified or a header checksum does not agree\n"
             "  2  usage error; verify: the file cannot be read\n"
             "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept)\n"
             "\n"
-            "Values of --rom-size and --type:\n")
+            "Values of --rom-size, --type and --ram-size:\n")
             .arg(cli_console_names());
     for (const ConsoleEntry &console : kConsoles) {
         text += wrapped(QStringLiteral("  %1 rom-size: ").arg(QLatin1String(console.cliName), -4),
                         table_values(console_table(console, SettingsList::RomSize), false));
         text += wrapped(QStringLiteral("           type: "),
                         table_values(console_table(console, SettingsList::MmcType), true));
+        if (console.options.enabled[static_cast<int>(SettingsList::RamSize)])
+            text += wrapped(QStringLiteral("       ram-size: "),
+                            table_values(console_table(console, SettingsList::RamSize), false));
+        if (console.code == kCodeMd)
+            text += wrapped(QStringLiteral(" read-save type: "),
+                            table_values(console_table(console, SettingsList::RamType), true));
     }
     return text;
 }

@@ -9,11 +9,12 @@
 namespace pantograb::cli {
 
 struct Arguments {
-    enum class Action { Help, Version, Find, Info, Dump, Verify } action = Action::Help;
+    enum class Action { Help, Version, Find, Info, Dump, ReadSave, Verify } action = Action::Help;
     // Replaces the scan for the reader when given.
     QString device;
     bool deviceGiven = false;
     const ConsoleEntry *console = nullptr;
+    // dump and read-save.
     DumpInput dump;
     // dump: exit with 1 when the saved image is not verified.
     bool requireVerified = false;

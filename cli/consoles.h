@@ -16,6 +16,9 @@ struct DumpInput {
     int type = 0;
     // When the cartridge is read a second time (--confirm auto|always|never).
     DumpRequest::Confirm confirm = DumpRequest::Confirm::Auto;
+    // read-save: the RAM type and RAM size.
+    int ramType = 0;
+    int ramSize = 0;
     // A report is saved beside the image (--no-report: none).
     bool report = true;
 };

@@ -68,6 +68,8 @@ int main(int argc, char *argv[]) {
         Session session(PANTOGRAB_ISATTY(stderr));
         if (request.action == Arguments::Action::Info)
             return session.runInfo(*request.console);
+        if (request.action == Arguments::Action::ReadSave)
+            return session.runSave(*request.console, request.dump);
         return session.runDump(*request.console, request.dump, request.requireVerified);
     });
 }

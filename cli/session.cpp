@@ -42,9 +42,25 @@ int Session::runInfo(const ConsoleEntry &console) {
 int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
-    worker->setRequest({console.code, input.romSize, console.takesType ? input.type : 0, input.fileName,
-                        input.confirm, input.report});
-    run(*worker);
+    DumpRequest request{console.code, input.romSize, console.takesType ? input.type : 0, input.fileName,
+                        input.confirm};
+    request.report = input.report;
+    worker->setRequest(request);
+    return runToFile(*worker, requireVerified);
+}
+
+int Session::runSave(const ConsoleEntry &console, const DumpInput &input) {
+    model_.setConsole(console.code);
+    std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeSave();
+    DumpRequest request{console.code, 0, console.takesType ? input.type : 0, input.fileName};
+    request.ramType = input.ramType;
+    request.ramSize = input.ramSize;
+    worker->setRequest(request);
+    return runToFile(*worker, false);
+}
+
+int Session::runToFile(WorkerBase &worker, bool requireVerified) {
+    run(worker);
     if (outcome_ < 0) {
         // A worker must end every dump with its outcome; without one nothing was saved for sure.
         printLine(QStringLiteral("The dump ended without an outcome."));
@@ -52,7 +68,7 @@ int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool r
     }
     meterTimer_.stop();
     clearProgress();
-    const DumpResult &result = worker->result();
+    const DumpResult &result = worker.result();
     // Both must say so: the outcome the log showed and the result.
     const bool saved = outcome_ == 1 && result.saved();
     if (requireVerified && saved && result.verification.standing() != Verification::Standing::Passed)

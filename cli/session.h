@@ -32,6 +32,8 @@ public:
     // signal number when SIGINT or SIGTERM stopped the run, else 1.
     int runInfo(const ConsoleEntry &console);
     int runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified = false);
+    // read-save: the same statuses as a dump without --require-verified.
+    int runSave(const ConsoleEntry &console, const DumpInput &input);
 
 public slots:
     void onLog(const QString &text);
@@ -42,6 +44,8 @@ public slots:
 
 private:
     void run(WorkerBase &worker);
+    // Runs a Dump or Save-RAM worker and returns its exit status.
+    int runToFile(WorkerBase &worker, bool requireVerified);
     void printLine(const QString &line);
     void drawProgress();
     void clearProgress();

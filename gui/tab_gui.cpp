@@ -3,6 +3,7 @@
 #include "console.h"
 #include "console_table.h"
 #include "console_workers.h"
+#include "file_names.h"
 #include "log_text.h"
 #include "progress_gate.h"
 #include "safe_save.h"
@@ -10,7 +11,9 @@
 #include "verdict_line.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -81,7 +84,8 @@ TabGui::TabGui(QWidget *parent)
 
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
-        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump())});
+        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump()),
+                           connected(workers->makeSave())});
         connect(routes_.back().info.get(), &QThread::finished, this, [this] {
             --infoRuns_;
             updateCancel();
@@ -102,13 +106,14 @@ TabGui::~TabGui() {
     for (const Route &r : routes_) {
         r.info->canceled();
         r.dump->canceled();
+        r.save->canceled();
     }
     // Long enough for a save under way to end (a cancel stops it before the image takes a
     // name); a read that never returns is a reader that does not answer.
     QDeadlineTimer deadline(10000);
     bool hung = false;
     for (const Route &r : routes_)
-        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || hung;
+        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || !r.save->wait(deadline) || hung;
     if (!hung)
         return;
     // Closing the window hid it already; a tab destroyed otherwise hides it here.
@@ -150,6 +155,11 @@ pantograb::WorkerBase *TabGui::infoWorker(int code) const {
 pantograb::WorkerBase *TabGui::dumpWorker(int code) const {
     const Route *r = route(code);
     return r ? r->dump.get() : nullptr;
+}
+
+pantograb::WorkerBase *TabGui::saveWorker(int code) const {
+    const Route *r = route(code);
+    return r ? r->save.get() : nullptr;
 }
 
 pantograb::SettingsModel *TabGui::settingsModel() {
@@ -223,9 +233,11 @@ void TabGui::push_read_rom() {
     if (!r || r->dump->isRunning())
         return;
     const QString path =
-        askSaveFileName(this, tr("Read ROM to..."), QStringLiteral("."), tr(r->console->filter));
+        askSaveFileName(this, tr("Read ROM to..."),
+                        proposedName(pantograb::console_extension(r->console->code)), tr(r->console->filter));
     if (path.isEmpty())
         return;
+    lastSaveFolder_ = QFileInfo(path).absolutePath();
     r->dump->setRequest({r->console->code, settings->model()->romSizeValue(),
                          r->console->takesType ? settings->model()->mmcTypeValue() : 0, path});
     setButtonsEnabled(false);
@@ -234,7 +246,32 @@ void TabGui::push_read_rom() {
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
 
-void TabGui::push_read_ram() {}
+QString TabGui::proposedName(const QString &extension) const {
+    const QString title = pantograb::file_name_from_title(settings->model()->cartridgeTitle());
+    return QDir(lastSaveFolder_).filePath(title.isEmpty() ? QString() : title + QLatin1Char('.') + extension);
+}
+
+// Only the register writes that show the save RAM reach the cartridge.
+void TabGui::push_read_ram() {
+    const Route *r = route(consoleCode);
+    if (!r || r->save->isRunning())
+        return;
+    const QString path = askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")),
+                                         tr("Save RAM (*.sav *.srm)"));
+    if (path.isEmpty())
+        return;
+    lastSaveFolder_ = QFileInfo(path).absolutePath();
+    const pantograb::SettingsModel *model = settings->model();
+    pantograb::DumpRequest request{r->console->code, model->romSizeValue(),
+                                   r->console->takesType ? model->mmcTypeValue() : 0, path};
+    request.ramType = model->ramTypeValue();
+    request.ramSize = model->ramSizeValue();
+    r->save->setRequest(request);
+    setButtonsEnabled(false);
+    verdictLine->clearVerdict();
+    r->save->start(QThread::NormalPriority);
+    info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
+}
 
 void TabGui::push_write_flash() {}
 

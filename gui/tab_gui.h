@@ -73,6 +73,7 @@ public:
     // The Info and Dump worker of a console code, or nullptr for a code outside the six.
     pantograb::WorkerBase *infoWorker(int code) const;
     pantograb::WorkerBase *dumpWorker(int code) const;
+    pantograb::WorkerBase *saveWorker(int code) const;
 
 public slots:
     void setProgress(int ile, int max);
@@ -90,6 +91,7 @@ private:
         const pantograb::ConsoleEntry *console;
         std::unique_ptr<pantograb::WorkerBase> info;
         std::unique_ptr<pantograb::WorkerBase> dump;
+        std::unique_ptr<pantograb::WorkerBase> save;
     };
 
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
@@ -98,7 +100,12 @@ private:
     // The progress bar's text: percentage, rate and time left.
     void showMeter();
 
+    // The file name the save dialogs propose: the last Info run's title, made fit for a file
+    // name, with `extension`, in the folder of the last save; the folder alone without a title.
+    QString proposedName(const QString &extension) const;
+
     std::vector<Route> routes_;
+    QString lastSaveFolder_ = QStringLiteral(".");
     int infoRuns_ = 0;
     pantograb::ProgressMeter meter_;
     // "Second read" while the dump reads the cartridge again; empty otherwise.

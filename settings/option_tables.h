@@ -30,7 +30,9 @@ int option_at_least(const OptionEntry *table, int value);
 // takes as mmcType and its read routines key on.
 namespace md {
 enum CartType : int { kNormal = 0, kSuperStreetFighter = 1, kHomebrew = 2 };
-}
+// The values of the RAM-type list.
+enum RamType : int { kSramSave = 0, kEepromSave = 1 };
+} // namespace md
 namespace msx {
 enum Mapper : int {
     kStandard = 0,

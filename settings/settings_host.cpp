@@ -14,4 +14,12 @@ void request_selection(SettingsHost *host, SettingsList list, int value) {
         model, [model, list, value] { model->selectByValue(list, value); }, Qt::QueuedConnection);
 }
 
+void request_title(SettingsHost *host, const QString &title) {
+    SettingsModel *model = host ? host->settingsModel() : nullptr;
+    if (!model)
+        return;
+    QMetaObject::invokeMethod(
+        model, [model, title] { model->setCartridgeTitle(title); }, Qt::QueuedConnection);
+}
+
 } // namespace pantograb

@@ -4,6 +4,8 @@
 
 #include "option_tables.h"
 
+#include <QString>
+
 namespace pantograb {
 
 class SettingsModel;
@@ -17,5 +19,8 @@ public:
 // Asks the panel to select, in the list now shown, the row carrying `value`. Carried out
 // on the model's thread, in the order sent; the worker does not wait.
 void request_selection(SettingsHost *host, SettingsList list, int value);
+
+// Tells the panel the cartridge's title (empty: none), in the same order.
+void request_title(SettingsHost *host, const QString &title);
 
 } // namespace pantograb

@@ -13,6 +13,7 @@ SettingsModel::SettingsModel(QObject *parent)
 void SettingsModel::setConsole(int code) {
     if (code == consoleCode_)
         return;
+    title_.clear();
     if (const ConsoleEntry *console = console_by_code(code)) {
         const ConsoleOptions &options = console->options;
         for (int i = 0; i < kSettingsLists; ++i) {

@@ -9,6 +9,7 @@
 #include "option_tables.h"
 
 #include <QObject>
+#include <QString>
 
 namespace pantograb {
 
@@ -31,6 +32,9 @@ public:
     int ramTypeValue() const { return value(SettingsList::RamType); }
     int ramSizeValue() const { return value(SettingsList::RamSize); }
 
+    // The title the last Info run read for the console shown; empty when it found none.
+    const QString &cartridgeTitle() const { return title_; }
+
 public slots:
     // Shows a console's options with every list on its first row. The console already
     // shown keeps its rows; a code outside the six keeps the tables and resets the rows.
@@ -41,6 +45,9 @@ public slots:
 
     // Selects the first row (of at most 256) carrying `value`; no such row changes nothing.
     void selectByValue(pantograb::SettingsList list, int value);
+
+    // The title an Info run read (empty: none); another console clears it.
+    void setCartridgeTitle(const QString &title) { title_ = title; }
 
 signals:
     // The tables, labels or enabled states were replaced and every row reset.
@@ -57,6 +64,7 @@ private:
     const OptionEntry *tables_[kSettingsLists] = {};
     int rows_[kSettingsLists] = {};
     int values_[kSettingsLists] = {};
+    QString title_;
 };
 
 } // namespace pantograb

@@ -210,6 +210,18 @@
         <translation>2回目の読み込み</translation>
     </message>
     <message>
+        <source>Read SRAM to...</source>
+        <translation>SRAMの保存先...</translation>
+    </message>
+    <message>
+        <source>Save RAM (*.sav *.srm)</source>
+        <translation>セーブRAM (*.sav *.srm)</translation>
+    </message>
+    <message>
+        <source>Reading the save RAM to file:</source>
+        <translation>セーブRAMをファイルに読み込み中:</translation>
+    </message>
+    <message>
         <source>Waiting for the reader to answer...</source>
         <translation>リーダーの応答を待っています...</translation>
     </message>
@@ -699,6 +711,58 @@
     <message>
         <source>Warning: %1 units read differently before they settled: clean the contacts and dump again to be sure.</source>
         <translation>警告: %1 個の単位で読み込みごとに値が異なり、その後確定しました。念のため端子を清掃してダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>A Game Boy cartridge without a bank controller has at most 8 KiB of save RAM.</source>
+        <translation>バンクコントローラのないゲームボーイカートリッジのセーブRAMは最大8 KiBです。</translation>
+    </message>
+    <message>
+        <source>Invalid save RAM size: %1 bytes.</source>
+        <translation>無効なセーブRAMサイズ: %1 バイト。</translation>
+    </message>
+    <message>
+        <source>No save RAM size is set: choose the RAM size of the cartridge (Info selects it from the header).</source>
+        <translation>セーブRAMサイズが設定されていません: カートリッジのRAMサイズを選択してください(Infoがヘッダーから選択します)。</translation>
+    </message>
+    <message>
+        <source>Save RAM backup canceled; no file was written.</source>
+        <translation>セーブRAMのバックアップを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Serial EEPROM saves need signals this reader cannot drive: the save cannot be read.</source>
+        <translation>シリアルEEPROMのセーブには、このリーダーが出力できない信号が必要です: セーブは読み込めません。</translation>
+    </message>
+    <message>
+        <source>The header places the save RAM where this reader cannot read it: it reads an 8-bit RAM on the odd bytes from 0x200000 on.</source>
+        <translation>ヘッダーが示すセーブRAMの位置はこのリーダーでは読めません: 読めるのは0x200000以降の奇数バイトにある8ビットRAMだけです。</translation>
+    </message>
+    <message>
+        <source>The reader has no path to the save memory of Game Boy Advance cartridges: it is on a chip select the reader never drives.</source>
+        <translation>このリーダーはゲームボーイアドバンスのセーブメモリにアクセスできません: リーダーが駆動しないチップセレクトにあります。</translation>
+    </message>
+    <message>
+        <source>The save RAM of MSX cartridges cannot be read yet.</source>
+        <translation>MSXカートリッジのセーブRAMはまだ読み込めません。</translation>
+    </message>
+    <message>
+        <source>The save RAM of this map mode cannot be read; choose LOROM for a LoROM board.</source>
+        <translation>このマップモードのセーブRAMは読み込めません。LoROM基板にはLOROMを選択してください。</translation>
+    </message>
+    <message>
+        <source>The two reads of the save RAM differ in %1 bytes, at %2.</source>
+        <translation>セーブRAMの2回の読み込みが %1 バイトで一致しません(位置: %2)。</translation>
+    </message>
+    <message>
+        <source>This cartridge&apos;s ROM is over 2 MiB, or its size cannot be told: such boards switch their save RAM in with a register this reader cannot write.</source>
+        <translation>このカートリッジのROMは2 MiBを超えているか、サイズを判別できません: このような基板はリーダーが書き込めないレジスタでセーブRAMを切り替えます。</translation>
+    </message>
+    <message>
+        <source>This reader cannot reach the save RAM of HiROM boards.</source>
+        <translation>このリーダーはHiROM基板のセーブRAMにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader did not reach its RAM.</source>
+        <translation>警告: セーブの全バイトが0x%1です: カートリッジにセーブがないか、リーダーがRAMに届いていません。</translation>
     </message>
     <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>

@@ -2,15 +2,22 @@
 
 #include "console_table.h"
 #include "gb/gb_checksum.h"
+#include "gb/gb_save.h"
 #include "gb/gb_workers.h"
 #include "gba/gba_checksum.h"
+#include "gba/gba_save.h"
 #include "gba/gba_workers.h"
 #include "md/md_checksum.h"
+#include "md/md_save.h"
 #include "md/md_workers.h"
+#include "msx/msx_save.h"
 #include "msx/msx_workers.h"
+#include "save_worker.h"
 #include "sfc/sfc_checksum.h"
+#include "sfc/sfc_save.h"
 #include "sfc/sfc_workers.h"
 #include "sms/sms_checksum.h"
+#include "sms/sms_save.h"
 #include "sms/sms_workers.h"
 
 namespace pantograb {
@@ -36,7 +43,25 @@ const ConsoleWorkers kWorkers[] = {
     row<gbaThreadInfo, gbaThreadDump>(kCodeGba, gbaKnownDumps, &gba::header_checks, &gba::header_fields),
 };
 
+// Each console's save plan, keyed like the rows above.
+struct SaveRow {
+    int code;
+    SavePlan (*plan)(const DumpRequest &request);
+};
+
+const SaveRow kSavePlans[] = {
+    {kCodeMd, &md::save_plan},   {kCodeSms, &sms::save_plan}, {kCodeMsx, &msx::save_plan},
+    {kCodeSfc, &sfc::save_plan}, {kCodeGb, &gb::save_plan},   {kCodeGba, &gba::save_plan},
+};
+
 } // namespace
+
+std::unique_ptr<WorkerBase> ConsoleWorkers::makeSave() const {
+    auto worker = std::make_unique<saveRamThread>();
+    worker->planFor = row_with_code(kSavePlans, code)->plan;
+    worker->consoleCode = code;
+    return worker;
+}
 
 std::unique_ptr<WorkerBase> ConsoleWorkers::makeDump() const {
     std::unique_ptr<WorkerBase> worker = newDump();

@@ -19,6 +19,9 @@ struct ConsoleWorkers {
 
     // A Dump worker that verifies what it saves with `verify`.
     std::unique_ptr<WorkerBase> makeDump() const;
+    // A Save-RAM worker with the console's save plan; for a console whose save the reader
+    // cannot reach, the plan refuses.
+    std::unique_ptr<WorkerBase> makeSave() const;
 };
 
 // The worker classes of a console code, or nullptr.

@@ -130,6 +130,21 @@ private slots:
             << QStringList{"info", "md", "--require-verified"} << QStringList{"info takes no"};
         QTest::newRow("type of a console without types")
             << QStringList{"dump", "gba", "--type", "1", "--output", "x.gba"} << QStringList{"0 (NOT USED)"};
+        QTest::newRow("read-save without output") << QStringList{"read-save", "gb", "--ram-size", "8192"}
+                                                  << QStringList{"read-save needs --output FILE"};
+        QTest::newRow("read-save with a ROM size")
+            << QStringList{"read-save", "gb", "--rom-size", "32768", "--output", "x.sav"}
+            << QStringList{"read-save takes no --rom-size"};
+        QTest::newRow("RAM size not in the table")
+            << QStringList{"read-save", "gb", "--ram-size", "2048", "--output", "x.sav"}
+            << QStringList{"--ram-size 2048 is not a RAM size of gb", "8192 (8 Kbytes)"};
+        // The Mega Drive's save takes its RAM type.
+        QTest::newRow("md read-save type is the RAM type")
+            << QStringList{"read-save", "md", "--type", "2", "--output", "x.srm"}
+            << QStringList{"--type 2 is not a RAM type of md", "0 (SRAM), 1 (EEP)"};
+        QTest::newRow("dump with a RAM size")
+            << QStringList{"dump", "md", "--ram-size", "16384", "--output", "x.md"}
+            << QStringList{"dump takes no --ram-size"};
     }
 
     void usageErrors() {

@@ -1,5 +1,5 @@
 // pantograb-cli against the emulated reader mounted as a real FUSE drive: the cartridge
-// images come from pantograb-mkrom, the drive from pantograb-devsim.
+// images come from pantograb-mkrom, the drive from pantograb-devsim (with its save RAM).
 #include "cli_process.h"
 #include "emulated_drive.h"
 
@@ -323,6 +323,56 @@ private slots:
         QVERIFY2(!dump.lines.filter(QRegularExpression(says)).isEmpty(), qPrintable(dump.lines.join('\n')));
         QVERIFY(dump.lines.filter("File CRC").isEmpty());
         QCOMPARE(read_all(file), precious);
+    }
+
+    // read-save: the backup is the save file the drive was mounted with; a save the reader
+    // cannot reach leaves no file.
+    void readSave_data() {
+        QTest::addColumn<QString>("console");
+        QTest::addColumn<QStringList>("image");   // pantograb-mkrom options
+        QTest::addColumn<QStringList>("options"); // read-save options but --output
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line"); // logged before the outcome
+        QTest::newRow("gb mbc5, 32 KiB")
+            << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B"}
+            << QStringList{"--ram-size", "32768", "--type", "4"} << 0 << QString();
+        QTest::newRow("md, 32 KiB") << "md" << QStringList{"--size", "512K"}
+                                    << QStringList{"--ram-size", "32768"} << 0 << QString();
+        QTest::newRow("sfc hirom refused") << "sfc" << QStringList{"--sfc-map", "hirom", "--size", "1M"}
+                                           << QStringList{"--ram-size", "32768", "--type", "2"} << 1
+                                           << "This reader cannot reach the save RAM of HiROM boards.";
+    }
+
+    void readSave() {
+        QFETCH(QString, console);
+        QFETCH(QStringList, image);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        EmulatedDrive drive;
+        QVERIFY(!make_image(drive.file("cart"), QStringList{"--console", console} + image).isEmpty());
+        QByteArray save(32 * 1024, '\0');
+        for (int i = 0; i < save.size(); ++i)
+            save[i] = char(i * 7 + i / 256 * 13 + 1);
+        QVERIFY(write_all(drive.file("game.sav"), save));
+        const QString error = drive.mount(
+            {"--console", console, "--rom", drive.file("cart"), "--save", drive.file("game.sav")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const QString file = drive.file("backup.sav");
+        const CliRun run = run_cli(QStringList{"--device", drive.root(), "read-save", console} + options +
+                                   QStringList{"--output", file});
+
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.lines.mid(run.lines.size() - 2),
+                 QStringList({exitCode == 0 ? ">Success!" : ">Operation failure.", kSeparatorLine}));
+        if (exitCode != 0) {
+            QVERIFY2(run.lines.contains(line), qPrintable(run.lines.join('\n')));
+            QVERIFY(!QFile::exists(file));
+            return;
+        }
+        QCOMPARE(read_all(file), save);
+        QVERIFY2(run.lines.contains(crc_line(save)), qPrintable(run.lines.join('\n')));
     }
 };
 

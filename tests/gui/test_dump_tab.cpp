@@ -241,6 +241,63 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // Read ROM proposes the Info title, made fit for a file name, with the console's extension.
+    void dumpProposesTheTitle() {
+        TabGui tab;
+        tab.setConsole(pantograb::kCodeGba);
+        tab.settings->model()->setCartridgeTitle(" Farbe: A/B \x01");
+        QStringList dialog;
+        answer_dialog(tab, QString(), dialog);
+        QTest::mouseClick(tab.dumpButton, Qt::LeftButton);
+        QCOMPARE(dialog, QStringList{"tab|Read ROM to...|./Farbe_ A_B _.gba|GBA Rom (*.gba)"});
+    }
+
+    // Read SRAM proposes the Info title as the file name, hands the Save-RAM worker the panel's
+    // cartridge type, RAM type and RAM size, and runs it as a dump runs; the next proposal is in
+    // the folder of the last save.
+    void readSramWithPath() {
+        TabGui tab;
+        tab.setConsole(pantograb::kCodeGb);
+        pantograb::SettingsModel *model = tab.settings->model();
+        tab.settings->setMMCType(4);
+        tab.settings->setRamSize(3);
+        model->setCartridgeTitle("POCKET/MONSTERS ");
+        const QString path = output.filePath("pocket.sav");
+        QStringList dialog;
+        answer_dialog(tab, path, dialog);
+        const int before = log_lines(tab.logView).size();
+
+        QTest::mouseClick(tab.readSramButton, Qt::LeftButton);
+
+        QCOMPARE(dialog, QStringList{"tab|Read SRAM to...|./POCKET_MONSTERS.sav|Save RAM (*.sav *.srm)"});
+        QVERIFY(tab.cancelButton->isEnabled());
+        pantograb::WorkerBase *save = tab.saveWorker(pantograb::kCodeGb);
+        QVERIFY(save->wait(10000));
+        QCOMPARE(save->fileName, path);
+        QCOMPARE(save->mmcType, model->mmcTypeValue());
+        QCOMPARE(save->ramType, model->ramTypeValue());
+        QCOMPARE(save->ramSize, 32768);
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        const QStringList lines = log_lines(tab.logView).mid(before);
+        QCOMPARE(lines.mid(0, 3),
+                 QStringList({"Reading the save RAM to file:", path, "Can not open dump device."}));
+        QCOMPARE(lines.mid(lines.size() - kSeparatorLines.size() - 1),
+                 QStringList{">Operation failure."} + kSeparatorLines);
+        verify_idle(tab);
+        QVERIFY(!QFile::exists(path));
+
+        // Another console forgets the title.
+        tab.setConsole(pantograb::kCodeGba);
+        dialog.clear();
+        QTest::mouseClick(tab.readSramButton, Qt::LeftButton);
+        QCOMPARE(dialog, QStringList{"tab|Read SRAM to...|" + output.path() + "|Save RAM (*.sav *.srm)"});
+        QVERIFY(tab.saveWorker(pantograb::kCodeGba)->wait(10000));
+        QTRY_VERIFY(log_lines(tab.logView)
+                        .contains("The reader has no path to the save memory of Game Boy Advance cartridges: "
+                                  "it is on a chip "
+                                  "select the reader never drives."));
+    }
+
     // A worker that reports thousands of units a second: the bar sees a few of them, the run's
     // first and last, and the outcome still empties it afterwards.
     void progressReachesTheBarAFewTimesASecond() {
@@ -328,7 +385,7 @@ private slots:
         QStringList asked;
         answer_dialog(tab, QString(), asked);
         const QStringList before = log_lines(tab.logView);
-        for (QPushButton *button : {tab.flashButton, tab.readSramButton, tab.writeSramButton})
+        for (QPushButton *button : {tab.flashButton, tab.writeSramButton})
             QTest::mouseClick(button, Qt::LeftButton);
         QTest::qWait(20);
         QVERIFY(asked.isEmpty());

@@ -75,6 +75,8 @@ private slots:
                               "Company: BBC Worldwide", "Year: 2002", "ROM SIZE: 32Mbit",
                               "RAM SIZE: 512Bytes", "<hr><br>"}));
         QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
+        // The title the save dialog proposes.
+        QCOMPARE(info.host.model.cartridgeTitle(), QString("Ace Lightning (Europe)"));
         QCOMPARE(bench_.commandNames().mid(0, 2), QStringList({"device_prepare_gba", "gba_select"}));
         // The header, then the size probes up to the open bus past the 4 MiB ROM.
         QCOMPARE(bench_.fieldValues("gba_set_address"),
@@ -97,6 +99,7 @@ private slots:
                               "Title: Tringo (USA)", "Company: Crave Entertainment", "Year: 2006",
                               "ROM SIZE: 32Mbit", "RAM SIZE: 512Bytes", "<hr><br>"}));
         QCOMPARE(info.panel(), QList<int>({4194304, 3, 512}));
+        QCOMPARE(info.host.model.cartridgeTitle(), QString("Tringo (USA)"));
     }
 
     // Each way of writing the save size; what the save-type texts stand for is tested with the
@@ -168,6 +171,9 @@ private slots:
         const QStringList cartridge = info.cartridgeLines();
         QCOMPARE(cartridge.mid(cartridge.lastIndexOf("<hr><br>") + 1), lines);
         QCOMPARE(info.host.model.romSizeValue(), selected);
+        // Without a row, the header's title names the cartridge.
+        if (code == "ZZZZ")
+            QCOMPARE(info.host.model.cartridgeTitle(), QString("PANTOGRAB TE"));
         QList<std::uint32_t> addresses{0};
         for (int p = 0; p < probes; ++p)
             addresses << (0x100000u << p);

@@ -62,9 +62,30 @@ bool open_dump(const WorkerIo &io) {
     return false;
 }
 
+bool open_run(const WorkerIo &io, DumpResult &result, const DeviceCheck &check) {
+    if (!open_dump(io))
+        return false;
+    result.readerLabel = QString::fromUtf8(volume_label().c_str());
+    result.firmware = QString::fromUtf8(device_info().c_str());
+    if (check && !check(io)) {
+        fail_dump(io);
+        return false;
+    }
+    return true;
+}
+
 void fail_dump(const WorkerIo &io) {
     io.progress(1, 1);
     io.outcome(0);
+}
+
+bool fail_run(const WorkerIo &io, DumpResult &result, QStringList reason, DumpResult::Outcome outcome) {
+    for (const QString &line : reason)
+        io.log(line);
+    result.reason = std::move(reason);
+    result.outcome = outcome;
+    fail_dump(io);
+    return false;
 }
 
 namespace {
@@ -95,12 +116,7 @@ struct DumpRun {
 
     // Ends the run without a file: logs the reason lines and emits the failure outcome.
     bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed) {
-        for (const QString &line : reason)
-            io.log(line);
-        result.reason = std::move(reason);
-        result.outcome = outcome;
-        fail_dump(io);
-        return false;
+        return fail_run(io, result, std::move(reason), outcome);
     }
 
     bool canceled() {
@@ -157,14 +173,8 @@ struct DumpRun {
 
     // Claims the reader and reads the whole image; the caller holds the device run.
     bool readImage(const DumpPlan &plan) {
-        if (!open_dump(io))
+        if (!open_run(io, result, plan.checkDevice))
             return false;
-        result.readerLabel = QString::fromUtf8(volume_label().c_str());
-        result.firmware = QString::fromUtf8(device_info().c_str());
-        if (plan.checkDevice && !plan.checkDevice(io)) {
-            fail_dump(io);
-            return false;
-        }
         const int romSize = result.request.romSize;
         if (plan.unit == 0)
             return fail({io.tr("Invalid ROM size: %1 bytes.").arg(romSize)});
@@ -421,10 +431,20 @@ struct DumpRun {
 
 } // namespace
 
+QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result) {
+    return {io.tr("Save file success.") + result.request.output,
+            io.tr("File CRC: 0x") + QString::number(result.crc32, 16)};
+}
+
+QString read_time_line(const WorkerIo &io, const DumpResult &result) {
+    return io.tr("Read %1 bytes in %2 s (%3 MB/s).")
+        .arg(result.size)
+        .arg(result.readSeconds(), 0, 'f', 2)
+        .arg(result.rate() / 1e6, 0, 'f', 2);
+}
+
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
-    QStringList lines;
-    lines << io.tr("Save file success.") + result.request.output;
-    lines << io.tr("File CRC: 0x") + QString::number(result.crc32, 16);
+    QStringList lines = saved_file_lines(io, result);
     lines << verification_lines(result.verification);
     if (result.reads > 1 && result.unstable.empty())
         lines << io.tr("Second read: identical.");
@@ -432,10 +452,7 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
         lines << io.tr("Warning: %1 units read differently before they settled: clean the contacts and dump "
                        "again to be sure.")
                      .arg(result.unstable.size());
-    lines << io.tr("Read %1 bytes in %2 s (%3 MB/s).")
-                 .arg(result.request.romSize)
-                 .arg(result.readSeconds(), 0, 'f', 2)
-                 .arg(result.rate() / 1e6, 0, 'f', 2);
+    lines << read_time_line(io, result);
     return lines;
 }
 

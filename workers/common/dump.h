@@ -78,14 +78,27 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPl
 // The lines a saved image adds to the log: "Save file success.", "File CRC: 0x", the
 // verification lines and the read time; the same for the window and the command line.
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result);
+// Its parts that every saved file shares: "Save file success." with the path and "File CRC:
+// 0x"; and the read time, "Read N bytes in T s (R MB/s).".
+QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result);
+QString read_time_line(const WorkerIo &io, const DumpResult &result);
 
 // The opening of every Dump run: finds the reader and claims it (claim_reader); or logs
 // the no-reader lines (say_no_reader) or why the wait ended, emits set_progress(1, 1) and
 // error(0), and returns false.
 bool open_dump(const WorkerIo &io);
 
+// open_dump, then records the reader's label and firmware in `result` and asks `check` (when
+// there is one), which logs why it refuses the device; a refusal ends the run as fail_dump does.
+bool open_run(const WorkerIo &io, DumpResult &result, const DeviceCheck &check);
+
 // Ends a failed Dump run after its reason was logged: set_progress(1, 1), error(0).
 void fail_dump(const WorkerIo &io);
+
+// Ends a run without a file: logs the reason lines, records them and `outcome` in `result`,
+// and ends the run as fail_dump does. Returns false.
+bool fail_run(const WorkerIo &io, DumpResult &result, QStringList reason,
+              DumpResult::Outcome outcome = DumpResult::Outcome::Failed);
 
 // Why `fileName` cannot take an image, or empty when it can: it must be absent or a
 // regular file (a FIFO, a socket, a device node or a folder is never replaced), and its

@@ -25,6 +25,9 @@ struct DumpRequest {
     int type = 0;    // the cartridge-type value, for the consoles whose row takes one
     QString output;  // the image file
     Confirm confirm = Confirm::Auto;
+    // A save backup: the panel's RAM type and RAM size (bytes).
+    int ramType = 0;
+    int ramSize = 0;
     bool report = true; // a report is saved beside the image
 };
 

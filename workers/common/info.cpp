@@ -6,6 +6,8 @@
 namespace pantograb {
 
 void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
+    // A cartridge that names no title leaves none from the one before.
+    request_title(host, QString());
     DeviceRun device(io.cancel);
     if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;

@@ -212,9 +212,13 @@ QString check_line(const HeaderCheck &check) {
 
 } // namespace
 
+QString sha1_log_line(const QByteArray &sha1) {
+    return translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(sha1.toHex());
+}
+
 QStringList verification_lines(const Verification &verification) {
     QStringList lines;
-    lines << translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(verification.sha1.toHex());
+    lines << sha1_log_line(verification.sha1);
     lines << verdict_line(verification);
     for (const HeaderCheck &check : verification.checks)
         lines << check_line(check);

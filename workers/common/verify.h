@@ -130,6 +130,8 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
 // translated in the context "Workers", the same for the window and the command line.
 QStringList verification_lines(const Verification &verification);
+// Its first line alone: "SHA-1: " and the digest in hex.
+QString sha1_log_line(const QByteArray &sha1);
 
 // The known dump a verified image matches, as "Title (Publisher, Year)", and its title alone;
 // empty when the image is not verified.

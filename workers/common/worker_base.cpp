@@ -16,7 +16,16 @@ WorkerIo WorkerBase::io() {
 }
 
 DumpRequest WorkerBase::request() const {
-    return {consoleCode, romSize, mmcType, fileName, confirm, writeReport};
+    DumpRequest request;
+    request.console = consoleCode;
+    request.romSize = romSize;
+    request.type = mmcType;
+    request.output = fileName;
+    request.confirm = confirm;
+    request.ramType = ramType;
+    request.ramSize = ramSize;
+    request.report = writeReport;
+    return request;
 }
 
 void WorkerBase::setRequest(const DumpRequest &request) {
@@ -26,6 +35,8 @@ void WorkerBase::setRequest(const DumpRequest &request) {
     fileName = request.output;
     writeReport = request.report;
     confirm = request.confirm;
+    ramType = request.ramType;
+    ramSize = request.ramSize;
 }
 
 } // namespace pantograb

@@ -33,6 +33,9 @@ public:
     int mmcType = 0;
     // Dump workers: when the cartridge is read twice.
     DumpRequest::Confirm confirm = DumpRequest::Confirm::Auto;
+    // Save-RAM workers: the panel's RAM type and RAM size.
+    int ramType = 0;
+    int ramSize = 0;
     // Dump workers: a report is saved beside the image.
     bool writeReport = true;
     // Dump workers: the known dumps and the header rules a saved image is verified with, and

@@ -14,6 +14,7 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
         say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy logo."));
     io.say("--GB/GBC Cartridge information--");
     io.log(io.tr("Title: ") + gb::title(block));
+    request_title(host, gb::title(block));
 
     request_selection(host, SettingsList::MmcType, gb::mmc_type(block[gb::kCartridgeTypeAddress]));
 

@@ -2,6 +2,7 @@
 
 #include "dump.h"
 #include "gba_cartridge.h"
+#include "gba_checksum.h"
 #include "gba_titles.h"
 #include "info.h"
 
@@ -24,7 +25,12 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     if (!gba::has_logo(header))
         say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy advance logo."));
     std::uint32_t foundSize = 0;
+    // The panel proposes the title as a file name: the database's, else the header's title,
+    // else its game code.
+    const HeaderFields fields = gba::header_fields(header, gba::kInfoBlock);
+    request_title(host, fields.title.isEmpty() ? fields.code : fields.title);
     for (const GbaTitleRecord *row : gba::titles_with_code(gba::game_code(header))) {
+        request_title(host, gba::title_text(row->title));
         io.say("--GBA Cartridge information--");
         io.log(io.tr("Title: ") + gba::title_text(row->title));
         io.log(io.tr("Company: ") + gba::title_text(row->company));

@@ -76,6 +76,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     }
     io.say("--MD/GENS Cartridge information--");
     io.log(io.tr("Title: ") + md::title_text(row->title));
+    request_title(host, md::title_text(row->title));
     io.log(io.tr("Year: ") + md::title_text(row->year));
     io.log(io.tr("Publisher: ") + md::title_text(row->publisher));
     io.log(io.tr("Alt Title: ") + md::title_text(row->altTitle));

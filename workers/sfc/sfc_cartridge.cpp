@@ -138,6 +138,7 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     const RomLayout rom = rom_layout(block);
     io.say("--SFC/SNES Cartridge information--");
     io.log(io.tr("Title: ") + header_title(block));
+    request_title(host, header_title(block));
     log_sizes(io, rom.bytes, ramBytes);
     request_selection(host, SettingsList::RomSize, static_cast<int>(rom.bytes));
     request_selection(host, SettingsList::RamSize, static_cast<int>(ramBytes));

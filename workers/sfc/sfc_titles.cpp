@@ -20,6 +20,7 @@ void report_title(const WorkerIo &io, const DataTable<SfcTitleRecord> &titles, c
     const auto text = [&titles](WideText cell) { return QString::fromUtf16(titles.text(cell)); };
     io.say("--SFC/SNES Cartridge information--");
     io.log(io.tr("Title: ") + text(row.title));
+    request_title(host, text(row.title));
     io.log(io.tr("Company: ") + text(row.company));
     io.log(io.tr("Year: ") + text(row.year));
     io.log(io.tr("Alt name: ") + text(row.altName));

@@ -60,6 +60,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         return;
     }
     io.log(io.tr("Find game: ") + QString::fromUtf8(smsTitles.text(row->name)));
+    request_title(host, QString::fromUtf8(smsTitles.text(row->name)));
     ask_for_size(io, host, row->romSize);
 }
 

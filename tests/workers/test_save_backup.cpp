@@ -1,0 +1,356 @@
+// Save-RAM backups against the emulated reader's boards: files equal to the RAM byte for byte,
+// the register writes and the RAM disabled at the end whatever happened, the saves the reader
+// cannot reach, two reads that differ, and blank RAM.
+#include "console_table.h"
+#include "console_workers.h"
+#include "emulated_reader.h"
+#include "gb/gb_save.h"
+#include "option_tables.h"
+#include "save_backup.h"
+#include "sfc/sfc_save.h"
+#include "sms/sms_save.h"
+#include "worker_harness.h"
+
+#include "devsim/mkrom/builder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace pantograb;
+
+namespace {
+
+constexpr int K = 1024;
+
+// Every byte names its place: neighbours differ, and so does the same offset in another bank.
+std::vector<std::uint8_t> pattern(std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = std::uint8_t(i * 7 + (i >> 8) * 13 + (i >> 13) * 0x35 + 1);
+    return bytes;
+}
+
+struct Cart {
+    devsim::Console console;
+    const char *board;
+    std::uint64_t romSize;
+    int gbType = -1;                                          // the header's cartridge type byte (GB)
+    devsim::mkrom::SfcMap map = devsim::mkrom::SfcMap::LoRom; // SFC
+};
+
+std::vector<std::uint8_t> image_of(const Cart &cart) {
+    devsim::mkrom::ImageSpec wanted;
+    wanted.console = cart.console;
+    wanted.size = cart.romSize;
+    if (cart.gbType >= 0)
+        wanted.gbType = std::uint8_t(cart.gbType);
+    wanted.sfcMap = cart.map;
+    return devsim::mkrom::buildImage(wanted);
+}
+
+// The run_save_backup calls of a test, without a worker thread.
+struct Recorder {
+    QStringList lines;
+    QList<int> outcomes;
+    std::atomic<int> cancel{0};
+
+    WorkerIo io() {
+        WorkerIo io;
+        io.context = "saveRamThread";
+        io.log = [this](const QString &text) { lines << text; };
+        io.progress = [](int, int) {};
+        io.outcome = [this](int err) { outcomes << err; };
+        io.cancel = &cancel;
+        return io;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cart)
+Q_DECLARE_METATYPE(DumpRequest)
+
+class SaveBackupTest : public QObject {
+    Q_OBJECT
+
+    test::EmulatedReader bench_;
+    QTemporaryDir out_;
+
+    void insert(const Cart &cart) { bench_.insert(cart.console, image_of(cart), cart.board); }
+
+    WorkerTrace backup(DumpRequest request) {
+        std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeSave();
+        worker->setRequest(request);
+        return run_worker(*worker);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(out_.isValid()); }
+
+    // The file is what the RAM holds, in the order it holds it; the Mega Drive's file has the
+    // RAM's bytes only and the Master System's the RAM's size, told by where it repeats.
+    void savesTheRamByteForByte_data() {
+        using devsim::Console;
+        QTest::addColumn<Cart>("cart");
+        QTest::addColumn<int>("saveSize");
+        QTest::addColumn<DumpRequest>("request"); // console, type, ramType and ramSize
+
+        QTest::newRow("gb mbc1 32 KiB in 4 banks")
+            << Cart{Console::GB, "mbc1", 1 << 20, 0x03} << 32 * K
+            << DumpRequest{kCodeGb, 0, gb::kMbc1, {}, DumpRequest::Confirm::Auto, 0, 32 * K};
+        // Its header says no RAM, so the panel says NONE: the 512 cells are read anyway.
+        QTest::newRow("gb mbc2 512 cells")
+            << Cart{Console::GB, "mbc2", 256 * K, 0x06} << 512
+            << DumpRequest{kCodeGb, 0, gb::kMbc2, {}, DumpRequest::Confirm::Auto, 0, 0};
+        QTest::newRow("gb mbc3 32 KiB")
+            << Cart{Console::GB, "mbc3", 1 << 20, 0x13} << 32 * K
+            << DumpRequest{kCodeGb, 0, gb::kMbc3, {}, DumpRequest::Confirm::Auto, 0, 32 * K};
+        QTest::newRow("gb mbc5 128 KiB")
+            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B} << 128 * K
+            << DumpRequest{kCodeGb, 0, gb::kMbc5, {}, DumpRequest::Confirm::Auto, 0, 128 * K};
+        QTest::newRow("sfc lorom 8 KiB")
+            << Cart{Console::SFC, "lorom", 1 << 20} << 8 * K
+            << DumpRequest{kCodeSfc, 0, sfc::kLoRom, {}, DumpRequest::Confirm::Auto, 0, 8 * K};
+        QTest::newRow("sfc lorom 32 KiB")
+            << Cart{Console::SFC, "lorom", 1 << 20} << 32 * K
+            << DumpRequest{kCodeSfc, 0, sfc::kLoRom, {}, DumpRequest::Confirm::Auto, 0, 32 * K};
+        QTest::newRow("sms sega 8 KiB") << Cart{Console::SMS, "sega", 256 * K} << 8 * K
+                                        << DumpRequest{kCodeSms, 0, 0, {}, DumpRequest::Confirm::Auto, 0, 0};
+        QTest::newRow("sms sega 32 KiB") << Cart{Console::SMS, "sega", 256 * K} << 32 * K
+                                         << DumpRequest{kCodeSms, 0, 0, {}, DumpRequest::Confirm::Auto, 0, 0};
+        QTest::newRow("md linear 32 KiB")
+            << Cart{Console::MD, "linear", 512 * K} << 32 * K
+            << DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 32 * K};
+    }
+
+    void savesTheRamByteForByte() {
+        QFETCH(Cart, cart);
+        QFETCH(int, saveSize);
+        QFETCH(DumpRequest, request);
+        insert(cart);
+        QVERIFY(bench_.loadSave(pattern(std::size_t(saveSize))));
+        request.output = out_.filePath(QString(QTest::currentDataTag()) + ".sav");
+
+        const WorkerTrace trace = backup(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        // MBC2 cells are four bits: the upper four read as 1, and the file has them as read.
+        std::vector<std::uint8_t> ram = bench_.reader().save();
+        QCOMPARE(int(ram.size()), saveSize);
+        if (request.type == gb::kMbc2 && request.console == kCodeGb)
+            for (std::uint8_t &cell : ram)
+                cell |= 0xF0;
+        QCOMPARE(file_bytes(request.output), bytes_of(ram));
+        QVERIFY2(trace.lines.contains(crc_line(ram)), qPrintable(trace.lines.join('\n')));
+        QVERIFY(!trace.lines.filter(QRegularExpression("^SHA-1: [0-9a-f]{40}$")).isEmpty());
+        QVERIFY(trace.lines.filter("Warning").isEmpty());
+        QVERIFY(trace.standings.isEmpty());
+        QVERIFY(is_timing_line(trace.timing));
+        QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // MBC1 reaches its RAM banks in banking mode 1; both reads go through every bank, and the
+    // run ends in mode 0 with the RAM disabled.
+    void gbWritesTheRegistersInOrder() {
+        insert({devsim::Console::GB, "mbc1", 1 << 20, 0x03});
+        QVERIFY(bench_.loadSave(pattern(32 * K)));
+        const QString file = out_.filePath("order.sav");
+        QCOMPARE(backup({kCodeGb, 0, gb::kMbc1, file, DumpRequest::Confirm::Auto, 0, 32 * K}).outcomes,
+                 QList<int>{1});
+
+        QStringList expected{"device_prepare_gb", "gb_select", "0000=0a", "6000=01"};
+        for (int pass = 0; pass < 2; ++pass)
+            for (int bank = 0; bank < 4; ++bank)
+                expected << QString("4000=%1").arg(bank, 2, 10, QChar('0')) << "read a000";
+        expected << "6000=00"
+                 << "0000=00";
+        QCOMPARE(bench_.steps(), expected);
+    }
+
+    // A failed read and a cancel leave no file, and the cartridge's RAM disabled again.
+    void theRamIsDisabledWhateverHappens_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("console");
+        QTest::newRow("gb read fails") << "fail" << int(kCodeGb);
+        QTest::newRow("gb cancel") << "cancel" << int(kCodeGb);
+        QTest::newRow("sms read fails") << "fail" << int(kCodeSms);
+        QTest::newRow("sms cancel") << "cancel" << int(kCodeSms);
+    }
+
+    void theRamIsDisabledWhateverHappens() {
+        QFETCH(QString, what);
+        QFETCH(int, console);
+        const bool gb = console == kCodeGb;
+        if (gb)
+            insert({devsim::Console::GB, "mbc5", 1 << 20, 0x1B});
+        else
+            insert({devsim::Console::SMS, "sega", 256 * K});
+        QVERIFY(bench_.loadSave(pattern(32 * K)));
+        const DumpRequest request{
+            console, 0, gb::kMbc5, out_.filePath("broken.sav"), DumpRequest::Confirm::Auto, 0, 32 * K};
+        Recorder r;
+        SavePlan plan = gb ? gb::save_plan(request) : sms::save_plan(request);
+        if (what == "fail") {
+            bench_.reader().failReadsAfter(2);
+        } else {
+            const ReadRoutine read = plan.readUnit;
+            plan.readUnit = [read, &r](CartridgeLink &link, std::uint8_t *dst, std::uint32_t offset,
+                                       std::uint32_t length) {
+                r.cancel = 1;
+                return read(link, dst, offset, length);
+            };
+        }
+
+        const DumpResult result = run_save_backup(r.io(), request, plan);
+
+        QCOMPARE(r.outcomes, QList<int>{0});
+        QCOMPARE(result.outcome,
+                 what == "cancel" ? DumpResult::Outcome::Canceled : DumpResult::Outcome::Failed);
+        QVERIFY(!QFile::exists(request.output));
+        QCOMPARE(r.lines.last(), what == "cancel" ? QString("Save RAM backup canceled; no file was written.")
+                                                  : QString("No file was written."));
+        QCOMPARE(bench_.steps().last(), gb ? QString("0000=00") : QString("fffc=00"));
+    }
+
+    // What the reader cannot reach is said, and no file is written; those the panel already
+    // tells send no command at all.
+    void refusals_data() {
+        using devsim::Console;
+        QTest::addColumn<Cart>("cart");
+        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("touched"); // the reader was taken to read the header
+
+        QTest::newRow("sfc hirom") << Cart{Console::SFC, "hirom", 1 << 20, -1, devsim::mkrom::SfcMap::HiRom}
+                                   << DumpRequest{kCodeSfc, 0,    sfc::kHiRom, {}, DumpRequest::Confirm::Auto,
+                                                  0,        8 * K}
+                                   << "This reader cannot reach the save RAM of HiROM boards." << false;
+        QTest::newRow("md eeprom") << Cart{Console::MD, "linear", 512 * K}
+                                   << DumpRequest{kCodeMd,         0,     0, {}, DumpRequest::Confirm::Auto,
+                                                  md::kEepromSave, 16 * K}
+                                   << "Serial EEPROM saves need signals this reader cannot drive: the save "
+                                      "cannot be read."
+                                   << false;
+        QTest::newRow("md over 2 MiB")
+            << Cart{Console::MD, "linear", 4 << 20}
+            << DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 16 * K}
+            << "This cartridge's ROM is over 2 MiB, or its size cannot be told: "
+               "such boards switch their save RAM in with a register this reader "
+               "cannot write."
+            << true;
+        QTest::newRow("gba") << Cart{Console::GBA, "rom", 1 << 20}
+                             << DumpRequest{kCodeGba, 0, 0, {}, DumpRequest::Confirm::Auto, 1, 32 * K}
+                             << "The reader has no path to the save memory of Game Boy Advance cartridges: "
+                                "it is on a chip select the reader never drives."
+                             << false;
+        QTest::newRow("msx") << Cart{Console::MSX, "ascii8-sram", 128 * K}
+                             << DumpRequest{kCodeMsx, 0, 7, {}, DumpRequest::Confirm::Auto, 0, 0}
+                             << "The save RAM of MSX cartridges cannot be read yet." << false;
+    }
+
+    void refusals() {
+        QFETCH(Cart, cart);
+        QFETCH(DumpRequest, request);
+        QFETCH(QString, line);
+        QFETCH(bool, touched);
+        insert(cart);
+        request.output = out_.filePath("refused.sav");
+
+        const WorkerTrace trace = backup(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{0});
+        QVERIFY2(trace.lines.contains(line), qPrintable(trace.lines.join('\n')));
+        QVERIFY(!QFile::exists(request.output));
+        QCOMPARE(!bench_.steps().isEmpty(), touched);
+    }
+
+    // A Mega Drive header that states its save RAM ("RA" at 0x1B0) decides its place and size
+    // over the panel's; one on the even bytes is out of the reader's reach.
+    void mdHeaderStatesTheSave_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("saved"); // 0: refused
+        QTest::newRow("odd bytes, 8 KiB") << 0xF8 << 8 * K;
+        QTest::newRow("even bytes") << 0xF0 << 0;
+    }
+
+    void mdHeaderStatesTheSave() {
+        QFETCH(int, type);
+        QFETCH(int, saved);
+        std::vector<std::uint8_t> rom = image_of({devsim::Console::MD, "linear", 512 * K});
+        const std::uint8_t field[12] = {
+            'R', 'A', std::uint8_t(type), 0x20, 0x00, 0x20, 0x00, 0x01, 0x00, 0x20, 0x3F, 0xFF};
+        std::copy(std::begin(field), std::end(field), rom.begin() + 0x1B0);
+        bench_.insert(devsim::Console::MD, rom, "linear");
+        QVERIFY(bench_.loadSave(pattern(8 * K)));
+        const QString file = out_.filePath(QString(QTest::currentDataTag()) + ".srm");
+
+        const WorkerTrace trace =
+            backup({kCodeMd, 0, 0, file, DumpRequest::Confirm::Auto, md::kSramSave, 32 * K});
+
+        QCOMPARE(trace.outcomes, QList<int>{saved ? 1 : 0});
+        if (saved)
+            QCOMPARE(file_bytes(file), bytes_of(bench_.reader().save()));
+        else
+            QVERIFY(!QFile::exists(file));
+    }
+
+    // A weak battery or a loose contact: the second read does not see what the first did.
+    void readsThatDifferWriteNoFile() {
+        insert({devsim::Console::SFC, "lorom", 1 << 20});
+        const std::vector<std::uint8_t> save = pattern(8 * K);
+        QVERIFY(bench_.loadSave(save));
+        const DumpRequest request{
+            kCodeSfc, 0, sfc::kLoRom, out_.filePath("differs.sav"), DumpRequest::Confirm::Auto, 0, 8 * K};
+        SavePlan plan = sfc::save_plan(request);
+        const ReadRoutine read = plan.readUnit;
+        int reads = 0;
+        plan.readUnit = [&](CartridgeLink &link, std::uint8_t *dst, std::uint32_t offset,
+                            std::uint32_t length) {
+            if (reads++ == 1) {
+                std::vector<std::uint8_t> faded = save;
+                for (std::size_t at : {0x10, 0x11, 0x1FFF})
+                    faded[at] ^= 0x04;
+                bench_.reader().loadSave(faded);
+            }
+            return read(link, dst, offset, length);
+        };
+        Recorder r;
+
+        run_save_backup(r.io(), request, plan);
+
+        QCOMPARE(r.outcomes, QList<int>{0});
+        QCOMPARE(r.lines.mid(r.lines.size() - 2),
+                 QStringList({"The two reads of the save RAM differ in 3 bytes, at 0x10, 0x11, 0x1fff.",
+                              "No file was written."}));
+        QVERIFY(!QFile::exists(request.output));
+    }
+
+    // RAM that is all 0x00 or all 0xFF is saved, with a warning: no save, or no RAM reached.
+    void blankRamWarns_data() {
+        QTest::addColumn<int>("fill");
+        QTest::newRow("0x00") << 0x00;
+        QTest::newRow("0xFF") << 0xFF;
+    }
+
+    void blankRamWarns() {
+        QFETCH(int, fill);
+        insert({devsim::Console::GB, "mbc5", 1 << 20, 0x1B});
+        QVERIFY(bench_.loadSave(std::vector<std::uint8_t>(8 * K, std::uint8_t(fill))));
+        const QString file = out_.filePath("blank.sav");
+
+        const WorkerTrace trace = backup({kCodeGb, 0, gb::kMbc5, file, DumpRequest::Confirm::Auto, 0, 8 * K});
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(file_bytes(file), QByteArray(8 * K, char(fill)));
+        const QString warning = QString("Warning: every byte of the save is 0x%1: the cartridge holds no "
+                                        "save, or the reader did not reach its RAM.")
+                                    .arg(fill == 0 ? "00" : "FF");
+        QVERIFY2(trace.lines.contains(warning), qPrintable(trace.lines.join('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(SaveBackupTest)
+#include "test_save_backup.moc"

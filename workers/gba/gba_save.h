@@ -1,0 +1,12 @@
+// The Game Boy Advance's save memory (SRAM, flash, EEPROM) sits on a chip select the reader's
+// protocol never drives: a backup is refused.
+#pragma once
+
+#include "dump_result.h"
+#include "save_backup.h"
+
+namespace pantograb::gba {
+
+SavePlan save_plan(const DumpRequest &request);
+
+} // namespace pantograb::gba

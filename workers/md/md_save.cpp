@@ -1,0 +1,95 @@
+#include "md_save.h"
+
+#include "device_link.h"
+#include "md_cartridge.h"
+#include "option_tables.h"
+
+#include <memory>
+
+namespace pantograb::md {
+
+namespace {
+
+constexpr std::uint32_t kFieldAddress = 0x1B0;
+// Bytes of save per read command; the window shows twice as many.
+constexpr std::uint32_t kSaveUnit = 0x2000;
+
+std::uint32_t big_endian(const std::uint8_t *at) {
+    return std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
+}
+
+// Reads save bytes from the odd window bytes from `base` + 1 on.
+ReadRoutine odd_bytes_from(std::uint32_t base) {
+    return
+        [base](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length) {
+            AlignedBuffer both(2 * length);
+            if (!both || !link.read(base + 2 * offset, both.data(), 2 * length))
+                return false;
+            for (std::uint32_t i = 0; i < length; ++i)
+                destination[i] = both.data()[2 * i + 1];
+            return true;
+        };
+}
+
+// Where the header puts the RAM decides the plan; without the field the panel's size stands.
+bool measure(CartridgeLink &link, SavePlan &plan) {
+    AlignedBuffer block(kInfoBlock);
+    if (!block || !link.read(0, block.data(), kInfoBlock))
+        return false;
+    std::uint32_t romSize = claimed_size(header(block.data()));
+    if (romSize == 0) {
+        const std::optional<std::uint32_t> seen = bus_size(link, block.data());
+        if (!seen)
+            return false;
+        romSize = *seen;
+    }
+    if (romSize == 0 || romSize > kLargestRomWithRam) {
+        plan.refusal = QT_TR_NOOP("This cartridge's ROM is over 2 MiB, or its size cannot be told: such "
+                                  "boards switch their save RAM in with a register this reader cannot "
+                                  "write.");
+        return true;
+    }
+    const SaveRamField field = save_ram_field(block.data());
+    if (!field.present)
+        return true;
+    const std::uint32_t base = field.start & ~1u;
+    if (!field.oddBytes || base < kSaveRamAddress || base % 0x400 != 0 || field.end < field.start ||
+        field.end >= 2 * kSaveRamAddress) {
+        plan.refusal = QT_TR_NOOP("The header places the save RAM where this reader cannot read it: "
+                                  "it reads an 8-bit RAM on the odd bytes from 0x200000 on.");
+        return true;
+    }
+    plan.setSize((field.end - base) / 2 + 1, kSaveUnit);
+    plan.readUnit = odd_bytes_from(base);
+    return true;
+}
+
+} // namespace
+
+SaveRamField save_ram_field(const std::uint8_t *block) {
+    const std::uint8_t *field = block + kFieldAddress;
+    SaveRamField ram;
+    ram.present = field[0] == 'R' && field[1] == 'A';
+    if (!ram.present)
+        return ram;
+    ram.oddBytes = (field[2] & 0x18) == 0x18;
+    ram.start = big_endian(field + 4);
+    ram.end = big_endian(field + 8);
+    return ram;
+}
+
+SavePlan save_plan(const DumpRequest &request) {
+    SavePlan plan;
+    if (request.ramType == kEepromSave) {
+        plan.refusal = QT_TR_NOOP("Serial EEPROM saves need signals this reader cannot drive: the save "
+                                  "cannot be read.");
+        return plan;
+    }
+    plan.setSize(request.ramSize, kSaveUnit);
+    plan.select = md::select;
+    plan.measure = measure;
+    plan.readUnit = odd_bytes_from(kSaveRamAddress);
+    return plan;
+}
+
+} // namespace pantograb::md

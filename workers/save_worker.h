@@ -1,0 +1,17 @@
+// The Save-RAM worker: one class for every console, run with the console's save plan.
+#pragma once
+
+#include "save_backup.h"
+#include "worker_base.h"
+
+// Backs up the cartridge's save RAM to fileName, with the panel's RAM type and RAM size (and,
+// for the consoles whose row takes one, the cartridge type).
+class saveRamThread : public pantograb::WorkerBase {
+    Q_OBJECT
+public:
+    // The console's plan for a request (console_workers.h sets it).
+    pantograb::SavePlan (*planFor)(const pantograb::DumpRequest &request) = nullptr;
+
+private:
+    void run() override;
+};
