@@ -41,10 +41,10 @@ int main(int argc, char **argv) {
         digestMs = digestMs < 0 ? afterDigest : std::min(digestMs, afterDigest);
         verifyMs = verifyMs < 0 ? total - afterDigest : std::min(verifyMs, total - afterDigest);
     }
-    std::printf(
-        "%llu bytes: digest (CRC-32, MD5, SHA-1, SHA-256, %zu prefix CRC-32s) %lld ms, verification after it %lld ms "
-        "(%zu lines)\n",
-        static_cast<unsigned long long>(size), prefixes.size(), static_cast<long long>(digestMs),
-        static_cast<long long>(verifyMs), lines);
+    std::printf("%llu bytes: digest (CRC-32, MD5, SHA-1, SHA-256, %zu prefix CRC-32s) %lld ms, verification "
+                "after it %lld ms "
+                "(%zu lines)\n",
+                static_cast<unsigned long long>(size), prefixes.size(), static_cast<long long>(digestMs),
+                static_cast<long long>(verifyMs), lines);
     return 0;
 }
