@@ -36,6 +36,15 @@ QMap<QString, QString> settings_of(const QString &line) {
     return values;
 }
 
+// Mounts a Game Boy Advance cartridge made with `image` (pantograb-mkrom options); its bytes,
+// or empty when it could not be made or mounted.
+QByteArray mount_gba(EmulatedDrive &drive, const QStringList &image) {
+    const QByteArray rom = make_image(drive.file("cart.gba"), QStringList{"--console", "gba"} + image);
+    if (rom.isEmpty() || !drive.mount({"--console", "gba", "--rom", drive.file("cart.gba")}).isEmpty())
+        return QByteArray();
+    return rom;
+}
+
 } // namespace
 
 class DevsimCliTest : public QObject {
@@ -236,10 +245,8 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(int, exitCode);
         EmulatedDrive drive;
-        const QByteArray rom = make_image(drive.file("cart.gba"), QStringList{"--console", "gba"} + image);
+        const QByteArray rom = mount_gba(drive, image);
         QVERIFY(!rom.isEmpty());
-        const QString error = drive.mount({"--console", "gba", "--rom", drive.file("cart.gba")});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const QString file = drive.file("saved.gba");
         const CliRun dump = run_cli({"--device", drive.root(), "dump", "gba", "--rom-size",
@@ -266,10 +273,8 @@ private slots:
         QFETCH(QStringList, image);
         QFETCH(QString, name);
         EmulatedDrive drive;
-        const QByteArray rom = make_image(drive.file("cart.gba"), QStringList{"--console", "gba"} + image);
+        const QByteArray rom = mount_gba(drive, image);
         QVERIFY(!rom.isEmpty());
-        const QString error = drive.mount({"--console", "gba", "--rom", drive.file("cart.gba")});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
         const auto crc = ::crc32(0, reinterpret_cast<const Bytef *>(rom.constData()), uInt(rom.size()));
         name = name.arg(crc, 8, 16, QChar('0'));
         QTemporaryDir folder;
