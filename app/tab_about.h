@@ -1,11 +1,15 @@
 // The About tab: product name, credits for the libraries the client uses, notice and
-// links. Static texts only.
+// links, and the known-dump lists the window loaded with the folder they come from.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 class TabAbout : public QWidget {
@@ -20,4 +24,9 @@ public:
     QLabel *webLabel = nullptr;
     QLabel *forumLabel = nullptr;
     QVBoxLayout *innerLayout = nullptr;
+    // The loaded known-dump lists and their folder, and the button that opens the folder.
+    QLabel *listsLabel = nullptr;
+    QPushButton *openListsButton = nullptr;
+    // Opens a folder in the file manager. Tests replace it.
+    std::function<bool(const QUrl &)> openUrl;
 };

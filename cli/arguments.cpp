@@ -13,6 +13,7 @@ const QString kRomSize = QStringLiteral("--rom-size");
 const QString kType = QStringLiteral("--type");
 const QString kOutput = QStringLiteral("--output");
 const QString kRequireVerified = QStringLiteral("--require-verified");
+const QString kDat = QStringLiteral("--dat");
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -87,6 +88,18 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         }
         const int equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals > 0 ? argument.left(equals) : argument;
+        // The one option that may come again: each names one more list.
+        if (name == kDat) {
+            const QString file = equals > 0                 ? argument.mid(equals + 1)
+                                 : i + 1 < arguments.size() ? arguments[++i]
+                                                            : QString();
+            if (file.isEmpty()) {
+                error = QStringLiteral("%1 needs a file.").arg(kDat);
+                return false;
+            }
+            out.datFiles << file;
+            continue;
+        }
         if (!valueOptions.contains(name) && !flagOptions.contains(name)) {
             error = QStringLiteral("unknown option %1.").arg(name);
             return false;
@@ -112,14 +125,27 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
 
     if (positionals.isEmpty()) {
-        error = QStringLiteral("no command given (find, info, dump or verify).");
+        error = QStringLiteral("no command given (find, info, dump, verify or lists).");
         return false;
     }
     const QString &command = positionals[0];
     if (command != QLatin1String("find") && command != QLatin1String("info") &&
-        command != QLatin1String("dump") && command != QLatin1String("verify")) {
-        error = QStringLiteral("unknown command %1 (find, info, dump or verify).").arg(command);
+        command != QLatin1String("dump") && command != QLatin1String("verify") &&
+        command != QLatin1String("lists")) {
+        error = QStringLiteral("unknown command %1 (find, info, dump, verify or lists).").arg(command);
         return false;
+    }
+    if (!out.datFiles.isEmpty() && (command == QLatin1String("find") || command == QLatin1String("info"))) {
+        error = QStringLiteral("%1 is for dump, verify and lists.").arg(kDat);
+        return false;
+    }
+    if (command == QLatin1String("lists")) {
+        if (positionals.size() > 1 || !options.isEmpty()) {
+            error = QStringLiteral("lists takes no console and no option but %1.").arg(kDat);
+            return false;
+        }
+        out.action = Arguments::Action::Lists;
+        return true;
     }
     out.deviceGiven = options.contains(kDevice);
     out.device = options.value(kDevice);
@@ -157,7 +183,7 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
             return false;
         }
         if (!options.isEmpty()) {
-            error = QStringLiteral("verify takes no option.");
+            error = QStringLiteral("verify takes no option but %1.").arg(kDat);
             return false;
         }
         out.imageFile = positionals[2];
@@ -198,14 +224,17 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] find\n"
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
-            "                                   [--require-verified]\n"
-            "  pantograb-cli verify CONSOLE FILE\n"
+            "                                   [--require-verified] [--dat FILE]...\n"
+            "  pantograb-cli verify CONSOLE FILE [--dat FILE]...\n"
+            "  pantograb-cli lists [--dat FILE]...\n"
             "  pantograb-cli --help\n"
             "\n"
             "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
             "it,\n"
             "with the same workers as the window. verify checks an image already on disk against the\n"
             "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
+            "dump and verify also look the image up in the known-dump lists (XML DAT files) of the folder\n"
+            "that lists prints, and in each --dat FILE; lists prints the lists that load, and the folder.\n"
             "\n"
             "CONSOLE is one of: %1.\n"
             "\n"
@@ -221,6 +250,8 @@ QString usage_text() {
             "image\n"
             "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
             "kept)\n"
+            "  --dat FILE        dump, verify, lists: a known-dump list (XML DAT) to load besides the\n"
+            "                    folder's; may be given more than once\n"
             "  -h, --help        this text\n"
             "\n"
             "Output:\n"

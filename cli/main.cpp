@@ -2,6 +2,8 @@
 #include "arguments.h"
 #include "console_workers.h"
 #include "device_link.h"
+#include "known_lists.h"
+#include "log_text.h"
 #include "session.h"
 #include "verify_file.h"
 
@@ -22,7 +24,8 @@ using namespace pantograb::cli;
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("pantograb-cli"));
+    // The window's name, so that both find the known-dump lists in the same folder.
+    QCoreApplication::setApplicationName(QStringLiteral("pantograb"));
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -36,8 +39,22 @@ int main(int argc, char *argv[]) {
         std::fputs(usage_text().toUtf8().constData(), stdout);
         return 0;
     }
-    if (request.action == Arguments::Action::Verify)
-        return verify_file(request.imageFile, pantograb::console_workers(request.console->code)->verify);
+    if (request.action == Arguments::Action::Verify || request.action == Arguments::Action::Dump ||
+        request.action == Arguments::Action::Lists) {
+        for (const QString &warning : pantograb::load_known_lists(request.datFiles))
+            std::puts(pantograb::shown_line(warning).toUtf8().constData());
+    }
+    if (request.action == Arguments::Action::Lists) {
+        for (const QString &line : pantograb::known_lists_description(pantograb::loaded_known_lists(),
+                                                                      pantograb::known_lists_folder()))
+            std::puts(pantograb::shown_line(line).toUtf8().constData());
+        return 0;
+    }
+    if (request.action == Arguments::Action::Verify) {
+        pantograb::VerifyRules rules = pantograb::console_workers(request.console->code)->verify;
+        rules.lists = &pantograb::loaded_known_lists();
+        return verify_file(request.imageFile, rules);
+    }
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
 

@@ -40,6 +40,7 @@ const ConsoleWorkers kWorkers[] = {
 std::unique_ptr<WorkerBase> ConsoleWorkers::makeDump() const {
     std::unique_ptr<WorkerBase> worker = newDump();
     worker->verify = verify;
+    worker->verify.lists = &loaded_known_lists();
     return worker;
 }
 
