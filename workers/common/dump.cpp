@@ -220,7 +220,7 @@ struct DumpRun {
         case DumpRequest::Confirm::Auto:
             break;
         }
-        return checked.verification.verdict != Verification::Verdict::Verified;
+        return !checked.verification.provenByHash();
     }
 
     // Saves the image while `checking` sums and verifies it; both only read it. With

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "image_digest.h"
+#include "known_lists.h"
 #include "tables/known_dumps.h"
 
 #include <QByteArray>
@@ -72,6 +73,8 @@ struct VerifyRules {
     const DataTable<KnownDumpRecord> *knownDumps = nullptr;
     ChecksumRule checksum = nullptr; // none for consoles whose cartridges carry no checksum
     HeaderRule header = nullptr;     // none for consoles whose cartridges carry no header
+    // The collector's own lists, looked up beside the built-in table; none when null.
+    const KnownLists *lists = nullptr;
 };
 
 // The rows of a table (sorted by CRC-32) whose CRC-32 is `crc`, found by halving.
@@ -106,7 +109,20 @@ struct Verification {
 
     bool warned() const { return sameByte >= 0 || period > 0 || prefix || sizeDisagrees || blankFrom > 0; }
 
-    bool verified() const { return verdict == Verdict::Verified || verdict == Verdict::CrcOnly; }
+    // The verdict of each loaded list that has an entry of the image's size and CRC-32, in the
+    // order the lists were loaded. Sha1Differs there also stands for an MD5 that differs.
+    struct ListVerdict {
+        const KnownList *list;
+        const KnownListEntry *entry;
+        Verdict verdict;
+        bool byMd5; // the entry has an MD5 and no SHA-1
+    };
+    std::vector<ListVerdict> listVerdicts;
+
+    // By the built-in table or by any loaded list.
+    bool verified() const;
+    // Matched by a hash that proves every byte (SHA-1, or a list's MD5), not by CRC-32 alone.
+    bool provenByHash() const;
     bool checksumsOk() const;
     // Verified, and the header checksums agree: what the command line's exit status asks.
     bool passed() const { return verified() && checksumsOk(); }
