@@ -49,6 +49,8 @@ int main(int argc, char *argv[]) {
         return answered;
 
     QApplication app(argc, argv);
+    // Names the data folder (the known-dump lists); pantograb-cli uses the same name.
+    QCoreApplication::setApplicationName(QStringLiteral("pantograb"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Lets Wayland desktops match the window to its menu entry and icon; elsewhere the
     // installed icon theme gives the window its icon.

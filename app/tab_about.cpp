@@ -1,7 +1,11 @@
 #include "tab_about.h"
 
+#include "known_lists.h"
+
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <zlib.h>
@@ -55,4 +59,21 @@ TabAbout::TabAbout(QWidget *parent)
 
     innerLayout->addStretch();
     mainLayout->addWidget(groupBox);
+
+    auto *listsBox = new QGroupBox(tr("Known-dump lists"), this);
+    auto *listsLayout = new QVBoxLayout(listsBox);
+    const QString folder = pantograb::known_lists_folder();
+    listsLabel = new QLabel(
+        pantograb::known_lists_description(pantograb::loaded_known_lists(), folder).join(QLatin1Char('\n')),
+        listsBox);
+    listsLabel->setTextFormat(Qt::PlainText);
+    listsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    listsLabel->setWordWrap(true);
+    listsLayout->addWidget(listsLabel);
+    openListsButton = new QPushButton(tr("Open the folder"), listsBox);
+    listsLayout->addWidget(openListsButton, 0, Qt::AlignLeft);
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    connect(openListsButton, &QPushButton::clicked, this,
+            [this, folder] { openUrl(QUrl::fromLocalFile(folder)); });
+    mainLayout->addWidget(listsBox);
 }

@@ -1,11 +1,15 @@
-// The About tab: product name and version, credits for the libraries the client uses,
-// notice and links. Static texts only.
+// The About tab: product name and version, credits for the libraries the client uses, notice
+// and links, and the known-dump lists the window loaded with the folder they come from.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 class TabAbout : public QWidget {
@@ -21,4 +25,9 @@ public:
     QLabel *webLabel = nullptr;
     QLabel *forumLabel = nullptr;
     QVBoxLayout *innerLayout = nullptr;
+    // The loaded known-dump lists and their folder, and the button that opens the folder.
+    QLabel *listsLabel = nullptr;
+    QPushButton *openListsButton = nullptr;
+    // Opens a folder in the file manager. Tests replace it.
+    std::function<bool(const QUrl &)> openUrl;
 };

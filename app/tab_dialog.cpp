@@ -1,6 +1,7 @@
 #include "tab_dialog.h"
 
 #include "console_table.h"
+#include "known_lists.h"
 #include "tab_about.h"
 #include "tab_gui.h"
 
@@ -32,8 +33,13 @@ TabDialog::TabDialog(QWidget *parent)
     : QDialog(parent) {
     setWindowTitle(tr("Drevik Pantograb client build - ") + QStringLiteral(__DATE__));
 
+    // Before the tabs: the Dump tab's workers verify with the lists, the About tab shows them.
+    const QStringList listWarnings = pantograb::load_known_lists();
     tabWidget = new QTabWidget;
-    tabWidget->addTab(new TabGui, tr("Dump"));
+    auto *dumpTab = new TabGui;
+    for (const QString &warning : listWarnings)
+        dumpTab->info(warning);
+    tabWidget->addTab(dumpTab, tr("Dump"));
     tabWidget->addTab(new TabAbout, tr("About"));
 
     auto *mainLayout = new QVBoxLayout;

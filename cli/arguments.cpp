@@ -38,6 +38,7 @@ bool confirm_value(const QMap<QString, QString> &options, DumpRequest::Confirm &
     return false;
 }
 const QString kRamSize = QStringLiteral("--ram-size");
+const QString kDat = QStringLiteral("--dat");
 
 const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
     return console.options.tables[static_cast<int>(list)];
@@ -117,6 +118,18 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         }
         const int equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals > 0 ? argument.left(equals) : argument;
+        // The one option that may come again: each names one more list.
+        if (name == kDat) {
+            const QString file = equals > 0                 ? argument.mid(equals + 1)
+                                 : i + 1 < arguments.size() ? arguments[++i]
+                                                            : QString();
+            if (file.isEmpty()) {
+                error = QStringLiteral("%1 needs a file.").arg(kDat);
+                return false;
+            }
+            out.datFiles << file;
+            continue;
+        }
         if (!valueOptions.contains(name) && !flagOptions.contains(name)) {
             error = QStringLiteral("unknown option %1.").arg(name);
             return false;
@@ -142,15 +155,28 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     }
 
     if (positionals.isEmpty()) {
-        error = QStringLiteral("no command given (find, info, dump, read-save or verify).");
+        error = QStringLiteral("no command given (find, info, dump, read-save, verify or lists).");
         return false;
     }
     const QString &command = positionals[0];
     if (command != QLatin1String("find") && command != QLatin1String("info") &&
         command != QLatin1String("dump") && command != QLatin1String("read-save") &&
-        command != QLatin1String("verify")) {
-        error = QStringLiteral("unknown command %1 (find, info, dump, read-save or verify).").arg(command);
+        command != QLatin1String("verify") && command != QLatin1String("lists")) {
+        error =
+            QStringLiteral("unknown command %1 (find, info, dump, read-save, verify or lists).").arg(command);
         return false;
+    }
+    if (!out.datFiles.isEmpty() && (command == QLatin1String("find") || command == QLatin1String("info"))) {
+        error = QStringLiteral("%1 is for dump, verify and lists.").arg(kDat);
+        return false;
+    }
+    if (command == QLatin1String("lists")) {
+        if (positionals.size() > 1 || !options.isEmpty()) {
+            error = QStringLiteral("lists takes no console and no option but %1.").arg(kDat);
+            return false;
+        }
+        out.action = Arguments::Action::Lists;
+        return true;
     }
     out.deviceGiven = options.contains(kDevice);
     out.device = options.value(kDevice);
@@ -189,7 +215,7 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         }
         out.writeReport = options.contains(kReport);
         if (options.size() > (out.writeReport ? 1 : 0)) {
-            error = QStringLiteral("verify takes no option but %1.").arg(kReport);
+            error = QStringLiteral("verify takes no option but %1 and %2.").arg(kDat, kReport);
             return false;
         }
         out.imageFile = positionals[2];
@@ -259,10 +285,11 @@ QString usage_text() {
             "  pantograb-cli [--device DIR] info CONSOLE\n"
             "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
             "                                   [--require-verified] [--confirm auto|always|never]\n"
-            "                                   [--no-report]\n"
+            "                                   [--no-report] [--dat FILE]...\n"
             "  pantograb-cli [--device DIR] read-save CONSOLE [--ram-size BYTES] [--type VALUE] --output "
             "FILE\n"
-            "  pantograb-cli verify CONSOLE FILE [--report]\n"
+            "  pantograb-cli verify CONSOLE FILE [--report] [--dat FILE]...\n"
+            "  pantograb-cli lists [--dat FILE]...\n"
             "  pantograb-cli --help | --version\n"
             "\n"
             "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
@@ -272,6 +299,8 @@ QString usage_text() {
             "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 "
             "MiB);\n"
             "it reads the RAM twice and writes the file only when both reads agree.\n"
+            "dump and verify also look the image up in the known-dump lists (XML DAT files) of the folder\n"
+            "that lists prints, and in each --dat FILE; lists prints the lists that load, and the folder.\n"
             "\n"
             "CONSOLE is one of: %1.\n"
             "\n"
@@ -299,6 +328,8 @@ QString usage_text() {
             "                    or never; a blank image is read once\n"
             "  --no-report       dump: no report beside the image\n"
             "  --report          verify: save the report beside the image, as a dump does\n"
+            "  --dat FILE        dump, verify, lists: a known-dump list (XML DAT) to load besides the\n"
+            "                    folder's; may be given more than once\n"
             "  -h, --help        this text\n"
             "  --version         the version of the program\n"
             "\n"

@@ -9,7 +9,7 @@
 namespace pantograb::cli {
 
 struct Arguments {
-    enum class Action { Help, Version, Find, Info, Dump, ReadSave, Verify } action = Action::Help;
+    enum class Action { Help, Version, Find, Info, Dump, ReadSave, Verify, Lists } action = Action::Help;
     // Replaces the scan for the reader when given.
     QString device;
     bool deviceGiven = false;
@@ -20,6 +20,8 @@ struct Arguments {
     bool requireVerified = false;
     // verify: the image file, and whether a report is saved beside it.
     QString imageFile;
+    // dump, verify, lists: the known-dump lists named with --dat, loaded after the folder's.
+    QStringList datFiles;
     bool writeReport = false;
 };
 

@@ -3,6 +3,7 @@
 #include "console_workers.h"
 #include "device_link.h"
 #include "device_run.h"
+#include "known_lists.h"
 #include "log_text.h"
 #include "run_apart.h"
 #include "session.h"
@@ -25,7 +26,8 @@ using namespace pantograb::cli;
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("pantograb-cli"));
+    // The window's name, so that both find the known-dump lists in the same folder.
+    QCoreApplication::setApplicationName(QStringLiteral("pantograb"));
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -44,9 +46,22 @@ int main(int argc, char *argv[]) {
         std::puts("pantograb-cli " PANTOGRAB_VERSION);
         return 0;
     }
-    if (request.action == Arguments::Action::Verify)
-        return verify_file(request.imageFile, request.console->code,
-                           pantograb::console_workers(request.console->code)->verify, request.writeReport);
+    if (request.action == Arguments::Action::Verify || request.action == Arguments::Action::Dump ||
+        request.action == Arguments::Action::Lists) {
+        for (const QString &warning : pantograb::load_known_lists(request.datFiles))
+            std::puts(pantograb::shown_line(warning).toUtf8().constData());
+    }
+    if (request.action == Arguments::Action::Lists) {
+        for (const QString &line : pantograb::known_lists_description(pantograb::loaded_known_lists(),
+                                                                      pantograb::known_lists_folder()))
+            std::puts(pantograb::shown_line(line).toUtf8().constData());
+        return 0;
+    }
+    if (request.action == Arguments::Action::Verify) {
+        pantograb::VerifyRules rules = pantograb::console_workers(request.console->code)->verify;
+        rules.lists = &pantograb::loaded_known_lists();
+        return verify_file(request.imageFile, request.console->code, rules, request.writeReport);
+    }
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
 

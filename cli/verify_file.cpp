@@ -1,6 +1,7 @@
 #include "verify_file.h"
 
 #include "dump_report.h"
+#include "log_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -122,8 +123,9 @@ int verify_file(const QString &path, int console, const VerifyRules &rules, bool
     const ImageDigest digest = digest_image(image, size, prefix_sizes(rules, size));
     const Verification verification = verify_image(image, size, digest, rules);
     print(QStringLiteral("File CRC: 0x") + QString::number(digest.crc, 16));
+    // A list's game names may hold anything; the built-in table's lines show as they are.
     for (const QString &line : verification_lines(verification))
-        print(line);
+        print(shown_line(line));
     if (report) {
         DumpResult result;
         result.request.console = console;

@@ -21,7 +21,7 @@ link_runs=${BENCH_LINK_RUNS:-3}
 link_rate=${BENCH_LINK_RATE:-1000000}
 # auto reads these unverified images twice; never reads once, as a verified dump does.
 confirm=${BENCH_CONFIRM:-auto}
-for tool in pantograb-cli pantograb-devsim pantograb-mkrom pantograb-replay pantograb-bench-verify; do
+for tool in pantograb-cli pantograb-devsim pantograb-mkrom pantograb-replay pantograb-bench-verify pantograb-bench-lists; do
   [ -x "$bin/$tool" ] || { echo "bench.sh: $bin/$tool is missing; build first" >&2; exit 1; }
 done
 
@@ -148,4 +148,18 @@ printf 'start-up alone, median of 21: pantograb-cli --help %.1f ms, a C program 
 # Every client dump sums its image (CRC-32, MD5, SHA-1, SHA-256) and checks it on a thread of its own while it
 # saves: this is that work alone for the largest size option.
 echo "verification, best of three: $("$bin/pantograb-bench-verify" gba 67108864)"
+# A collector's known-dump list of 5 MB: reading it alone, and what it adds to a verify run (the
+# same run with a one-entry list in the data folder instead), median of 21 each.
+"$bin/pantograb-mkrom" --console gb --size 32K --output "$work/listed.gb" >/dev/null
+mkdir -p "$work/small/pantograb/dats" "$work/large/pantograb/dats"
+"$bin/pantograb-bench-lists" "$work/small/pantograb/dats/one.dat" 1 "$work/listed.gb" >/dev/null
+echo "known-dump lists: $("$bin/pantograb-bench-lists" "$work/large/pantograb/dats/large.dat" 5242880 "$work/listed.gb")"
+verify_small=() verify_large=()
+for _ in $(seq 21); do
+  verify_small+=("$(seconds env XDG_DATA_HOME="$work/small" "$bin/pantograb-cli" verify gb "$work/listed.gb")")
+  verify_large+=("$(seconds env XDG_DATA_HOME="$work/large" "$bin/pantograb-cli" verify gb "$work/listed.gb")")
+done
+printf 'verify, median of 21: with a one-entry list %.1f ms, with the 5 MB list %.1f ms\n' \
+  "$(printf '%s\n' "${verify_small[@]}" | median | awk '{ print $1 * 1000 }')" \
+  "$(printf '%s\n' "${verify_large[@]}" | median | awk '{ print $1 * 1000 }')"
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

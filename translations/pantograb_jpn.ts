@@ -110,6 +110,14 @@
         <translation>メール: &lt;a href=&quot;mailto:support@example.org&quot;&gt;support@example.org&lt;/a&gt;</translation>
     </message>
     <message>
+        <source>Known-dump lists</source>
+        <translation>既知ダンプのリスト</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
@@ -763,6 +771,66 @@
     <message>
         <source>Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader did not reach its RAM.</source>
         <translation>警告: セーブの全バイトが0x%1です: カートリッジにセーブがないか、リーダーがRAMに届いていません。</translation>
+    </message>
+    <message>
+        <source>%1, entries: %2, from %3</source>
+        <translation>%1、エントリ数: %2、ファイル: %3</translation>
+    </message>
+    <message>
+        <source>Folder of the known-dump lists: %1</source>
+        <translation>既知ダンプのリストのフォルダ: %1</translation>
+    </message>
+    <message>
+        <source>No known-dump list is loaded.</source>
+        <translation>既知ダンプのリストは読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not verified: the CRC-32 matches %1 but the MD5 differs.</source>
+        <translation>未検証: CRC-32 は %1 と一致しますが、MD5 が異なります。</translation>
+    </message>
+    <message>
+        <source>Verified: %1, by size and CRC-32 only: the list has no SHA-1 or MD5 for it.</source>
+        <translation>検証済み: %1、サイズと CRC-32 のみで照合: リストにこのダンプの SHA-1 も MD5 もありません。</translation>
+    </message>
+    <message>
+        <source>Warning: the known-dump list %1 could not be opened: %2</source>
+        <translation>警告: 既知ダンプのリスト %1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Warning: the known-dump list %1 could not be read at line %2: %3</source>
+        <translation>警告: 既知ダンプのリスト %1 の %2 行目を読み込めませんでした: %3</translation>
+    </message>
+    <message>
+        <source>Warning: the known-dump list %1 is larger than 256 MiB and was skipped.</source>
+        <translation>警告: 既知ダンプのリスト %1 は 256 MiB を超えるため読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>a rom has no %1 attribute</source>
+        <translation>rom に %1 属性がありません</translation>
+    </message>
+    <message>
+        <source>not an XML document</source>
+        <translation>XML 文書ではありません</translation>
+    </message>
+    <message>
+        <source>the crc of a rom is not 8 hexadecimal digits</source>
+        <translation>rom の crc が 16 進数 8 桁ではありません</translation>
+    </message>
+    <message>
+        <source>the md5 of a rom is not 32 hexadecimal digits</source>
+        <translation>rom の md5 が 16 進数 32 桁ではありません</translation>
+    </message>
+    <message>
+        <source>the root element is not datafile</source>
+        <translation>ルート要素が datafile ではありません</translation>
+    </message>
+    <message>
+        <source>the sha1 of a rom is not 40 hexadecimal digits</source>
+        <translation>rom の sha1 が 16 進数 40 桁ではありません</translation>
+    </message>
+    <message>
+        <source>the size of a rom is not a number</source>
+        <translation>rom の size が数値ではありません</translation>
     </message>
     <message>
         <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or needs a mapper.</source>

@@ -67,6 +67,7 @@ std::unique_ptr<WorkerBase> ConsoleWorkers::makeDump() const {
     std::unique_ptr<WorkerBase> worker = newDump();
     worker->verify = verify;
     worker->consoleCode = code;
+    worker->verify.lists = &loaded_known_lists();
     return worker;
 }
 

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -19,10 +20,13 @@ struct CliRun {
     QString err;       // stderr
 };
 
-// The caller's environment without PANTOGRAB_DEVICE, so that only what a test sets counts.
+// The caller's environment without PANTOGRAB_DEVICE, so that only what a test sets counts, and
+// with a data folder of its own, so that the user's known-dump lists do not count either.
 inline QProcessEnvironment clean_environment() {
+    static const QTemporaryDir data;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("PANTOGRAB_DEVICE"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     return env;
 }
 

@@ -21,6 +21,14 @@ inline QString fuse_missing() {
     return QString();
 }
 
+// Skips the whole test where the emulator cannot be mounted; for initTestCase.
+#define E2E_SKIP_WITHOUT_FUSE()                                                                              \
+    do {                                                                                                     \
+        const QString missing = e2e::fuse_missing();                                                         \
+        if (!missing.isEmpty())                                                                              \
+            QSKIP(qPrintable(missing));                                                                      \
+    } while (false)
+
 // The emulator mounted on a fresh directory for the life of the object.
 class EmulatedDrive {
 public:

@@ -45,11 +45,7 @@ class CliSafetyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        const QString missing = fuse_missing();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-    }
+    void initTestCase() { E2E_SKIP_WITHOUT_FUSE(); }
 
     // The run is cancelled, not killed: no image, no temporary file, the old file as it was,
     // and the status a shell expects of the signal. With the reader stopped the run cannot

@@ -37,11 +37,7 @@ class CliStopTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        const QString missing = fuse_missing();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-    }
+    void initTestCase() { E2E_SKIP_WITHOUT_FUSE(); }
 
     // Info's probes stop at the next one after a signal, not when the last has run.
     void aSignalEndsASlowInfo_data() {

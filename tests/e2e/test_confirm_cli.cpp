@@ -20,11 +20,7 @@ class ConfirmCliTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        const QString missing = fuse_missing();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-    }
+    void initTestCase() { E2E_SKIP_WITHOUT_FUSE(); }
 
     // One byte reads wrong the first time; the unit it lies in is read alone until two reads
     // agree, and the file is the cartridge. The flipped byte sits inside a unit, past the

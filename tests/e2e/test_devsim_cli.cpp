@@ -51,11 +51,7 @@ class DevsimCliTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        const QString missing = fuse_missing();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-    }
+    void initTestCase() { E2E_SKIP_WITHOUT_FUSE(); }
 
     // Info reads the header and leaves its choices in the settings; a dump with those
     // choices saves exactly the cartridge, and its CRC line is the image's.

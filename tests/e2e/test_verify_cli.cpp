@@ -96,6 +96,59 @@ private slots:
         QVERIFY(!QFile::exists(path + ".txt"));
     }
 
+    // The lists of the data folder and those named with --dat verify the image, a broken one is
+    // skipped with its warning first, and `lists` shows what loaded.
+    void collectorsLists() {
+        const QString path = dir_.filePath("listed.gb");
+        const QByteArray rom = make_image(path, {"--console", "gb", "--size", "32K"});
+        QVERIFY(!rom.isEmpty());
+        const QString sha1 = QString(QCryptographicHash::hash(rom, QCryptographicHash::Sha1).toHex());
+        const QString crc = crc_line(rom).mid(QString("File CRC: 0x").size()).rightJustified(8, '0');
+        const auto dat = [&](const QString &name, const QString &extra) {
+            return QString(
+                       "<?xml version=\"1.0\"?>\n<datafile>\n<header><name>%1</name><version>1.0</version>"
+                       "</header>\n<game name=\"Test Cart\"><rom name=\"t.gb\" size=\"32768\" crc=\"%2\"%3/>"
+                       "</game>\n</datafile>\n")
+                .arg(name, crc, extra)
+                .toUtf8();
+        };
+        QTemporaryDir data;
+        const QString folder = data.filePath("pantograb/dats");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(write_all(folder + "/a.dat", dat("Folder List", " sha1=\"" + sha1 + "\"")));
+        QVERIFY(
+            write_all(folder + "/b.dat", "<datafile>\n<game><rom size=\"1\" crc=\"x\"/></game></datafile>"));
+        QVERIFY(write_all(dir_.filePath("extra.dat"), dat("Extra List", QString())));
+        QProcessEnvironment env = clean_environment();
+        env.insert("XDG_DATA_HOME", data.path());
+
+        const CliRun run =
+            run_cli({"verify", "gb", path, "--dat", dir_.filePath("extra.dat"), "--report"}, env);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines.mid(0, 5),
+                 QStringList(
+                     {"Warning: the known-dump list " + folder +
+                          "/b.dat could not be read at line 2: the crc of a rom is not 8 hexadecimal digits",
+                      crc_line(rom), "SHA-1: " + sha1, "Verified: Test Cart (Folder List 1.0)",
+                      "Verified: Test Cart (Extra List 1.0), by size and CRC-32 only: the list has no "
+                      "SHA-1 or MD5 for it."}));
+        // The report has every verdict line, and names the list of each known dump.
+        const QStringList report = QString::fromUtf8(read_all(path + ".txt")).split('\n');
+        QCOMPARE(
+            report.filter(QRegularExpression("^(Verdict|Known dump): ")),
+            QStringList({"Verdict: " + run.lines[3], "Verdict: " + run.lines[4],
+                         "Known dump: Test Cart, Folder List 1.0", "Known dump: Test Cart, Extra List 1.0"}));
+
+        const CliRun lists = run_cli({"lists", "--dat", dir_.filePath("extra.dat")}, env);
+        QCOMPARE(lists.exitCode, 0);
+        QCOMPARE(lists.lines.mid(1), QStringList({"Folder of the known-dump lists: " + folder,
+                                                  "Folder List 1.0, entries: 1, from a.dat",
+                                                  "Extra List 1.0, entries: 1, from extra.dat"}));
+        // Without lists, verify is as it was.
+        QCOMPARE(run_cli({"verify", "gb", path}).lines.value(2),
+                 QString("Not verified: no known dump has this size and CRC-32."));
+    }
+
     void unreadableFileOrUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
@@ -107,6 +160,11 @@ private slots:
         QTest::newRow("with a device")
             << QStringList{"--device", "x", "verify", "gb", "a.gb"} << "verify takes no option";
         QTest::newRow("unknown console") << QStringList{"verify", "nes", "a.nes"} << "unknown console nes";
+        QTest::newRow("--dat without a file")
+            << QStringList{"verify", "gb", "a.gb", "--dat"} << "--dat needs a file";
+        QTest::newRow("--dat with info")
+            << QStringList{"info", "gb", "--dat", "a.dat"} << "--dat is for dump, verify and lists";
+        QTest::newRow("lists with a console") << QStringList{"lists", "gb"} << "lists takes no console";
     }
 
     void unreadableFileOrUsage() {

@@ -1,6 +1,7 @@
 // The main window: start-up state, console selection from both tabs, the About tab.
 #include "console_table.h"
 #include "device_link.h"
+#include "known_lists.h"
 #include "log_lines.h"
 #include "settings.h"
 #include "tab_about.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -129,9 +131,14 @@ void show_smallest(TabDialog &window) {
 class WindowTest : public QObject {
     Q_OBJECT
     QTemporaryDir noReader;
+    QTemporaryDir data;
 
 private slots:
-    void initTestCase() { pantograb::set_device_root(noReader.path().toStdString()); }
+    void initTestCase() {
+        pantograb::set_device_root(noReader.path().toStdString());
+        // The known-dump lists come from this data folder, not the user's.
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    }
 
     void icons() {
         for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
@@ -281,6 +288,39 @@ private slots:
         QVERIFY(texts[4].startsWith("Web site: <a href=\""));
         QVERIFY(texts[5].startsWith("Support BBS : <a href=\""));
         QVERIFY(texts[6].startsWith("Email: <a href=\"mailto:"));
+    }
+
+    // The window loads the folder's lists at start: a broken one is a warning in the log, the
+    // About tab lists the rest and opens the folder.
+    void knownLists() {
+        const QString folder = pantograb::known_lists_folder();
+        QVERIFY(folder.startsWith(data.path()));
+        QFile good(folder + "/good.dat");
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.write("<datafile><header><name>Club</name><version>3</version></header>"
+                   "<game name=\"A\"><rom name=\"a\" size=\"4\" crc=\"01234567\"/></game></datafile>");
+        good.close();
+        QFile broken(folder + "/other.xml");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<softwarelist/>");
+        broken.close();
+
+        TabDialog window;
+        QCOMPARE(log_lines(dump_tab(window)->logView).mid(3),
+                 QStringList({"Warning: the known-dump list " + folder +
+                              "/other.xml could not be read at line 1: the root element is not datafile"}));
+        auto *about = qobject_cast<TabAbout *>(window.tabWidget->widget(1));
+        QCOMPARE(about->listsLabel->text(),
+                 "Folder of the known-dump lists: " + folder + "\nClub 3, entries: 1, from good.dat");
+        QList<QUrl> opened;
+        about->openUrl = [&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        about->openListsButton->click();
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+        QFile::remove(good.fileName());
+        QFile::remove(broken.fileName());
     }
 };
 

@@ -2,7 +2,9 @@
 // CRC, the verdict signal, and the outcome still last.
 #include "console_table.h"
 #include "console_workers.h"
+#include "crc32.h"
 #include "emulated_reader.h"
+#include "known_lists.h"
 #include "worker_harness.h"
 
 #include "devsim/mkrom/builder.h"
@@ -118,6 +120,35 @@ private slots:
         QCOMPARE(trace.outcomes, QList<int>{0});
         QVERIFY(trace.standings.isEmpty());
         QVERIFY(trace.lines.filter(QRegularExpression("^(SHA-1|Verified|Not verified|Header)")).isEmpty());
+    }
+
+    // A dump worker verifies with the lists the process loaded.
+    void loadedListVerifiesTheDump() {
+        qputenv("XDG_DATA_HOME", out_.filePath("data").toUtf8());
+        const std::vector<std::uint8_t> &rom =
+            bench_.insert(devsim::Console::GBA, image_of(devsim::Console::GBA, 0x100000));
+        const QByteArray image(reinterpret_cast<const char *>(rom.data()), int(rom.size()));
+        const QString dat = out_.filePath("club.dat");
+        QFile file(dat);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QString("<datafile><header><name>Club</name><version>7</version></header>"
+                    "<game name=\"Cart\"><rom name=\"c.gba\" size=\"%1\" crc=\"%2\" sha1=\"%3\"/></game>"
+                    "</datafile>")
+                .arg(image.size())
+                .arg(crc32(rom.data(), rom.size()), 8, 16, QChar('0'))
+                .arg(QString(QCryptographicHash::hash(image, QCryptographicHash::Sha1).toHex()))
+                .toUtf8());
+        file.close();
+        QCOMPARE(load_known_lists({dat}), QStringList());
+
+        std::unique_ptr<WorkerBase> worker = console_workers(kCodeGba)->makeDump();
+        worker->fileName = out_.filePath("listed.gba");
+        worker->romSize = 0x100000;
+        const WorkerTrace trace = run_worker(*worker);
+        (void)load_known_lists();
+        QCOMPARE(trace.lines.mid(3, 2), QStringList({"Verified: Cart (Club 7)", "Header checksum: OK"}));
+        QCOMPARE(trace.standings, QList<int>{int(Verification::Standing::Passed)});
     }
 };
 

@@ -231,7 +231,7 @@ struct DumpRun {
         case DumpRequest::Confirm::Auto:
             break;
         }
-        return checked.verification.verdict != Verification::Verdict::Verified;
+        return !checked.verification.provenByHash();
     }
 
     // The image's path in `folder`: the known dump's title when verified, else the console

@@ -81,16 +81,19 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
     report.add("SHA-1", QString::fromLatin1(result.sha1.toHex()));
     report.add("SHA-256", QString::fromLatin1(result.sha256.toHex()));
 
-    // The log's lines: the SHA-1, the verdict, one per header check, then the warnings.
+    // The log's lines: the SHA-1, the verdicts, one per header check, then the warnings.
     const QStringList lines = verification_lines(verification);
+    const QStringList verdicts = verification_verdicts(verification);
     const int checks = static_cast<int>(verification.checks.size());
-    report.add("Verdict", lines.value(1));
-    const QString known = known_dump_text(verification);
-    if (!known.isEmpty())
-        report.add("Known dump", known + QStringLiteral(", built-in list"));
+    for (const QString &verdict : verdicts)
+        report.add("Verdict", verdict);
+    for (const QString &known : known_dump_texts(verification))
+        report.add("Known dump", known);
+    const int firstCheck = 1 + verdicts.size();
     for (int i = 0; i < checks; ++i)
-        report.add(verification.checks[static_cast<std::size_t>(i)].name, value_of(lines.value(2 + i)));
-    for (int i = 2 + checks; i < lines.size(); ++i)
+        report.add(verification.checks[static_cast<std::size_t>(i)].name,
+                   value_of(lines.value(firstCheck + i)));
+    for (int i = firstCheck + checks; i < lines.size(); ++i)
         report.add("Warning", value_of(lines[i]));
 
     const HeaderFields &header = verification.header;

@@ -21,6 +21,25 @@
 
 namespace pantograb {
 
+namespace {
+
+// Once the bytes are written: waits until they are on the disk, then asks whether the file may
+// take its name (Saved), which is the last moment at which a cancel or `keep` keeps the old file.
+SaveResult ready_to_name(const WorkerIo &io, int descriptor, const std::function<bool()> &keep,
+                         QString &reason) {
+    if (!sync_file(descriptor)) {
+        reason = io.tr("The system could not write the file to its disk.");
+        return SaveResult::Failed;
+    }
+    if (io.cancelRequested())
+        return SaveResult::Canceled;
+    if (keep && !keep())
+        return SaveResult::Withheld;
+    return SaveResult::Saved;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 // Windows has no unnamed files: QSaveFile writes beside the target and removes its file
@@ -45,15 +64,8 @@ SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const s
         reason = io.tr("Can not write the file: %1").arg(file.errorString());
         return SaveResult::Failed;
     }
-    if (!sync_file(file.handle())) {
-        reason = io.tr("The system could not write the file to its disk.");
-        return SaveResult::Failed;
-    }
-    // The last moment at which a cancel keeps the old file.
-    if (io.cancelRequested())
-        return SaveResult::Canceled;
-    if (keep && !keep())
-        return SaveResult::Withheld;
+    if (const SaveResult ready = ready_to_name(io, file.handle(), keep, reason); ready != SaveResult::Saved)
+        return ready;
     if (!file.commit()) {
         reason = io.tr("Can not replace the file: %1").arg(file.errorString());
         return SaveResult::Failed;
@@ -272,15 +284,8 @@ SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const s
         reason = io.tr("Can not write the file: %1").arg(error_text(errno));
         return SaveResult::Failed;
     }
-    if (!sync_file(file.get())) {
-        reason = io.tr("The system could not write the file to its disk.");
-        return SaveResult::Failed;
-    }
-    // The last moment at which a cancel keeps the old file.
-    if (io.cancelRequested())
-        return SaveResult::Canceled;
-    if (keep && !keep())
-        return SaveResult::Withheld;
+    if (const SaveResult ready = ready_to_name(io, file.get(), keep, reason); ready != SaveResult::Saved)
+        return ready;
     int error = 0;
     if (temporary.isEmpty()) {
         error = link_into_place(place, file.get());

@@ -1,6 +1,7 @@
 #include "verify.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cstring>
@@ -94,6 +95,47 @@ const KnownDumpRecord *known_prefix(const std::uint8_t *image, const ImageDigest
     return found;
 }
 
+bool is_good(Verification::Verdict verdict) {
+    return verdict == Verification::Verdict::Verified || verdict == Verification::Verdict::CrcOnly;
+}
+
+// Each list's best entry for the image, ranked as best_match ranks rows. An entry with an
+// MD5 but no SHA-1 is checked by MD5.
+std::vector<Verification::ListVerdict> list_verdicts(const KnownLists &lists, std::size_t size,
+                                                     const ImageDigest &digest) {
+    std::vector<Verification::ListVerdict> verdicts;
+    const std::uint32_t crc = digest.crc;
+    const QByteArray &sha1 = digest.sha1;
+    const QByteArray &md5 = digest.md5;
+    const auto same = [](const std::uint8_t *bytes, const QByteArray &digest) {
+        return std::memcmp(bytes, digest.constData(), static_cast<std::size_t>(digest.size())) == 0;
+    };
+    for (const KnownList &list : lists.lists) {
+        const auto [first, last] = list.find(size, crc);
+        Verification::ListVerdict best{&list, nullptr, Verification::Verdict::Unknown, false};
+        for (const KnownListEntry *entry = first; entry != last; ++entry) {
+            bool matches = false;
+            if (entry->hasSha1) {
+                matches = sha1.size() == 20 && same(entry->sha1, sha1);
+            } else if (entry->hasMd5) {
+                matches = md5.size() == 16 && same(entry->md5, md5);
+            } else if (best.verdict != Verification::Verdict::CrcOnly) {
+                best = {&list, entry, Verification::Verdict::CrcOnly, false};
+                continue;
+            }
+            if (matches) {
+                best = {&list, entry, Verification::Verdict::Verified, !entry->hasSha1};
+                break;
+            }
+            if (!best.entry)
+                best = {&list, entry, Verification::Verdict::Sha1Differs, !entry->hasSha1};
+        }
+        if (best.entry)
+            verdicts.push_back(best);
+    }
+    return verdicts;
+}
+
 QString hex(std::uint32_t value, int digits) {
     return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
 }
@@ -127,6 +169,17 @@ std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length) {
     return sum;
 }
 
+bool Verification::verified() const {
+    return is_good(verdict) || std::any_of(listVerdicts.begin(), listVerdicts.end(),
+                                           [](const ListVerdict &list) { return is_good(list.verdict); });
+}
+
+bool Verification::provenByHash() const {
+    return verdict == Verdict::Verified ||
+           std::any_of(listVerdicts.begin(), listVerdicts.end(),
+                       [](const ListVerdict &list) { return list.verdict == Verdict::Verified; });
+}
+
 bool Verification::checksumsOk() const {
     return std::all_of(checks.begin(), checks.end(), [](const HeaderCheck &check) { return check.ok(); });
 }
@@ -149,6 +202,8 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
     result.knownDumps = rules.knownDumps;
     if (rules.knownDumps)
         result.match = best_match(*rules.knownDumps, size, digest.crc, result.sha1, result.verdict);
+    if (rules.lists)
+        result.listVerdicts = list_verdicts(*rules.lists, size, digest);
     if (rules.checksum)
         result.checks = rules.checksum(image, size);
     if (rules.header)
@@ -174,8 +229,11 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 Verification::Standing Verification::standing() const {
     if (passed())
         return Standing::Passed;
-    return verdict == Verdict::Sha1Differs || !checksumsOk() || warned() ? Standing::Suspect
-                                                                         : Standing::Unverified;
+    const bool differs = verdict == Verdict::Sha1Differs ||
+                         std::any_of(listVerdicts.begin(), listVerdicts.end(), [](const ListVerdict &list) {
+                             return list.verdict == Verdict::Sha1Differs;
+                         });
+    return differs || !checksumsOk() || warned() ? Standing::Suspect : Standing::Unverified;
 }
 
 namespace {
@@ -210,6 +268,51 @@ QString check_line(const HeaderCheck &check) {
         .arg(translated(check.name), hex(check.stored, check.digits), hex(check.computed, check.digits));
 }
 
+// A loaded list's verdict, naming the list after the title.
+QString list_line(const Verification::ListVerdict &verdict) {
+    const QString about = QStringLiteral("%1 (%2)").arg(verdict.list->games.value(int(verdict.entry->game)),
+                                                        verdict.list->title());
+    switch (verdict.verdict) {
+    case Verification::Verdict::Verified:
+        return translated(QT_TR_NOOP("Verified: %1")).arg(about);
+    case Verification::Verdict::CrcOnly:
+        return translated(
+                   QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the list has no SHA-1 or MD5 for it."))
+            .arg(about);
+    case Verification::Verdict::Sha1Differs:
+        return verdict.byMd5
+                   ? translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the MD5 differs."))
+                         .arg(about)
+                   : translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."))
+                         .arg(about);
+    case Verification::Verdict::Unknown:
+        break;
+    }
+    return QString();
+}
+
+// The built-in table's line first, unless it knows nothing and a list has an entry, then one
+// line per list that has one.
+QStringList verdict_lines(const Verification &verification) {
+    QStringList lines;
+    if (verification.verdict != Verification::Verdict::Unknown || verification.listVerdicts.empty())
+        lines << verdict_line(verification);
+    for (const Verification::ListVerdict &list : verification.listVerdicts)
+        lines << list_line(list);
+    return lines;
+}
+
+// The verdict the status line shows: a verifying line when there is one.
+QString headline(const Verification &verification) {
+    if (!is_good(verification.verdict)) {
+        for (const Verification::ListVerdict &list : verification.listVerdicts) {
+            if (is_good(list.verdict))
+                return list_line(list);
+        }
+    }
+    return verdict_lines(verification).constFirst();
+}
+
 } // namespace
 
 QString sha1_log_line(const QByteArray &sha1) {
@@ -219,7 +322,7 @@ QString sha1_log_line(const QByteArray &sha1) {
 QStringList verification_lines(const Verification &verification) {
     QStringList lines;
     lines << sha1_log_line(verification.sha1);
-    lines << verdict_line(verification);
+    lines << verdict_lines(verification);
     for (const HeaderCheck &check : verification.checks)
         lines << check_line(check);
     if (verification.sameByte >= 0) {
@@ -258,16 +361,34 @@ QStringList verification_lines(const Verification &verification) {
     return lines;
 }
 
-QString known_dump_text(const Verification &verification) {
-    return verification.verified() ? about(verification, *verification.match) : QString();
+QStringList verification_verdicts(const Verification &verification) {
+    return verdict_lines(verification);
+}
+
+QStringList known_dump_texts(const Verification &verification) {
+    QStringList texts;
+    if (is_good(verification.verdict))
+        texts << about(verification, *verification.match) + QStringLiteral(", built-in list");
+    for (const Verification::ListVerdict &list : verification.listVerdicts) {
+        if (is_good(list.verdict))
+            texts << QStringLiteral("%1, %2").arg(list.list->games.value(int(list.entry->game)),
+                                                  list.list->title());
+    }
+    return texts;
 }
 
 QString known_dump_title(const Verification &verification) {
-    return verification.verified() ? text(verification, verification.match->title) : QString();
+    if (is_good(verification.verdict))
+        return text(verification, verification.match->title);
+    for (const Verification::ListVerdict &list : verification.listVerdicts) {
+        if (is_good(list.verdict))
+            return list.list->games.value(int(list.entry->game));
+    }
+    return QString();
 }
 
 QString verification_summary(const Verification &verification) {
-    QString summary = verdict_line(verification);
+    QString summary = headline(verification);
     for (const HeaderCheck &check : verification.checks) {
         if (!check.ok())
             summary += QLatin1Char(' ') + check_line(check) + QLatin1Char('.');

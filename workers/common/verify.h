@@ -4,6 +4,7 @@
 #pragma once
 
 #include "image_digest.h"
+#include "known_lists.h"
 #include "tables/known_dumps.h"
 
 #include <QByteArray>
@@ -72,6 +73,8 @@ struct VerifyRules {
     const DataTable<KnownDumpRecord> *knownDumps = nullptr;
     ChecksumRule checksum = nullptr; // none for consoles whose cartridges carry no checksum
     HeaderRule header = nullptr;     // none for consoles whose cartridges carry no header
+    // The collector's own lists, looked up beside the built-in table; none when null.
+    const KnownLists *lists = nullptr;
 };
 
 // The rows of a table (sorted by CRC-32) whose CRC-32 is `crc`, found by halving.
@@ -106,7 +109,20 @@ struct Verification {
 
     bool warned() const { return sameByte >= 0 || period > 0 || prefix || sizeDisagrees || blankFrom > 0; }
 
-    bool verified() const { return verdict == Verdict::Verified || verdict == Verdict::CrcOnly; }
+    // The verdict of each loaded list that has an entry of the image's size and CRC-32, in the
+    // order the lists were loaded. Sha1Differs there also stands for an MD5 that differs.
+    struct ListVerdict {
+        const KnownList *list;
+        const KnownListEntry *entry;
+        Verdict verdict;
+        bool byMd5; // the entry has an MD5 and no SHA-1
+    };
+    std::vector<ListVerdict> listVerdicts;
+
+    // By the built-in table or by any loaded list.
+    bool verified() const;
+    // Matched by a hash that proves every byte (SHA-1, or a list's MD5), not by CRC-32 alone.
+    bool provenByHash() const;
     bool checksumsOk() const;
     // Verified, and the header checksums agree: what the command line's exit status asks.
     bool passed() const { return verified() && checksumsOk(); }
@@ -133,9 +149,13 @@ QStringList verification_lines(const Verification &verification);
 // Its first line alone: "SHA-1: " and the digest in hex.
 QString sha1_log_line(const QByteArray &sha1);
 
-// The known dump a verified image matches, as "Title (Publisher, Year)", and its title alone;
-// empty when the image is not verified.
-QString known_dump_text(const Verification &verification);
+// The verdict lines of the log: the built-in table's, then one per list that knows the image.
+QStringList verification_verdicts(const Verification &verification);
+
+// The known dumps that verify the image: "Title (Publisher, Year), built-in list" for the
+// console's table, "Game, List version" for a loaded list; and the first one's title alone.
+// Empty when nothing verifies it.
+QStringList known_dump_texts(const Verification &verification);
 QString known_dump_title(const Verification &verification);
 
 // One line for the window's status line: the verdict, the log line of each header check that
