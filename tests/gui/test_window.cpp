@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -150,7 +151,11 @@ private slots:
 
     void startUp() {
         TabDialog window;
-        QCOMPARE(window.windowTitle(), QString("Drevik Pantograb client build - " __DATE__));
+        // The date the window's own file was compiled, which an incremental build may leave older
+        // than this test's.
+        const QRegularExpression title(
+            "^Drevik Pantograb client build - [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}$");
+        QVERIFY2(title.match(window.windowTitle()).hasMatch(), qPrintable(window.windowTitle()));
         QCOMPARE(window.tabWidget->count(), 2);
         QCOMPARE(window.tabWidget->tabText(0), QString("MD/GEN"));
         QCOMPARE(window.tabWidget->tabIcon(0).pixmap(36, 36).toImage(), icon_image(":/images/md.png"));
