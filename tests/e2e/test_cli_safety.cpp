@@ -87,10 +87,11 @@ private slots:
             reader.emplace(drive.processId());
         QCOMPARE(::kill(pid, signal), 0);
         if (readerStopped) {
-            // The run asks its worker to stop, which waits in a read the reader never answers.
+            // The run asks its worker to stop, which waits in a read the reader never answers;
+            // a worker that was between two reads when the reader stopped ends at once instead.
             QTest::qWait(300);
-            QCOMPARE(cli.state(), QProcess::Running);
-            QCOMPARE(::kill(pid, signal), 0);
+            if (cli.state() == QProcess::Running)
+                QCOMPARE(::kill(pid, signal), 0);
         }
         // Only a guard against a hang: the end comes at once.
         QVERIFY(cli.waitForFinished(20000));
