@@ -38,7 +38,9 @@ public:
             return "cannot create the mount point";
         devsim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         devsim_.start(QStringLiteral(PANTOGRAB_DEVSIM), QStringList{root()} + options);
-        for (int i = 0; i < 200; ++i) {
+        // Only a guard against a drive that never comes: a sanitized emulator loading a large
+        // image beside other tests can take many seconds.
+        for (int i = 0; i < 1200; ++i) {
             if (QFile::exists(root() + "/D-DRIVER.DMP"))
                 return QString();
             if (devsim_.state() == QProcess::NotRunning)
