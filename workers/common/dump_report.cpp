@@ -90,9 +90,8 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
     for (const QString &known : known_dump_texts(verification))
         report.add("Known dump", known);
     const int firstCheck = 1 + verdicts.size();
-    for (int i = 0; i < checks; ++i)
-        report.add(verification.checks[static_cast<std::size_t>(i)].name,
-                   value_of(lines.value(firstCheck + i)));
+    for (const HeaderCheck &check : verification.checks)
+        report.add(check.name, value_of(check_line(check)));
     for (int i = firstCheck + checks; i < lines.size(); ++i)
         report.add("Warning", value_of(lines[i]));
 

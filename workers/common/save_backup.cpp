@@ -163,13 +163,11 @@ struct SaveRun {
     void report() {
         QStringList lines = saved_file_lines(io, result);
         lines << sha1_log_line(result.sha1);
-        const std::uint8_t *bytes = reads[0].data();
-        const bool blank =
-            std::all_of(bytes, bytes + result.size, [bytes](std::uint8_t b) { return b == bytes[0]; });
-        if (blank && (bytes[0] == 0x00 || bytes[0] == 0xFF)) {
+        const int blank = same_byte(reads[0].data(), result.size);
+        if (blank == 0x00 || blank == 0xFF) {
             lines << io.tr("Warning: every byte of the save is 0x%1: the cartridge holds no save, or "
                            "the reader did not reach its RAM.")
-                         .arg(QString::number(bytes[0], 16).toUpper().rightJustified(2, QChar('0')));
+                         .arg(QString::number(blank, 16).toUpper().rightJustified(2, QChar('0')));
         }
         lines << read_time_line(io, result);
         for (const QString &line : lines)

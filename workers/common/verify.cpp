@@ -40,12 +40,6 @@ const KnownDumpRecord *best_match(const DataTable<KnownDumpRecord> &table, std::
     return best;
 }
 
-int same_byte(const std::uint8_t *image, std::size_t size) {
-    if (size == 0 || std::memcmp(image, image + 1, size - 1) != 0)
-        return -1;
-    return image[0];
-}
-
 // The shortest period among size/2, size/4, ...: a mirror of a smaller ROM repeats at a
 // power-of-two fraction of the image. A multiple of a period is a period too, so the search
 // stops at the first fraction that is not one.
@@ -150,6 +144,12 @@ QString about(const Verification &verification, const KnownDumpRecord &row) {
 }
 
 } // namespace
+
+int same_byte(const std::uint8_t *image, std::size_t size) {
+    if (size == 0 || std::memcmp(image, image + 1, size - 1) != 0)
+        return -1;
+    return image[0];
+}
 
 std::pair<const KnownDumpRecord *, const KnownDumpRecord *>
 known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc) {
@@ -260,14 +260,6 @@ QString verdict_line(const Verification &verification) {
     return translated(QT_TR_NOOP("Not verified: no known dump has this size and CRC-32."));
 }
 
-// A header check's log line; the status line repeats the line of each check that failed.
-QString check_line(const HeaderCheck &check) {
-    if (check.ok())
-        return translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name));
-    return translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
-        .arg(translated(check.name), hex(check.stored, check.digits), hex(check.computed, check.digits));
-}
-
 // A loaded list's verdict, naming the list after the title.
 QString list_line(const Verification::ListVerdict &verdict) {
     const QString about = QStringLiteral("%1 (%2)").arg(verdict.list->games.value(int(verdict.entry->game)),
@@ -314,6 +306,14 @@ QString headline(const Verification &verification) {
 }
 
 } // namespace
+
+// A header check's log line; the status line repeats the line of each check that failed.
+QString check_line(const HeaderCheck &check) {
+    if (check.ok())
+        return translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name));
+    return translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
+        .arg(translated(check.name), hex(check.stored, check.digits), hex(check.computed, check.digits));
+}
 
 QString sha1_log_line(const QByteArray &sha1) {
     return translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(sha1.toHex());

@@ -143,6 +143,12 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
 // The same, digesting the image first.
 Verification verify_image(const std::uint8_t *image, std::size_t size, const VerifyRules &rules);
 
+// The byte every byte of `data` holds, or -1 when they differ (or there are none).
+int same_byte(const std::uint8_t *data, std::size_t size);
+
+// A header check's log line: "NAME: OK" or "NAME: mismatch (header 0x.., computed 0x..)".
+QString check_line(const HeaderCheck &check);
+
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
 // translated in the context "Workers", the same for the window and the command line.
 QStringList verification_lines(const Verification &verification);
