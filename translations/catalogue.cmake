@@ -53,7 +53,7 @@ string(APPEND listing "};\n")
 string(REPLACE "@semicolon@" ";" listing "${listing}")
 file(WRITE ${WORK_DIR}/worker_texts.cpp "${listing}")
 
-foreach(folder app gui cli settings device)
+foreach(folder app gui cli front settings device)
   if(IS_DIRECTORY ${SOURCE_DIR}/${folder})
     list(APPEND tr_sources ${SOURCE_DIR}/${folder})
   endif()
