@@ -2,20 +2,260 @@
 
 #include "option_tables.h"
 
-#include <QMap>
+#include <QCommandLineParser>
+
+#include <algorithm>
 
 namespace pantograb::cli {
 
+const std::vector<OptionRow> &option_rows() {
+    static const std::vector<OptionRow> rows{
+        {Option::Device, "device", "DIR", "a value",
+         "the reader's drive; replaces the scan of removable drives and the\n"
+         "environment variable PANTOGRAB_DEVICE"},
+        {Option::RomSize, "rom-size", "BYTES", "a value",
+         "dump: the ROM size in bytes, a value of the console's ROM-size list\n"
+         "(default: its first row)"},
+        {Option::Type, "type", "VALUE", "a value",
+         "dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
+         "a value of the console's cartridge-type list (default: its first row);\n"
+         "the md and sms dumps do not use it\n"
+         "read-save: gb the MBC type, sfc the map mode, md the RAM type (0 SRAM,\n"
+         "1 EEP); as for dump, a value of that list (default: its first row)"},
+        {Option::RamSize, "ram-size", "BYTES", "a value",
+         "read-save: the save-RAM size in bytes, a value of the console's RAM-size\n"
+         "list (default: its first row; gb MBC2 and sms need none)"},
+        {Option::Output, "output", "FILE", "a value",
+         "dump, read-save: the image or save file; an existing file is replaced only\n"
+         "by a complete one\n"
+         "dump: an existing folder takes the image, named after the known dump\n"
+         "when verified, else CONSOLE-CRC32 (gba-1a2b3c4d.gba); an existing file\n"
+         "of that name is kept and the new one named \" (2)\", \" (3)\", ..."},
+        {Option::RequireVerified, "require-verified", nullptr, nullptr,
+         "dump: exit with 1 when the saved image is not verified (the file is kept)"},
+        {Option::Confirm, "confirm", "WHEN", "a value",
+         "dump: when the cartridge is read a second time and the reads compared:\n"
+         "auto (default) when the first read is not verified by its SHA-1, always,\n"
+         "or never; a blank image is read once"},
+        {Option::NoReport, "no-report", nullptr, nullptr, "dump: no report beside the image"},
+        {Option::Report, "report", nullptr, nullptr,
+         "verify: save the report beside the image, as a dump does"},
+        {Option::Dat, "dat", "FILE", "a file",
+         "dump, verify, lists: a known-dump list (XML DAT) to load besides the\n"
+         "folder's; may be given more than once"},
+    };
+    return rows;
+}
+
+const std::vector<VerbRow> &verb_rows() {
+    using O = Option;
+    static const std::vector<VerbRow> rows{
+        {Action::Find, "find", Operands::None, {O::Device}, {}},
+        {Action::Info, "info", Operands::Console, {O::Device}, {}},
+        {Action::Dump,
+         "dump",
+         Operands::Console,
+         {O::Device, O::RomSize, O::Type, O::Output, O::RequireVerified, O::Confirm, O::NoReport, O::Dat},
+         {O::Output}},
+        {Action::ReadSave,
+         "read-save",
+         Operands::Console,
+         {O::Device, O::RamSize, O::Type, O::Output},
+         {O::Output}},
+        {Action::Verify, "verify", Operands::ConsoleAndFile, {O::Report, O::Dat}, {}},
+        {Action::Lists, "lists", Operands::None, {O::Dat}, {}},
+    };
+    return rows;
+}
+
 namespace {
 
-const QString kDevice = QStringLiteral("--device");
-const QString kRomSize = QStringLiteral("--rom-size");
-const QString kType = QStringLiteral("--type");
-const QString kOutput = QStringLiteral("--output");
-const QString kRequireVerified = QStringLiteral("--require-verified");
-const QString kNoReport = QStringLiteral("--no-report");
-const QString kReport = QStringLiteral("--report");
-const QString kConfirm = QStringLiteral("--confirm");
+using Parsed = QCommandLineParser;
+
+const OptionRow &row_of(Option option) {
+    const auto &rows = option_rows();
+    return *std::find_if(rows.begin(), rows.end(),
+                         [option](const OptionRow &row) { return row.option == option; });
+}
+
+const OptionRow *row_named(const QString &name) {
+    for (const OptionRow &row : option_rows()) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+const VerbRow *verb_named(const QString &name) {
+    for (const VerbRow &verb : verb_rows()) {
+        if (name == QLatin1String(verb.name))
+            return &verb;
+    }
+    return nullptr;
+}
+
+bool takes(const VerbRow &verb, Option option) {
+    return std::find(verb.options.begin(), verb.options.end(), option) != verb.options.end();
+}
+
+QString dashed(const QString &name) {
+    return (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
+}
+
+QString dashed(const OptionRow &row) {
+    return dashed(QLatin1String(row.name));
+}
+
+// "a, b and c"
+QString listed(const QStringList &items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
+QString verb_names() {
+    QStringList names;
+    for (const VerbRow &verb : verb_rows())
+        names << QLatin1String(verb.name);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+}
+
+// Why `verb` refuses an option that another verb takes.
+QString not_taken(const VerbRow &verb, const OptionRow &row) {
+    QStringList verbs;
+    for (const VerbRow &other : verb_rows()) {
+        if (takes(other, row.option))
+            verbs << QLatin1String(other.name);
+    }
+    return QStringLiteral("%1 takes no %2 (%2 is for %3).")
+        .arg(QLatin1String(verb.name), dashed(row), listed(verbs));
+}
+
+// A parser with `options` (all when `verb` is null) besides --help and --version.
+void add_options(Parsed &parser, const VerbRow *verb) {
+    parser.setSingleDashWordOptionMode(Parsed::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    for (const OptionRow &row : option_rows()) {
+        if (verb && !takes(*verb, row.option))
+            continue;
+        QCommandLineOption option(QLatin1String(row.name));
+        if (row.value)
+            option.setValueName(QLatin1String(row.value));
+        parser.addOption(option);
+    }
+}
+
+// The mistakes the parser would only name in its own words, found in argument order: a flag
+// with a value, and a value option at the very end.
+bool check_values(const QStringList &arguments, const VerbRow *verb, QString &error) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return true;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+            if (!verb)
+                return true; // the rest belongs to the verb
+            continue;
+        }
+        const int dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+        const int equals = argument.indexOf(QLatin1Char('='));
+        const OptionRow *row = row_named(argument.mid(dashes, equals < 0 ? -1 : equals - dashes));
+        if (!row)
+            continue;
+        if (!row->value && equals >= 0) {
+            error = QStringLiteral("%1 takes no value.").arg(dashed(*row));
+            return false;
+        }
+        if (row->value && equals < 0 && i + 1 == arguments.size()) {
+            error = QStringLiteral("%1 needs %2.").arg(dashed(*row), QLatin1String(row->missing));
+            return false;
+        }
+        if (row->value && equals < 0)
+            ++i;
+    }
+    return true;
+}
+
+// Parses `arguments` (the program name first) with `parser`; the error names an unknown
+// option, one of another verb, or one given twice.
+bool parse_with(Parsed &parser, const QStringList &arguments, const VerbRow *verb, QString &error) {
+    if (!check_values(arguments.mid(1), verb, error))
+        return false;
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            error = parser.errorText();
+            return false;
+        }
+        const OptionRow *row = row_named(unknown.first());
+        error = row && verb ? not_taken(*verb, *row)
+                            : QStringLiteral("unknown option %1.").arg(dashed(unknown.first()));
+        return false;
+    }
+    QStringList seen = parser.optionNames();
+    seen.removeAll(QStringLiteral("dat"));
+    for (int i = 0; i < seen.size(); ++i) {
+        if (seen.indexOf(seen[i], i + 1) > i) {
+            error = QStringLiteral("%1 is given twice.").arg(dashed(seen[i]));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A verb's options as they were given, before the verb or after it; asked only of the options
+// the verb takes (a parser complains when asked of one it does not know).
+class Given {
+public:
+    Given(const VerbRow &verb, const Parsed &before, const Parsed &after)
+        : verb_(verb)
+        , before_(before)
+        , after_(after) {}
+
+    bool has(Option option) const {
+        return takes(verb_, option) && (before_.isSet(name(option)) || after_.isSet(name(option)));
+    }
+    QString value(Option option) const {
+        const QStringList all = values(option);
+        return all.isEmpty() ? QString() : all.last();
+    }
+    QStringList values(Option option) const {
+        return has(option) ? before_.values(name(option)) + after_.values(name(option)) : QStringList();
+    }
+
+private:
+    static QString name(Option option) { return QLatin1String(row_of(option).name); }
+
+    const VerbRow &verb_;
+    const Parsed &before_;
+    const Parsed &after_;
+};
+
+// The value of a table option: the console's first row when the option is absent, else
+// the number given, which must be a value of the table.
+bool table_value(const Given &given, Option option, const ConsoleEntry &console, SettingsList list,
+                 const char *what, int &value, QString &error) {
+    const OptionEntry *table = console.options.tables[static_cast<int>(list)];
+    value = table[0].value;
+    if (!given.has(option))
+        return true;
+    bool ok = false;
+    const int wanted = given.value(option).toInt(&ok, 10);
+    for (int i = 0; ok && i < option_count(table); ++i) {
+        if (table[i].value == wanted) {
+            value = wanted;
+            return true;
+        }
+    }
+    QStringList values;
+    for (int i = 0; i < option_count(table); ++i)
+        values << QStringLiteral("%1 (%2)").arg(table[i].value).arg(QString::fromUtf8(table[i].text));
+    error = QStringLiteral("%1 %2 is not a %3 of %4. Valid values: %5.")
+                .arg(dashed(row_of(option)), given.value(option), QLatin1String(what),
+                     QLatin1String(console.cliName), values.join(QStringLiteral(", ")));
+    return false;
+}
 
 struct ConfirmName {
     const char *name;
@@ -25,41 +265,176 @@ constexpr ConfirmName kConfirmNames[] = {{"auto", DumpRequest::Confirm::Auto},
                                          {"always", DumpRequest::Confirm::Always},
                                          {"never", DumpRequest::Confirm::Never}};
 
-bool confirm_value(const QMap<QString, QString> &options, DumpRequest::Confirm &confirm, QString &error) {
-    if (!options.contains(kConfirm))
+bool confirm_value(const Given &given, DumpRequest::Confirm &confirm, QString &error) {
+    if (!given.has(Option::Confirm))
         return true;
-    for (const ConfirmName &row : kConfirmNames) {
-        if (options.value(kConfirm) == QLatin1String(row.name)) {
-            confirm = row.confirm;
+    const QString value = given.value(Option::Confirm);
+    for (const ConfirmName &name : kConfirmNames) {
+        if (value == QLatin1String(name.name)) {
+            confirm = name.confirm;
             return true;
         }
     }
-    error = QStringLiteral("%1 %2 is not auto, always or never.").arg(kConfirm, options.value(kConfirm));
+    error = QStringLiteral("%1 %2 is not auto, always or never.").arg(dashed(row_of(Option::Confirm)), value);
     return false;
 }
-const QString kRamSize = QStringLiteral("--ram-size");
-const QString kDat = QStringLiteral("--dat");
 
-const OptionEntry *console_table(const ConsoleEntry &console, SettingsList list) {
-    return console.options.tables[static_cast<int>(list)];
-}
-
-QStringList table_values(const OptionEntry *table, bool withTexts) {
-    QStringList values;
-    for (int i = 0; i < option_count(table); ++i) {
-        values << (withTexts
-                       ? QStringLiteral("%1 (%2)").arg(table[i].value).arg(QString::fromUtf8(table[i].text))
-                       : QString::number(table[i].value));
+// The console and the file after the verb, as its row says.
+bool read_operands(const VerbRow &verb, const QStringList &operands, Arguments &out, QString &error) {
+    const QString name = QLatin1String(verb.name);
+    if (verb.operands == Operands::None) {
+        if (!operands.isEmpty())
+            error = QStringLiteral("%1 takes no console.").arg(name);
+        return operands.isEmpty();
     }
-    return values;
+    if (operands.isEmpty()) {
+        error = QStringLiteral("%1 needs a console (%2).").arg(name, cli_console_names());
+        return false;
+    }
+    out.console = cli_console(operands[0]);
+    if (!out.console) {
+        error = QStringLiteral("unknown console %1 (%2).").arg(operands[0], cli_console_names());
+        return false;
+    }
+    const int wanted = verb.operands == Operands::ConsoleAndFile ? 2 : 1;
+    if (operands.size() > wanted) {
+        error = QStringLiteral("unexpected argument %1.").arg(operands[wanted]);
+        return false;
+    }
+    if (operands.size() < wanted) {
+        error = QStringLiteral("%1 needs an image file after the console.").arg(name);
+        return false;
+    }
+    if (wanted == 2)
+        out.imageFile = operands[1];
+    return true;
 }
+
+// The request of a dump or a read-save, from the verb's options.
+bool read_request(const VerbRow &verb, const Given &given, Arguments &out, QString &error) {
+    DumpRequest &request = out.request;
+    const ConsoleEntry &console = *out.console;
+    request.console = console.code;
+    request.output = given.value(Option::Output);
+    if (verb.action == Action::ReadSave) {
+        // The Mega Drive's save depends on its RAM type, not on its cartridge type.
+        const bool md = console.code == kCodeMd;
+        int type = 0;
+        if (!table_value(given, Option::RamSize, console, SettingsList::RamSize, "RAM size", request.ramSize,
+                         error) ||
+            !table_value(given, Option::Type, console, md ? SettingsList::RamType : SettingsList::MmcType,
+                         md ? "RAM type" : "cartridge type", type, error))
+            return false;
+        (md ? request.ramType : request.type) = console.takesType || md ? type : 0;
+        return true;
+    }
+    if (!table_value(given, Option::RomSize, console, SettingsList::RomSize, "ROM size", request.romSize,
+                     error) ||
+        !table_value(given, Option::Type, console, SettingsList::MmcType, "cartridge type", request.type,
+                     error) ||
+        !confirm_value(given, request.confirm, error))
+        return false;
+    // Only the consoles whose row takes a type pass it on.
+    if (!console.takesType)
+        request.type = 0;
+    out.requireVerified = given.has(Option::RequireVerified);
+    request.report = !given.has(Option::NoReport);
+    return true;
+}
+
+// The verb's options into `out`: the required ones, the device, the lists, the request.
+bool read_options(const VerbRow &verb, const Given &given, Arguments &out, QString &error) {
+    for (Option option : verb.required) {
+        if (given.value(option).isEmpty()) {
+            error = QStringLiteral("%1 needs %2 %3.")
+                        .arg(QLatin1String(verb.name), dashed(row_of(option)),
+                             QLatin1String(row_of(option).value));
+            return false;
+        }
+    }
+    out.deviceGiven = given.has(Option::Device);
+    out.device = given.value(Option::Device);
+    if (out.deviceGiven && out.device.isEmpty()) {
+        error = QStringLiteral("%1 needs a directory.").arg(dashed(row_of(Option::Device)));
+        return false;
+    }
+    out.datFiles = given.values(Option::Dat);
+    if (out.datFiles.contains(QString())) {
+        error = QStringLiteral("%1 needs a file.").arg(dashed(row_of(Option::Dat)));
+        return false;
+    }
+    out.writeReport = given.has(Option::Report);
+    if (verb.action != Action::Dump && verb.action != Action::ReadSave)
+        return true;
+    return read_request(verb, given, out, error);
+}
+
+// The options given before the verb must be the verb's, and not given again after it.
+bool check_before(const VerbRow &verb, const Parsed &before, const Parsed &parser, QString &error) {
+    for (const QString &name : before.optionNames()) {
+        const OptionRow *row = row_named(name);
+        if (!row)
+            continue;
+        if (!takes(verb, row->option)) {
+            error = not_taken(verb, *row);
+            return false;
+        }
+        if (row->option != Option::Dat && parser.isSet(name)) {
+            error = QStringLiteral("%1 is given twice.").arg(dashed(*row));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
+    out = Arguments();
+    const QString program = QStringLiteral("pantograb-cli");
+    // The verb first: what comes before it is for every verb, the rest for the verb's own parser.
+    Parsed before;
+    add_options(before, nullptr);
+    before.setOptionsAfterPositionalArgumentsMode(Parsed::ParseAsPositionalArguments);
+    if (!parse_with(before, QStringList{program} + arguments, nullptr, error))
+        return false;
+    const QStringList rest = before.positionalArguments();
+    const VerbRow *verb = rest.isEmpty() ? nullptr : verb_named(rest.first());
+    Parsed parser;
+    add_options(parser, verb);
+    if (verb && !parse_with(parser, QStringList{program} + rest.mid(1), verb, error))
+        return false;
+    if (before.isSet(QStringLiteral("help")) || (verb && parser.isSet(QStringLiteral("help"))))
+        return true;
+    if (before.isSet(QStringLiteral("version")) || (verb && parser.isSet(QStringLiteral("version")))) {
+        out.action = Action::Version;
+        return true;
+    }
+    if (rest.isEmpty()) {
+        error = QStringLiteral("no command given (%1).").arg(verb_names());
+        return false;
+    }
+    if (!verb) {
+        error = QStringLiteral("unknown command %1 (%2).").arg(rest.first(), verb_names());
+        return false;
+    }
+    if (!check_before(*verb, before, parser, error) ||
+        !read_operands(*verb, parser.positionalArguments(), out, error) ||
+        !read_options(*verb, Given(*verb, before, parser), out, error))
+        return false;
+    out.action = verb->action;
+    return true;
+}
+
+namespace {
 
 // "prefix a, b, c" broken into lines of at most 100 characters, continued under the first item.
-QString wrapped(const QString &prefix, const QStringList &items) {
+QString wrapped(const QString &prefix, const QStringList &items,
+                const QString &separator = QStringLiteral(",")) {
     QString text = prefix;
     int lineStart = 0;
     for (int i = 0; i < items.size(); ++i) {
-        const QString item = items[i] + (i + 1 < items.size() ? QStringLiteral(",") : QString());
+        const QString item = items[i] + (i + 1 < items.size() ? separator : QString());
         if (i > 0 && text.size() - lineStart + 1 + item.size() > 100) {
             text += QLatin1Char('\n');
             lineStart = text.size();
@@ -72,312 +447,129 @@ QString wrapped(const QString &prefix, const QStringList &items) {
     return text + QLatin1Char('\n');
 }
 
-// The value of a table option: the console's first row when the option is absent, else
-// the number given, which must be a value of the table.
-bool table_value(const QMap<QString, QString> &options, const QString &option, const ConsoleEntry &console,
-                 SettingsList list, const char *what, int &value, QString &error) {
-    const OptionEntry *table = console_table(console, list);
-    value = table[0].value;
-    if (!options.contains(option))
-        return true;
-    bool ok = false;
-    const int wanted = options.value(option).toInt(&ok, 10);
-    for (int i = 0; ok && i < option_count(table); ++i) {
-        if (table[i].value == wanted) {
-            value = wanted;
-            return true;
-        }
+QStringList table_values(const OptionEntry *table, bool withTexts) {
+    QStringList values;
+    for (int i = 0; i < option_count(table); ++i) {
+        values << (withTexts
+                       ? QStringLiteral("%1 (%2)").arg(table[i].value).arg(QString::fromUtf8(table[i].text))
+                       : QString::number(table[i].value));
     }
-    error = QStringLiteral("%1 %2 is not a %3 of %4. Valid values: %5.")
-                .arg(option, options.value(option), QLatin1String(what), QLatin1String(console.cliName),
-                     table_values(table, true).join(QStringLiteral(", ")));
-    return false;
+    return values;
+}
+
+// "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] ... --output FILE ...".
+QString synopsis(const VerbRow &verb) {
+    QString prefix = QStringLiteral("  pantograb-cli ");
+    if (takes(verb, Option::Device))
+        prefix += QStringLiteral("[--device DIR] ");
+    prefix += QLatin1String(verb.name);
+    QStringList items;
+    if (verb.operands != Operands::None)
+        items << QStringLiteral("CONSOLE");
+    if (verb.operands == Operands::ConsoleAndFile)
+        items << QStringLiteral("FILE");
+    for (Option option : verb.options) {
+        const OptionRow &row = row_of(option);
+        if (option == Option::Device)
+            continue;
+        const QString shown =
+            row.value ? dashed(row) + QLatin1Char(' ') + QLatin1String(row.value) : dashed(row);
+        const bool required =
+            std::find(verb.required.begin(), verb.required.end(), option) != verb.required.end();
+        items << (required ? shown : QLatin1Char('[') + shown + QLatin1Char(']'));
+        if (option == Option::Dat)
+            items.last() += QStringLiteral("...");
+    }
+    return items.isEmpty() ? prefix + QLatin1Char('\n')
+                           : wrapped(prefix + QLatin1Char(' '), items, QString());
+}
+
+// "  --rom-size BYTES  text", the text's further lines under its first.
+QString option_help(const QString &shown, const QString &help) {
+    constexpr int kColumn = 20;
+    const QString head = QStringLiteral("  ") + shown;
+    QString text = head.size() + 2 > kColumn ? head + QStringLiteral("  ") : head.leftJustified(kColumn);
+    text += QString(help).replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(kColumn, QLatin1Char(' ')));
+    return text + QLatin1Char('\n');
+}
+
+const char *const kAbout =
+    "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in it,\n"
+    "with the same workers as the window. verify checks an image already on disk against the\n"
+    "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
+    "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 MiB);\n"
+    "it reads the RAM twice and writes the file only when both reads agree.\n"
+    "dump and verify also look the image up in the known-dump lists (XML DAT files) of the folder\n"
+    "that lists prints, and in each --dat FILE; lists prints the lists that load, and the folder.\n";
+
+const char *const kOutput =
+    "Output:\n"
+    "  stdout carries every log line of the run in order; the separator \"<hr><br>\" prints as a line\n"
+    "  of 40 '-', a line break of its own as an empty line.\n"
+    "  A dump ends with \">Success!\" or \">Operation failure.\" and the separator line; a saved\n"
+    "  image is followed by its SHA-1, the verdict (\"Verified: \" or \"Not verified: \"), a line per\n"
+    "  header checksum (\"Header checksum: OK\") and any \"Warning: \" before \">Success!\".\n"
+    "  verify prints the same lines after \"File CRC: 0x\".\n"
+    "  dump prints \"Read N bytes in T s (R MB/s).\" just before its outcome.\n"
+    "  A saved image gets a report beside it, its name with \".txt\" appended: one \"Key: value\"\n"
+    "  per line (Program, Version, Date, Console, Reader, Firmware, ROM size, Type, File, Size,\n"
+    "  CRC-32, MD5, SHA-1, SHA-256, Verdict, Known dump, the header checks, Warning, Header title,\n"
+    "  Header code, Header region, Header version, Read time, Rate, Reads, Unstable read), in English\n"
+    "  whatever the language of the program. One that cannot be written is a \"Warning: \" line; the\n"
+    "  image stays saved.\n"
+    "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
+    "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
+    "  settings panel would hold after the run.\n"
+    "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  find and info found the device; dump saved the image; read-save saved the save;\n"
+    "     verify: the image is verified and its header checksums agree\n"
+    "  1  find and info found no device; dump or read-save failed (no file written, an existing\n"
+    "     file kept; read-save also when the two reads differ or the reader cannot reach the save),\n"
+    "     or, with --require-verified, saved an image that is not verified; verify: the image\n"
+    "     is not verified or a header checksum does not agree\n"
+    "  2  usage error, an option the command does not take among them; verify: the file cannot\n"
+    "     be read\n"
+    "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept)\n";
+
+// Each console's values of --rom-size, --type and --ram-size.
+QString value_lists() {
+    QString text = QStringLiteral("Values of --rom-size, --type and --ram-size:\n");
+    const auto table = [](const ConsoleEntry &console, SettingsList list) {
+        return console.options.tables[static_cast<int>(list)];
+    };
+    for (const ConsoleEntry &console : kConsoles) {
+        text += wrapped(QStringLiteral("  %1 rom-size: ").arg(QLatin1String(console.cliName), -4),
+                        table_values(table(console, SettingsList::RomSize), false));
+        text += wrapped(QStringLiteral("           type: "),
+                        table_values(table(console, SettingsList::MmcType), true));
+        if (console.options.enabled[static_cast<int>(SettingsList::RamSize)])
+            text += wrapped(QStringLiteral("       ram-size: "),
+                            table_values(table(console, SettingsList::RamSize), false));
+        if (console.code == kCodeMd)
+            text += wrapped(QStringLiteral(" read-save type: "),
+                            table_values(table(console, SettingsList::RamType), true));
+    }
+    return text;
 }
 
 } // namespace
 
-bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
-    const QStringList valueOptions{kDevice, kRomSize, kType, kOutput, kConfirm, kRamSize};
-    const QStringList flagOptions{kRequireVerified, kNoReport, kReport};
-    QMap<QString, QString> options;
-    QStringList positionals;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            out = Arguments();
-            return true;
-        }
-        if (argument == QLatin1String("--version")) {
-            out = Arguments();
-            out.action = Arguments::Action::Version;
-            return true;
-        }
-        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
-            positionals << argument;
-            continue;
-        }
-        const int equals = argument.indexOf(QLatin1Char('='));
-        const QString name = equals > 0 ? argument.left(equals) : argument;
-        // The one option that may come again: each names one more list.
-        if (name == kDat) {
-            const QString file = equals > 0                 ? argument.mid(equals + 1)
-                                 : i + 1 < arguments.size() ? arguments[++i]
-                                                            : QString();
-            if (file.isEmpty()) {
-                error = QStringLiteral("%1 needs a file.").arg(kDat);
-                return false;
-            }
-            out.datFiles << file;
-            continue;
-        }
-        if (!valueOptions.contains(name) && !flagOptions.contains(name)) {
-            error = QStringLiteral("unknown option %1.").arg(name);
-            return false;
-        }
-        if (options.contains(name)) {
-            error = QStringLiteral("%1 is given twice.").arg(name);
-            return false;
-        }
-        if (flagOptions.contains(name)) {
-            if (equals > 0) {
-                error = QStringLiteral("%1 takes no value.").arg(name);
-                return false;
-            }
-            options.insert(name, QString());
-        } else if (equals > 0) {
-            options.insert(name, argument.mid(equals + 1));
-        } else if (i + 1 < arguments.size()) {
-            options.insert(name, arguments[++i]);
-        } else {
-            error = QStringLiteral("%1 needs a value.").arg(name);
-            return false;
-        }
-    }
-
-    if (positionals.isEmpty()) {
-        error = QStringLiteral("no command given (find, info, dump, read-save, verify or lists).");
-        return false;
-    }
-    const QString &command = positionals[0];
-    if (command != QLatin1String("find") && command != QLatin1String("info") &&
-        command != QLatin1String("dump") && command != QLatin1String("read-save") &&
-        command != QLatin1String("verify") && command != QLatin1String("lists")) {
-        error =
-            QStringLiteral("unknown command %1 (find, info, dump, read-save, verify or lists).").arg(command);
-        return false;
-    }
-    if (!out.datFiles.isEmpty() && (command == QLatin1String("find") || command == QLatin1String("info"))) {
-        error = QStringLiteral("%1 is for dump, verify and lists.").arg(kDat);
-        return false;
-    }
-    if (command == QLatin1String("lists")) {
-        if (positionals.size() > 1 || !options.isEmpty()) {
-            error = QStringLiteral("lists takes no console and no option but %1.").arg(kDat);
-            return false;
-        }
-        out.action = Arguments::Action::Lists;
-        return true;
-    }
-    out.deviceGiven = options.contains(kDevice);
-    out.device = options.value(kDevice);
-    if (out.deviceGiven && out.device.isEmpty()) {
-        error = QStringLiteral("%1 needs a directory.").arg(kDevice);
-        return false;
-    }
-    if (command == QLatin1String("find")) {
-        if (positionals.size() > 1 || options.size() > (out.deviceGiven ? 1 : 0)) {
-            error = QStringLiteral("find takes no console and no option but %1.").arg(kDevice);
-            return false;
-        }
-        out.action = Arguments::Action::Find;
-        return true;
-    }
-    if (positionals.size() < 2) {
-        error = QStringLiteral("%1 needs a console (%2).").arg(command, cli_console_names());
-        return false;
-    }
-    out.console = cli_console(positionals[1]);
-    if (!out.console) {
-        error = QStringLiteral("unknown console %1 (%2).").arg(positionals[1], cli_console_names());
-        return false;
-    }
-    // verify names the image file after the console.
-    const int wanted = command == QLatin1String("verify") ? 3 : 2;
-    if (positionals.size() > wanted) {
-        error = QStringLiteral("unexpected argument %1.").arg(positionals[wanted]);
-        return false;
-    }
-
-    if (command == QLatin1String("verify")) {
-        if (positionals.size() < wanted) {
-            error = QStringLiteral("verify needs an image file after the console.");
-            return false;
-        }
-        out.writeReport = options.contains(kReport);
-        if (options.size() > (out.writeReport ? 1 : 0)) {
-            error = QStringLiteral("verify takes no option but %1 and %2.").arg(kDat, kReport);
-            return false;
-        }
-        out.imageFile = positionals[2];
-        out.action = Arguments::Action::Verify;
-        return true;
-    }
-
-    if (command == QLatin1String("info")) {
-        if (options.size() > (out.deviceGiven ? 1 : 0)) {
-            error = QStringLiteral("info takes no option but %1.").arg(kDevice);
-            return false;
-        }
-        out.action = Arguments::Action::Info;
-        return true;
-    }
-
-    out.dump.fileName = options.value(kOutput);
-    if (out.dump.fileName.isEmpty()) {
-        error = QStringLiteral("%1 needs %2 FILE.").arg(command, kOutput);
-        return false;
-    }
-    if (command == QLatin1String("read-save")) {
-        if (options.contains(kRomSize) || options.contains(kRequireVerified) || options.contains(kConfirm) ||
-            options.contains(kNoReport) || options.contains(kReport)) {
-            error = QStringLiteral("read-save takes no %1, %2, %3, %4 or %5.")
-                        .arg(kRomSize, kRequireVerified, kConfirm, kNoReport, kReport);
-            return false;
-        }
-        // The Mega Drive's save depends on its RAM type, not on its cartridge type.
-        const bool md = out.console->code == kCodeMd;
-        int type = 0;
-        if (!table_value(options, kRamSize, *out.console, SettingsList::RamSize, "RAM size", out.dump.ramSize,
-                         error) ||
-            !table_value(options, kType, *out.console, md ? SettingsList::RamType : SettingsList::MmcType,
-                         md ? "RAM type" : "cartridge type", type, error))
-            return false;
-        (md ? out.dump.ramType : out.dump.type) = type;
-        out.action = Arguments::Action::ReadSave;
-        return true;
-    }
-    if (options.contains(kRamSize)) {
-        error = QStringLiteral("dump takes no %1.").arg(kRamSize);
-        return false;
-    }
-    if (!table_value(options, kRomSize, *out.console, SettingsList::RomSize, "ROM size", out.dump.romSize,
-                     error) ||
-        !table_value(options, kType, *out.console, SettingsList::MmcType, "cartridge type", out.dump.type,
-                     error) ||
-        !confirm_value(options, out.dump.confirm, error))
-        return false;
-    if (options.contains(kReport)) {
-        error =
-            QStringLiteral("dump writes a report unless given %1; %2 is for verify.").arg(kNoReport, kReport);
-        return false;
-    }
-    out.requireVerified = options.contains(kRequireVerified);
-    out.dump.report = !options.contains(kNoReport);
-    out.action = Arguments::Action::Dump;
-    return true;
-}
-
 QString usage_text() {
-    QString text =
-        QStringLiteral(
-            "Usage:\n"
-            "  pantograb-cli [--device DIR] find\n"
-            "  pantograb-cli [--device DIR] info CONSOLE\n"
-            "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] [--type VALUE] --output FILE\n"
-            "                                   [--require-verified] [--confirm auto|always|never]\n"
-            "                                   [--no-report] [--dat FILE]...\n"
-            "  pantograb-cli [--device DIR] read-save CONSOLE [--ram-size BYTES] [--type VALUE] --output "
-            "FILE\n"
-            "  pantograb-cli verify CONSOLE FILE [--report] [--dat FILE]...\n"
-            "  pantograb-cli lists [--dat FILE]...\n"
-            "  pantograb-cli --help | --version\n"
-            "\n"
-            "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in "
-            "it,\n"
-            "with the same workers as the window. verify checks an image already on disk against the\n"
-            "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
-            "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 "
-            "MiB);\n"
-            "it reads the RAM twice and writes the file only when both reads agree.\n"
-            "dump and verify also look the image up in the known-dump lists (XML DAT files) of the folder\n"
-            "that lists prints, and in each --dat FILE; lists prints the lists that load, and the folder.\n"
-            "\n"
-            "CONSOLE is one of: %1.\n"
-            "\n"
-            "Options:\n"
-            "  --device DIR      the reader's drive; replaces the scan of removable drives and the\n"
-            "                    environment variable PANTOGRAB_DEVICE\n"
-            "  --rom-size BYTES  dump: the ROM size in bytes, a value of the console's ROM-size list\n"
-            "                    (default: its first row)\n"
-            "  --type VALUE      dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
-            "                    a value of the console's cartridge-type list (default: its first row);\n"
-            "                    the md and sms dumps do not use it\n"
-            "  --ram-size BYTES  read-save: the save-RAM size in bytes, a value of the console's RAM-size\n"
-            "                    list (default: its first row; gb MBC2 and sms need none)\n"
-            "  --type VALUE      read-save: gb the MBC type, sfc the map mode, md the RAM type (0 SRAM,\n"
-            "                    1 EEP); as for dump, a value of that list (default: its first row)\n"
-            "  --output FILE     dump, read-save: the image or save file; an existing file is replaced only\n"
-            "                    by a complete one\n"
-            "                    dump: an existing folder takes the image, named after the known dump\n"
-            "                    when verified, else CONSOLE-CRC32 (gba-1a2b3c4d.gba); an existing file\n"
-            "                    of that name is kept and the new one named \" (2)\", \" (3)\", ...\n"
-            "  --require-verified  dump: exit with 1 when the saved image is not verified (the file is "
-            "kept)\n"
-            "  --confirm WHEN    dump: when the cartridge is read a second time and the reads compared:\n"
-            "                    auto (default) when the first read is not verified by its SHA-1, always,\n"
-            "                    or never; a blank image is read once\n"
-            "  --no-report       dump: no report beside the image\n"
-            "  --report          verify: save the report beside the image, as a dump does\n"
-            "  --dat FILE        dump, verify, lists: a known-dump list (XML DAT) to load besides the\n"
-            "                    folder's; may be given more than once\n"
-            "  -h, --help        this text\n"
-            "  --version         the version of the program\n"
-            "\n"
-            "Output:\n"
-            "  stdout carries every log line of the run in order; the separator \"<hr><br>\" prints as a "
-            "line\n"
-            "  of 40 '-', a line break of its own as an empty line.\n"
-            "  A dump ends with \">Success!\" or \">Operation failure.\" and the separator line; a saved\n"
-            "  image is followed by its SHA-1, the verdict (\"Verified: \" or \"Not verified: \"), a line "
-            "per\n"
-            "  header checksum (\"Header checksum: OK\") and any \"Warning: \" before \">Success!\".\n"
-            "  verify prints the same lines after \"File CRC: 0x\".\n"
-            "  dump prints \"Read N bytes in T s (R MB/s).\" just before its outcome.\n"
-            "  A saved image gets a report beside it, its name with \".txt\" appended: one \"Key: value\"\n"
-            "  per line (Program, Version, Date, Console, Reader, Firmware, ROM size, Type, File, Size,\n"
-            "  CRC-32, MD5, SHA-1, SHA-256, Verdict, Known dump, the header checks, Warning, Header title,\n"
-            "  Header code, Header region, Header version, Read time, Rate, Reads, Unstable read). One that\n"
-            "  cannot be written is a \"Warning: \" line; the image stays saved.\n"
-            "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
-            "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
-            "  settings panel would hold after the run.\n"
-            "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"
-            "\n"
-            "Exit status:\n"
-            "  0  find and info found the device; dump saved the image; read-save saved the save;\n"
-            "     verify: the image is verified\n"
-            "     and its header checksums agree\n"
-            "  1  find and info found no device; dump or read-save failed (no file written, an existing\n"
-            "     file kept; read-save also when the two reads differ or the reader cannot reach the save),\n"
-            "     or, with --require-verified, saved an image that is not verified; verify: the image\n"
-            "     is not verified or a header checksum does not agree\n"
-            "  2  usage error; verify: the file cannot be read\n"
-            "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept)\n"
-            "\n"
-            "Values of --rom-size, --type and --ram-size:\n")
-            .arg(cli_console_names());
-    for (const ConsoleEntry &console : kConsoles) {
-        text += wrapped(QStringLiteral("  %1 rom-size: ").arg(QLatin1String(console.cliName), -4),
-                        table_values(console_table(console, SettingsList::RomSize), false));
-        text += wrapped(QStringLiteral("           type: "),
-                        table_values(console_table(console, SettingsList::MmcType), true));
-        if (console.options.enabled[static_cast<int>(SettingsList::RamSize)])
-            text += wrapped(QStringLiteral("       ram-size: "),
-                            table_values(console_table(console, SettingsList::RamSize), false));
-        if (console.code == kCodeMd)
-            text += wrapped(QStringLiteral(" read-save type: "),
-                            table_values(console_table(console, SettingsList::RamType), true));
-    }
+    QString text = QStringLiteral("Usage:\n");
+    for (const VerbRow &verb : verb_rows())
+        text += synopsis(verb);
+    text += QStringLiteral("  pantograb-cli --help | --version\n\n");
+    text += QLatin1String(kAbout);
+    text += QStringLiteral("\nCONSOLE is one of: %1.\n\nOptions:\n").arg(cli_console_names());
+    for (const OptionRow &row : option_rows())
+        text +=
+            option_help(row.value ? dashed(row) + QLatin1Char(' ') + QLatin1String(row.value) : dashed(row),
+                        QLatin1String(row.help));
+    text += option_help(QStringLiteral("-h, --help"), QStringLiteral("this text"));
+    text += option_help(QStringLiteral("--version"), QStringLiteral("the version of the program"));
+    text += QLatin1Char('\n') + QLatin1String(kOutput) + QLatin1Char('\n') + value_lists();
     return text;
 }
 

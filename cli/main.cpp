@@ -38,26 +38,26 @@ int main(int argc, char *argv[]) {
                      pantograb::shown_line(error).toUtf8().constData());
         return 2;
     }
-    if (request.action == Arguments::Action::Help) {
+    if (request.action == Action::Help) {
         std::fputs(usage_text().toUtf8().constData(), stdout);
         return 0;
     }
-    if (request.action == Arguments::Action::Version) {
+    if (request.action == Action::Version) {
         std::puts("pantograb-cli " PANTOGRAB_VERSION);
         return 0;
     }
-    if (request.action == Arguments::Action::Verify || request.action == Arguments::Action::Dump ||
-        request.action == Arguments::Action::Lists) {
+    if (request.action == Action::Verify || request.action == Action::Dump ||
+        request.action == Action::Lists) {
         for (const QString &warning : pantograb::load_known_lists(request.datFiles))
             std::puts(pantograb::shown_line(warning).toUtf8().constData());
     }
-    if (request.action == Arguments::Action::Lists) {
+    if (request.action == Action::Lists) {
         for (const QString &line : pantograb::known_lists_description(pantograb::loaded_known_lists(),
                                                                       pantograb::known_lists_folder()))
             std::puts(pantograb::shown_line(line).toUtf8().constData());
         return 0;
     }
-    if (request.action == Arguments::Action::Verify) {
+    if (request.action == Action::Verify) {
         pantograb::VerifyRules rules = pantograb::console_workers(request.console->code)->verify;
         rules.lists = &pantograb::loaded_known_lists();
         return verify_file(request.imageFile, request.console->code, rules, request.writeReport);
@@ -65,7 +65,7 @@ int main(int argc, char *argv[]) {
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
 
-    if (request.action == Arguments::Action::Find) {
+    if (request.action == Action::Find) {
         if (!pantograb::find_device(std::string())) {
             pantograb::WorkerIo io;
             io.log = [](const QString &line) { std::puts(line.toUtf8().constData()); };
@@ -81,10 +81,10 @@ int main(int argc, char *argv[]) {
     // In a child process: a read the reader never answers must not keep the program.
     return run_apart([&request] {
         Session session(PANTOGRAB_ISATTY(stderr));
-        if (request.action == Arguments::Action::Info)
+        if (request.action == Action::Info)
             return session.runInfo(*request.console);
-        if (request.action == Arguments::Action::ReadSave)
-            return session.runSave(*request.console, request.dump);
-        return session.runDump(*request.console, request.dump, request.requireVerified);
+        if (request.action == Action::ReadSave)
+            return session.runSave(request.request);
+        return session.runDump(request.request, request.requireVerified);
     });
 }

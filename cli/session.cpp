@@ -39,42 +39,27 @@ int Session::runInfo(const ConsoleEntry &console) {
     return deviceFound ? 0 : 1;
 }
 
-int Session::runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified) {
-    model_.setConsole(console.code);
-    std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeDump();
-    DumpRequest request{console.code, input.romSize, console.takesType ? input.type : 0, input.fileName,
-                        input.confirm};
-    request.report = input.report;
-    worker->setRequest(request);
-    return runToFile(*worker, requireVerified);
+int Session::runDump(const DumpRequest &request, bool requireVerified) {
+    return runToFile(*console_workers(request.console)->makeDump(), request, requireVerified);
 }
 
-int Session::runSave(const ConsoleEntry &console, const DumpInput &input) {
-    model_.setConsole(console.code);
-    std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeSave();
-    DumpRequest request{console.code, 0, console.takesType ? input.type : 0, input.fileName};
-    request.ramType = input.ramType;
-    request.ramSize = input.ramSize;
-    worker->setRequest(request);
-    return runToFile(*worker, false);
+int Session::runSave(const DumpRequest &request) {
+    return runToFile(*console_workers(request.console)->makeSave(), request, false);
 }
 
-int Session::runToFile(WorkerBase &worker, bool requireVerified) {
+int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified) {
+    model_.setConsole(request.console);
+    worker.request = request;
     run(worker);
-    if (outcome_ < 0) {
-        // A worker must end every dump with its outcome; without one nothing was saved for sure.
-        printLine(QStringLiteral("The dump ended without an outcome."));
-        onOutcome(0);
-    }
     meterTimer_.stop();
     clearProgress();
-    const DumpResult &result = worker.result();
-    // Both must say so: the outcome the log showed and the result.
-    const bool saved = outcome_ == 1 && result.saved();
-    if (requireVerified && saved && result.verification.standing() != Verification::Standing::Passed)
-        return 1;
-    if (saved)
-        return 0;
+    if (!result_) {
+        // A worker must end every run with its result; without one nothing was saved for sure.
+        printLine(QStringLiteral("The dump ended without an outcome."));
+        onEnded(DumpResult());
+    }
+    if (result_->saved())
+        return requireVerified && result_->verification.standing() != Verification::Standing::Passed ? 1 : 0;
     return stopSignal_ != 0 ? 128 + stopSignal_ : 1;
 }
 
@@ -85,7 +70,7 @@ void Session::run(WorkerBase &worker) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::read_pass, this, &Session::onReadPass, Qt::QueuedConnection);
-    connect(&worker, &WorkerBase::error, this, &Session::onOutcome, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::ended, this, &Session::onEnded, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -151,10 +136,9 @@ void Session::drawProgress() {
     StopSignals::setProgressShown(true);
 }
 
-void Session::onOutcome(int err) {
-    if (outcome_ != 0)
-        outcome_ = err == 1 ? 1 : 0;
-    printLine(err == 1 ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
+void Session::onEnded(const DumpResult &result) {
+    result_ = result;
+    printLine(result.saved() ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
     onLog(kLogSeparator);
 }
 

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 namespace pantograb::cli {
 
 class Session : public QObject, public SettingsHost {
@@ -31,21 +33,22 @@ public:
     // was saved (dump; with `requireVerified` only when it was verified as well), 128 + the
     // signal number when SIGINT or SIGTERM stopped the run, else 1.
     int runInfo(const ConsoleEntry &console);
-    int runDump(const ConsoleEntry &console, const DumpInput &input, bool requireVerified = false);
+    int runDump(const DumpRequest &request, bool requireVerified = false);
     // read-save: the same statuses as a dump without --require-verified.
-    int runSave(const ConsoleEntry &console, const DumpInput &input);
+    int runSave(const DumpRequest &request);
 
 public slots:
     void onLog(const QString &text);
     void onProgress(int ile, int max);
     // The bar that follows is read pass `pass` of the cartridge.
     void onReadPass(int pass);
-    void onOutcome(int err);
+    // The run ended: what it learned, and the outcome line.
+    void onEnded(const pantograb::DumpResult &result);
 
 private:
     void run(WorkerBase &worker);
-    // Runs a Dump or Save-RAM worker and returns its exit status.
-    int runToFile(WorkerBase &worker, bool requireVerified);
+    // Runs a Dump or Save-RAM worker on `request` and returns its exit status.
+    int runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified);
     void printLine(const QString &line);
     void drawProgress();
     void clearProgress();
@@ -58,7 +61,8 @@ private:
     ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;
-    int outcome_ = -1;
+    // The result of the run, once it ended.
+    std::optional<DumpResult> result_;
     int stopSignal_ = 0;
 };
 

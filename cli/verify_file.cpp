@@ -3,6 +3,7 @@
 #include "dump_report.h"
 #include "log_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -130,6 +131,7 @@ int verify_file(const QString &path, int console, const VerifyRules &rules, bool
         DumpResult result;
         result.request.console = console;
         result.request.output = path;
+        result.savedAs = path;
         result.outcome = DumpResult::Outcome::Saved;
         result.size = static_cast<std::uint32_t>(size);
         result.crc32 = digest.crc;
@@ -137,9 +139,10 @@ int verify_file(const QString &path, int console, const VerifyRules &rules, bool
         result.sha1 = digest.sha1;
         result.sha256 = digest.sha256;
         result.verification = verification;
-        const QString warning = write_report(WorkerIo(), result);
-        if (!warning.isEmpty())
-            print(warning);
+        const QString problem = write_report(WorkerIo(), result);
+        if (!problem.isEmpty())
+            print(QCoreApplication::translate("Workers", "Warning: the report could not be written: %1")
+                      .arg(problem));
     }
     std::fflush(stdout);
     return verification.passed() ? 0 : 1;

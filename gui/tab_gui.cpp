@@ -3,6 +3,7 @@
 #include "console.h"
 #include "console_table.h"
 #include "console_workers.h"
+#include "dump.h"
 #include "file_names.h"
 #include "log_text.h"
 #include "progress_gate.h"
@@ -127,14 +128,15 @@ TabGui::~TabGui() {
 std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
     connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
             Qt::DirectConnection);
-    connect(worker.get(), &pantograb::WorkerBase::error, this, &TabGui::print_error);
+    // The outcome and the verdict come from what the run learned; the worker's `error` repeats the
+    // outcome for whatever else listens.
+    connect(worker.get(), &pantograb::WorkerBase::ended, this, &TabGui::showResult);
     // The bar that follows is the cartridge read again.
     connect(worker.get(), &pantograb::WorkerBase::read_pass, this,
             [this] { passLabel_ = tr("Second read"); });
     // Lines carry device and cartridge text: shown escaped, each stays one line.
     connect(worker.get(), &pantograb::WorkerBase::log, this,
             [this](const QString &text) { info(pantograb::shown_line(text)); });
-    connect(worker.get(), &pantograb::WorkerBase::verification, verdictLine, &VerdictLine::showVerdict);
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
     return worker;
 }
@@ -208,6 +210,14 @@ void TabGui::info(QString text) {
     logView->appendLine(text);
 }
 
+void TabGui::showResult(const pantograb::DumpResult &result) {
+    if (result.saved() && result.contents == pantograb::DumpResult::Contents::Rom) {
+        const pantograb::Verdict verdict = pantograb::verdict_of(result);
+        verdictLine->showVerdict(static_cast<int>(verdict.standing), verdict.summary);
+    }
+    print_error(result.saved() ? 1 : 0);
+}
+
 void TabGui::print_error(int err) {
     cancelWait_.stop();
     logView->appendOutcome(err, tr(">Success!"), tr(">Operation failure."));
@@ -238,8 +248,8 @@ void TabGui::push_read_rom() {
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
-    r->dump->setRequest({r->console->code, settings->model()->romSizeValue(),
-                         r->console->takesType ? settings->model()->mmcTypeValue() : 0, path});
+    r->dump->request = {r->console->code, settings->model()->romSizeValue(),
+                        r->console->takesType ? settings->model()->mmcTypeValue() : 0, path};
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
     r->dump->start(QThread::NormalPriority);
@@ -262,11 +272,11 @@ void TabGui::push_read_ram() {
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
     const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest request{r->console->code, model->romSizeValue(),
-                                   r->console->takesType ? model->mmcTypeValue() : 0, path};
+    pantograb::DumpRequest &request = r->save->request;
+    request = {r->console->code, model->romSizeValue(), r->console->takesType ? model->mmcTypeValue() : 0,
+               path};
     request.ramType = model->ramTypeValue();
     request.ramSize = model->ramSizeValue();
-    r->save->setRequest(request);
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
     r->save->start(QThread::NormalPriority);

@@ -31,6 +31,7 @@ namespace pantograb {
 class ProgressGate;
 class WorkerBase;
 struct ConsoleEntry;
+struct DumpResult;
 } // namespace pantograb
 
 class TabGui : public QWidget, public pantograb::SettingsHost {
@@ -79,6 +80,8 @@ public slots:
     void setProgress(int ile, int max);
     void info(QString text);
     void print_error(int err);
+    // A Dump or Save-RAM run ended: the verdict of a saved image, then the outcome line.
+    void showResult(const pantograb::DumpResult &result);
     void push_info();
     void push_read_rom();
     void push_read_ram();

@@ -24,10 +24,11 @@ struct ConsoleEntry {
     int index; // the button's place in the row, left to right
     int code;
     const char *icon;
-    const char *name;    // shown on the button's tool tip and tab 0; not translated
-    const char *cliName; // as typed on the command line
-    const char *filter;  // the save dialog's filter, translated in the "TabGui" context
-    bool takesType;      // the Dump worker takes the first list's value as mmcType
+    const char *name;      // shown on the button's tool tip and tab 0; not translated
+    const char *cliName;   // as typed on the command line
+    const char *filter;    // the save dialog's filter, translated in the "TabGui" context
+    const char *extension; // of its image files, without the dot
+    bool takesType;        // the Dump worker takes the first list's value as mmcType
     ConsoleOptions options;
 };
 

@@ -30,43 +30,37 @@ template <class Worker> std::unique_ptr<WorkerBase> make() {
 
 template <class Info, class Dump>
 constexpr ConsoleWorkers row(int code, const DataTable<KnownDumpRecord> &knownDumps, ChecksumRule checksum,
-                             HeaderRule header) {
-    return {code, &make<Info>, &make<Dump>, {&knownDumps, checksum, header}};
+                             HeaderRule header, SavePlan (*savePlan)(const DumpRequest &)) {
+    return {code, &make<Info>, &make<Dump>, {&knownDumps, checksum, header}, savePlan};
 }
 
 const ConsoleWorkers kWorkers[] = {
-    row<mdThreadInfo, mdThreadDump>(kCodeMd, mdKnownDumps, &md::header_checks, &md::header_fields),
-    row<smsThreadInfo, smsThreadDump>(kCodeSms, smsKnownDumps, &sms::header_checks, &sms::header_fields),
-    row<msxThreadInfo, msxThreadDump>(kCodeMsx, msxKnownDumps, nullptr, nullptr),
-    row<sfcThreadInfo, sfcThreadDump>(kCodeSfc, sfcKnownDumps, &sfc::header_checks, &sfc::header_fields),
-    row<gbcThreadInfo, gbcThreadDump>(kCodeGb, gbKnownDumps, &gb::header_checks, &gb::header_fields),
-    row<gbaThreadInfo, gbaThreadDump>(kCodeGba, gbaKnownDumps, &gba::header_checks, &gba::header_fields),
-};
-
-// Each console's save plan, keyed like the rows above.
-struct SaveRow {
-    int code;
-    SavePlan (*plan)(const DumpRequest &request);
-};
-
-const SaveRow kSavePlans[] = {
-    {kCodeMd, &md::save_plan},   {kCodeSms, &sms::save_plan}, {kCodeMsx, &msx::save_plan},
-    {kCodeSfc, &sfc::save_plan}, {kCodeGb, &gb::save_plan},   {kCodeGba, &gba::save_plan},
+    row<mdThreadInfo, mdThreadDump>(kCodeMd, mdKnownDumps, &md::header_checks, &md::header_fields,
+                                    &md::save_plan),
+    row<smsThreadInfo, smsThreadDump>(kCodeSms, smsKnownDumps, &sms::header_checks, &sms::header_fields,
+                                      &sms::save_plan),
+    row<msxThreadInfo, msxThreadDump>(kCodeMsx, msxKnownDumps, nullptr, nullptr, &msx::save_plan),
+    row<sfcThreadInfo, sfcThreadDump>(kCodeSfc, sfcKnownDumps, &sfc::header_checks, &sfc::header_fields,
+                                      &sfc::save_plan),
+    row<gbcThreadInfo, gbcThreadDump>(kCodeGb, gbKnownDumps, &gb::header_checks, &gb::header_fields,
+                                      &gb::save_plan),
+    row<gbaThreadInfo, gbaThreadDump>(kCodeGba, gbaKnownDumps, &gba::header_checks, &gba::header_fields,
+                                      &gba::save_plan),
 };
 
 } // namespace
 
 std::unique_ptr<WorkerBase> ConsoleWorkers::makeSave() const {
     auto worker = std::make_unique<saveRamThread>();
-    worker->planFor = row_with_code(kSavePlans, code)->plan;
-    worker->consoleCode = code;
+    worker->planFor = savePlan;
+    worker->request.console = code;
     return worker;
 }
 
 std::unique_ptr<WorkerBase> ConsoleWorkers::makeDump() const {
     std::unique_ptr<WorkerBase> worker = newDump();
     worker->verify = verify;
-    worker->consoleCode = code;
+    worker->request.console = code;
     worker->verify.lists = &loaded_known_lists();
     return worker;
 }

@@ -2,6 +2,7 @@
 // describes the rest of the console).
 #pragma once
 
+#include "save_backup.h"
 #include "verify.h"
 #include "worker_base.h"
 
@@ -16,6 +17,8 @@ struct ConsoleWorkers {
     // How a saved image of the console is verified: its known dumps and its header checksum
     // rule (none for MSX cartridges, which carry no checksum).
     VerifyRules verify;
+    // How its save RAM is reached for a request; a plan refuses where the reader cannot.
+    SavePlan (*savePlan)(const DumpRequest &request);
 
     // A Dump worker that verifies what it saves with `verify`.
     std::unique_ptr<WorkerBase> makeDump() const;

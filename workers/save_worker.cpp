@@ -3,6 +3,5 @@
 using namespace pantograb;
 
 void saveRamThread::run() {
-    const DumpRequest wanted = request();
-    remember(run_save_backup(io(), wanted, planFor(wanted)));
+    finish(run_save_backup(io(), request, planFor(request)));
 }

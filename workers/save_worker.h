@@ -9,7 +9,7 @@
 class saveRamThread : public pantograb::WorkerBase {
     Q_OBJECT
 public:
-    // The console's plan for a request (console_workers.h sets it).
+    // The console's plan for a request, from its row (console_workers.h).
     pantograb::SavePlan (*planFor)(const pantograb::DumpRequest &request) = nullptr;
 
 private:

@@ -159,6 +159,47 @@ private slots:
         QVERIFY(entries(cwd.path()).isEmpty());
     }
 
+    // Each command refuses what only the others take, naming the option and who takes it.
+    void optionsOfOtherCommands_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        const QStringList dump{"dump", "md", "--output", "x.md"};
+        const QStringList save{"read-save", "gb", "--output", "x.sav"};
+        const QStringList verify{"verify", "gb", "x.gb"};
+        QTest::newRow("find --output") << QStringList{"find", "--output", "x"} << "find takes no --output";
+        QTest::newRow("find --dat") << QStringList{"find", "--dat", "x.dat"} << "find takes no --dat";
+        QTest::newRow("info --rom-size")
+            << QStringList{"info", "md", "--rom-size", "131072"} << "info takes no --rom-size";
+        QTest::newRow("info --report") << QStringList{"info", "md", "--report"} << "info takes no --report";
+        QTest::newRow("dump --report") << dump + QStringList{"--report"} << "dump takes no --report";
+        QTest::newRow("read-save --confirm")
+            << save + QStringList{"--confirm", "never"} << "read-save takes no --confirm";
+        QTest::newRow("read-save --no-report")
+            << save + QStringList{"--no-report"} << "read-save takes no --no-report";
+        QTest::newRow("read-save --dat")
+            << save + QStringList{"--dat", "x.dat"} << "read-save takes no --dat";
+        QTest::newRow("verify --output")
+            << verify + QStringList{"--output", "y.gb"} << "verify takes no --output";
+        QTest::newRow("verify --confirm")
+            << verify + QStringList{"--confirm=never"} << "verify takes no --confirm";
+        QTest::newRow("verify --device after")
+            << verify + QStringList{"--device", "d"} << "verify takes no --device";
+        QTest::newRow("lists --device before")
+            << QStringList{"--device", "d", "lists"} << "lists takes no --device";
+        QTest::newRow("lists --type") << QStringList{"lists", "--type", "1"} << "lists takes no --type";
+    }
+
+    void optionsOfOtherCommands() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        QTemporaryDir cwd;
+        const CliRun run = run_cli(arguments, clean_environment(), cwd.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.lines.isEmpty());
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        QVERIFY(entries(cwd.path()).isEmpty());
+    }
+
     // Without a reader both runs say so and fail; a dump leaves no file.
     void noDevice_data() {
         QTest::addColumn<bool>("explicitEmptyDrive");

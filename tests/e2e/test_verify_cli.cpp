@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("two files") << QStringList{"verify", "gb", "a.gb", "b.gb"}
                                    << "unexpected argument b.gb";
         QTest::newRow("with a device")
-            << QStringList{"--device", "x", "verify", "gb", "a.gb"} << "verify takes no option";
+            << QStringList{"--device", "x", "verify", "gb", "a.gb"} << "verify takes no --device";
         QTest::newRow("unknown console") << QStringList{"verify", "nes", "a.nes"} << "unknown console nes";
         QTest::newRow("--dat without a file")
             << QStringList{"verify", "gb", "a.gb", "--dat"} << "--dat needs a file";

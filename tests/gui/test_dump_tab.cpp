@@ -275,8 +275,8 @@ private slots:
         QVERIFY(save->wait(10000));
         QCOMPARE(save->fileName, path);
         QCOMPARE(save->mmcType, model->mmcTypeValue());
-        QCOMPARE(save->ramType, model->ramTypeValue());
-        QCOMPARE(save->ramSize, 32768);
+        QCOMPARE(save->request.ramType, model->ramTypeValue());
+        QCOMPARE(save->request.ramSize, 32768);
         QTRY_VERIFY(tab.infoButton->isEnabled());
         const QStringList lines = log_lines(tab.logView).mid(before);
         QCOMPARE(lines.mid(0, 3),
@@ -313,7 +313,7 @@ private slots:
             for (int i = 1; i <= units; ++i)
                 emit worker->set_progress(i * 32768, size);
             emit worker->set_progress(1, 1);
-            emit worker->error(1);
+            emit worker->ended(pantograb::DumpResult());
         });
         QTRY_VERIFY(tab.infoButton->isEnabled());
         run.join();

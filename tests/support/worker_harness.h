@@ -6,6 +6,7 @@
 // the settings model are queued to this thread and delivered before run_worker returns.
 #pragma once
 
+#include "dump.h"
 #include "settings_host.h"
 #include "settings_model.h"
 #include "worker_io.h"
@@ -33,7 +34,7 @@ struct WorkerTrace {
     QString timing;                  // "Read N bytes in T s (R MB/s).", whose figures vary
     QList<QPair<int, int>> progress; // set_progress(ile, max)
     QList<int> outcomes;             // error(err)
-    QList<int> standings;            // verification(standing, summary)
+    QList<int> standings;            // the verdict of a saved image (verdict_of its result)
     // all of them in emission order: "log TEXT", "progress ILE/MAX", "error ERR",
     // "verification STANDING SUMMARY", "pass N" (read_pass)
     QStringList events;
@@ -110,11 +111,14 @@ template <class Worker> WorkerTrace run_worker(Worker &worker) {
         trace.progress << qMakePair(ile, max);
         trace.events << QStringLiteral("progress %1/%2").arg(ile).arg(max);
     });
-    QObject::connect(&worker, &Worker::verification, &receiver,
-                     [&trace](int standing, const QString &summary) {
-                         trace.standings << standing;
-                         trace.events << QStringLiteral("verification %1 ").arg(standing) + summary;
-                     });
+    QObject::connect(&worker, &Worker::ended, &receiver, [&trace](const pantograb::DumpResult &result) {
+        if (!result.saved() || result.contents != pantograb::DumpResult::Contents::Rom)
+            return;
+        const pantograb::Verdict verdict = pantograb::verdict_of(result);
+        trace.standings << static_cast<int>(verdict.standing);
+        trace.events << QStringLiteral("verification %1 ").arg(static_cast<int>(verdict.standing)) +
+                            verdict.summary;
+    });
     QObject::connect(&worker, &Worker::read_pass, &receiver,
                      [&trace](int pass) { trace.events << QStringLiteral("pass %1").arg(pass); });
     QObject::connect(&worker, &Worker::error, &receiver, [&trace](int err) {

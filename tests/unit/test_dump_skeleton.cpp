@@ -4,6 +4,7 @@
 #include "crc32.h"
 #include "device_link.h"
 #include "dump.h"
+#include "safe_save.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ namespace {
 struct Recorder {
     QStringList lines;
     QList<QPair<int, int>> progress;
-    QList<int> outcomes;
+    DumpResult result; // of the last run()
     std::atomic<int> cancel{0};
 
     WorkerIo io() {
@@ -29,7 +30,6 @@ struct Recorder {
         io.context = "mdThreadDump";
         io.log = [this](const QString &text) { lines << text; };
         io.progress = [this](int ile, int max) { progress << qMakePair(ile, max); };
-        io.outcome = [this](int err) { outcomes << err; };
         io.cancel = &cancel;
         return io;
     }
@@ -83,9 +83,9 @@ private slots:
     void savesTheImageAndItsCrc() {
         Recorder r;
         const QString target = out_.filePath("whole.md");
-        run_dump(r.io(), DumpRequest{0, 0x40000, 0, target}, linear_plan(0x20000));
+        r.result = run_dump(r.io(), DumpRequest{0, 0x40000, 0, target}, linear_plan(0x20000));
         QCOMPARE(file_bytes(target), window_);
-        QCOMPARE(r.outcomes, QList<int>{1});
+        QVERIFY(r.result.saved());
         QCOMPARE(r.lines.at(0), "Save file success." + target);
         const auto crc = crc32(reinterpret_cast<const std::uint8_t *>(window_.constData()), window_.size());
         QCOMPARE(r.lines.at(1), "File CRC: 0x" + QString::number(crc, 16));
@@ -144,12 +144,12 @@ private slots:
         set_device_root(empty.path().toStdString());
         Recorder r;
         const QString target = out_.filePath("none.md");
-        run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
+        r.result = run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
         QCOMPARE(r.lines.value(0), QString("Can not open dump device."));
         QVERIFY(r.lines.value(1).startsWith("No reader was found: connect it"));
         QCOMPARE(r.lines.size(), 2);
         QCOMPARE(r.progress, (QList<QPair<int, int>>{{1, 1}}));
-        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!r.result.saved());
         QVERIFY(!QFile::exists(target));
     }
 
@@ -184,10 +184,10 @@ private slots:
         } else {
             target = out_.filePath("missing/kept.md");
         }
-        run_dump(r.io(), DumpRequest{0, 0x40000, 0, target}, plan);
+        r.result = run_dump(r.io(), DumpRequest{0, 0x40000, 0, target}, plan);
         QDir(drive_.path()).rmdir("CMD.CMD");
 
-        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!r.result.saved());
         QCOMPARE(r.progress.last(), qMakePair(1, 1));
         QVERIFY(!r.lines.join('\n').contains("File CRC"));
         if (failure == "missing directory") {
@@ -221,10 +221,10 @@ private slots:
         else
             QVERIFY(QDir().mkdir(target));
         Recorder r;
-        run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
+        r.result = run_dump(r.io(), DumpRequest{0, 0x20000, 0, target}, linear_plan(0x20000));
         QCOMPARE(r.lines.size(), 2);
         QCOMPARE(r.lines.first(), "Save file error." + target);
-        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!r.result.saved());
         QVERIFY(!QFile::exists(drive_.filePath("CMD.CMD")));
         const QFileInfo after(target);
         QVERIFY(kind == "fifo" ? !after.isFile() && !after.isDir() : after.isDir());
@@ -263,9 +263,9 @@ private slots:
         DumpPlan plan;
         plan.unit = 0x4000;
         plan.unknownType = "Unknow mapper.";
-        run_dump(r.io(), DumpRequest{0, 0x8000, 0, out_.filePath("x.rom")}, plan);
+        r.result = run_dump(r.io(), DumpRequest{0, 0x8000, 0, out_.filePath("x.rom")}, plan);
         QCOMPARE(r.lines, QStringList{"Unknow mapper."});
-        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!r.result.saved());
         QVERIFY(!QFile::exists(out_.filePath("x.rom")));
     }
 };

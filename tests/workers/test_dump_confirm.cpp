@@ -129,7 +129,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kOldFile) == kOldFile.size());
         old.close();
         std::unique_ptr<WorkerBase> worker = console_workers(t.code)->makeDump();
-        worker->setRequest({t.code, int(t.size), t.mmcType, path, confirm});
+        worker->request = {t.code, int(t.size), t.mmcType, path, confirm};
         if (known)
             worker->verify.knownDumps = &table.table;
         const WorkerTrace trace = run_worker(*worker);
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kOldFile) == kOldFile.size());
         old.close();
         std::unique_ptr<WorkerBase> worker = console_workers(kCodeGba)->makeDump();
-        worker->setRequest({kCodeGba, int(kGba.size), 0, path, DumpRequest::Confirm::Auto});
+        worker->request = {kCodeGba, int(kGba.size), 0, path, DumpRequest::Confirm::Auto};
         const int units = int(kGba.size / kGba.unit);
         int reads = 0;
         bench_.reader().setListeners(nullptr, [&](const devsim::ReadRecord &read) {

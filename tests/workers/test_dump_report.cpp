@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace pantograb;
@@ -85,6 +86,43 @@ private slots:
                             << "1 (MBC1)" << QStringList{"Header title", "Header region", "Header version"};
         QTest::newRow("gba") << int(kCodeGba) << 0x100000 << 0 << "1048576 (8Mbit)"
                              << "none" << code;
+    }
+
+    // A report is a record that people keep and compare: written in English, whatever the
+    // language of the program that wrote it (the window loads the Japanese catalogue on a
+    // Japanese desktop). This image has header checks, another size than its header says and
+    // repeats, so that the verdict, the checks and the warnings are all written.
+    void reportIsTheSameInEveryLanguage() {
+        insert(kCodeGb, 0x20000);
+        QTemporaryDir plainFolder, japaneseFolder;
+        const auto dumpInto = [this](const QTemporaryDir &folder, WorkerTrace &trace) {
+            std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGb, 0x40000, 1, "unused.gb");
+            worker->fileName = folder.filePath("game.gb");
+            worker->request.confirm = DumpRequest::Confirm::Never;
+            trace = run_worker(*worker);
+            QStringList lines = QString::fromUtf8(file_bytes(report_file_name(worker->fileName))).split('\n');
+            // What differs from run to run: the date and the time the reads took.
+            for (const char *varying : {"Date: ", "Read time: ", "Rate: "})
+                lines.erase(
+                    std::remove_if(lines.begin(), lines.end(),
+                                   [varying](const QString &line) { return line.startsWith(varying); }),
+                    lines.end());
+            return lines;
+        };
+        WorkerTrace plainTrace, japaneseTrace;
+        const QStringList plain = dumpInto(plainFolder, plainTrace);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm")));
+        QCoreApplication::installTranslator(&catalogue);
+        const QStringList japanese = dumpInto(japaneseFolder, japaneseTrace);
+        QCoreApplication::removeTranslator(&catalogue);
+
+        // The log was translated; the report was not.
+        QVERIFY(japaneseTrace.lines.join('\n').contains(QString::fromUtf8("警告")));
+        QCOMPARE(japanese, plain);
+        QCOMPARE(plain.filter(QRegularExpression("^Warning: ")).size(), 2);
+        QVERIFY(plain.contains("Verdict: Not verified: no known dump has this size and CRC-32."));
+        QVERIFY(plain.filter(QRegularExpression("^Header checksum: (OK|mismatch)")).size() == 1);
     }
 
     void reportOfEachConsole() {
@@ -178,7 +216,7 @@ private slots:
 
         bench_.restart();
         worker->fileName = out_.filePath("unwanted.gba");
-        worker->writeReport = false;
+        worker->request.report = false;
         QCOMPARE(run_worker(*worker).outcomes, QList<int>{1});
         QVERIFY(QFile::exists(worker->fileName));
         QVERIFY(!QFile::exists(report_file_name(worker->fileName)));

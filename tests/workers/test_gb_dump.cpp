@@ -50,7 +50,7 @@ class GbDumpTest : public QObject {
         worker.fileName = fileName;
         worker.romSize = romSize;
         // One read: these tests follow the steps of a single read.
-        worker.confirm = DumpRequest::Confirm::Never;
+        worker.request.confirm = DumpRequest::Confirm::Never;
         worker.mmcType = mmcType;
         return run_worker(worker);
     }

@@ -50,7 +50,7 @@ WorkerTrace run_dump(const QString &fileName, int romSize) {
     worker.fileName = fileName;
     worker.romSize = romSize;
     // One read: these tests follow the steps of a single read.
-    worker.confirm = DumpRequest::Confirm::Never;
+    worker.request.confirm = DumpRequest::Confirm::Never;
     return run_worker(worker);
 }
 

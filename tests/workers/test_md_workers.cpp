@@ -212,7 +212,7 @@ private slots:
         dump.fileName = out_.filePath(QString("dump-%1.md").arg(romSize));
         dump.romSize = romSize;
         // One read: these tests follow the steps of a single read.
-        dump.confirm = DumpRequest::Confirm::Never;
+        dump.request.confirm = DumpRequest::Confirm::Never;
 
         const WorkerTrace trace = run_worker(dump);
 
@@ -223,9 +223,11 @@ private slots:
         progress << qMakePair(1, 1);
         QCOMPARE(trace.progress, progress);
         QCOMPARE(trace.outcomes, QList<int>{1});
-        // The timing line comes just before the outcome.
-        QCOMPARE(trace.events.mid(trace.events.size() - 3),
-                 (QStringList{"log " + trace.timing, "progress 1/1", "error 1"}));
+        // The timing line ends the log; the run's result (its verdict) comes before the outcome.
+        QCOMPARE(trace.events.mid(trace.events.size() - 4, 2),
+                 (QStringList{"log " + trace.timing, "progress 1/1"}));
+        QVERIFY(trace.events.at(trace.events.size() - 2).startsWith("verification "));
+        QCOMPARE(trace.events.last(), QString("error 1"));
         QVERIFY2(trace.timing.startsWith(QString("Read %1 bytes in ").arg(romSize)),
                  qPrintable(trace.timing));
 
@@ -251,7 +253,7 @@ private slots:
         dump.fileName = out_.filePath("selected.md");
         dump.romSize = 0x40000;
         // One read: these tests follow the steps of a single read.
-        dump.confirm = DumpRequest::Confirm::Never;
+        dump.request.confirm = DumpRequest::Confirm::Never;
 
         const WorkerTrace trace = run_worker(dump);
 

@@ -67,12 +67,13 @@ class MsxWorkersTest : public QObject {
         return reads;
     }
 
-    WorkerTrace dump(int romSize, int mmcType, const QString &name) {
+    WorkerTrace dump(int romSize, int mmcType, const QString &name,
+                     DumpRequest::Confirm confirm = DumpRequest::Confirm::Never) {
         msxThreadDump worker;
         worker.fileName = out_.filePath(name);
         worker.romSize = romSize;
-        // One read: these tests follow the steps of a single read.
-        worker.confirm = DumpRequest::Confirm::Never;
+        // One read unless asked: most tests follow the steps of a single read.
+        worker.request.confirm = confirm;
         worker.mmcType = mmcType;
         return run_worker(worker);
     }
@@ -348,6 +349,11 @@ private slots:
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(file_bytes(out_.filePath("slot.rom")) == bytes_of(image));
         QCOMPARE(windowReads(), (Reads{{0, 0x10000}}));
+
+        // Read twice, the line is still the dump's one line: the second read adds only its own.
+        const WorkerTrace twice = dump(0x10000, 0, "twice.rom", DumpRequest::Confirm::Always);
+        QCOMPARE(twice.lines.filter("Debug dump 64K.").size(), 1);
+        QVERIFY(twice.lines.contains("Second read: identical."));
     }
 
     void unknownMapperWritesNoFile() {

@@ -54,7 +54,6 @@ std::vector<std::uint8_t> image_of(const Cart &cart) {
 // The run_save_backup calls of a test, without a worker thread.
 struct Recorder {
     QStringList lines;
-    QList<int> outcomes;
     std::atomic<int> cancel{0};
 
     WorkerIo io() {
@@ -62,7 +61,6 @@ struct Recorder {
         io.context = "saveRamThread";
         io.log = [this](const QString &text) { lines << text; };
         io.progress = [](int, int) {};
-        io.outcome = [this](int err) { outcomes << err; };
         io.cancel = &cancel;
         return io;
     }
@@ -83,7 +81,7 @@ class SaveBackupTest : public QObject {
 
     WorkerTrace backup(DumpRequest request) {
         std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeSave();
-        worker->setRequest(request);
+        worker->request = request;
         return run_worker(*worker);
     }
 
@@ -206,7 +204,7 @@ private slots:
 
         const DumpResult result = run_save_backup(r.io(), request, plan);
 
-        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!result.saved());
         QCOMPARE(result.outcome,
                  what == "cancel" ? DumpResult::Outcome::Canceled : DumpResult::Outcome::Failed);
         QVERIFY(!QFile::exists(request.output));
@@ -319,9 +317,12 @@ private slots:
         };
         Recorder r;
 
-        run_save_backup(r.io(), request, plan);
+        const DumpResult result = run_save_backup(r.io(), request, plan);
 
-        QCOMPARE(r.outcomes, QList<int>{0});
+        QVERIFY(!result.saved());
+        // The offsets are data; the log names them.
+        QCOMPARE(result.differingBytes, 3u);
+        QCOMPARE(result.differingOffsets, (std::vector<std::uint32_t>{0x10, 0x11, 0x1FFF}));
         QCOMPARE(r.lines.mid(r.lines.size() - 2),
                  QStringList({"The two reads of the save RAM differ in 3 bytes, at 0x10, 0x11, 0x1fff.",
                               "No file was written."}));

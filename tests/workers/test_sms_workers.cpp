@@ -70,7 +70,7 @@ class SmsWorkersTest : public QObject {
         worker.fileName = path;
         worker.romSize = romSize;
         // One read: these tests follow the steps of a single read.
-        worker.confirm = DumpRequest::Confirm::Never;
+        worker.request.confirm = DumpRequest::Confirm::Never;
         return run_worker(worker);
     }
 

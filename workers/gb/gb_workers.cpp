@@ -35,8 +35,8 @@ void gbcThreadInfo::run() {
 }
 
 void gbcThreadDump::run() {
-    remember(
-        run_dump(io(), request(),
+    finish(
+        run_dump(io(), request,
                  DumpPlan{gb::kReadUnit, DumpPlan::Progress::BytesDone, gb::select, gb::rom_reader(mmcType),
                           tr("Unknown MMC type %1: no read routine for it.").arg(mmcType)}));
 }

@@ -74,6 +74,6 @@ void gbaThreadInfo::run() {
 }
 
 void gbaThreadDump::run() {
-    remember(run_dump(io(), request(),
-                      DumpPlan{gba::kReadUnit, DumpPlan::Progress::BytesDone, gba::select, gba::read_rom}));
+    finish(run_dump(io(), request,
+                    DumpPlan{gba::kReadUnit, DumpPlan::Progress::BytesDone, gba::select, gba::read_rom}));
 }

@@ -94,6 +94,6 @@ void mdThreadInfo::run() {
 
 // Sends md_select itself: the device may still be in another console's mode.
 void mdThreadDump::run() {
-    remember(run_dump(io(), request(),
-                      DumpPlan{md::kReadUnit, DumpPlan::Progress::UnitStart, md::select, md::read_rom}));
+    finish(run_dump(io(), request,
+                    DumpPlan{md::kReadUnit, DumpPlan::Progress::UnitStart, md::select, md::read_rom}));
 }

@@ -29,11 +29,9 @@ DumpPlan dump_plan(const WorkerIo &io, std::uint32_t size, int mmcType) {
     if (size <= msx::kLargestPlainRom)
         return {size, DumpPlan::Progress::BytesDone, msx::select, msx::read_plain};
     if (mmcType == msx::kStandard) {
-        auto select = [io](CartridgeLink &link) {
-            io.say("Debug dump 64K.");
-            return msx::select(link);
-        };
-        return {size, DumpPlan::Progress::BytesDone, select, msx::read_slot};
+        DumpPlan plan{size, DumpPlan::Progress::BytesDone, msx::select, msx::read_slot};
+        plan.note = io.tr("Debug dump 64K.");
+        return plan;
     }
     return {msx::kBankSize, DumpPlan::Progress::BytesDone, msx::select, msx::mapper_reader(mmcType),
             io.tr("Unknow mapper.")};
@@ -47,6 +45,5 @@ void msxThreadInfo::run() {
 
 void msxThreadDump::run() {
     const WorkerIo io = this->io();
-    remember(
-        run_dump(io, request(), [&io, this](std::uint32_t size) { return dump_plan(io, size, mmcType); }));
+    finish(run_dump(io, request, [&io, this](std::uint32_t size) { return dump_plan(io, size, mmcType); }));
 }

@@ -35,7 +35,7 @@ void sfcThreadDump::run() {
         mmcType == sfc::k96Mbit
             ? tr("The 96M ROM board cannot be read: this client has no read routine for it.")
             : tr("Unknow mapper:") + QString::number(mmcType);
-    remember(run_dump(io(), request(), [this, &noReader](std::uint32_t size) {
+    finish(run_dump(io(), request, [this, &noReader](std::uint32_t size) {
         DumpPlan plan{sfc::kReadUnit, DumpPlan::Progress::BytesDone, sfc::select,
                       sfc::rom_reader(mmcType, size), noReader};
         plan.readAlone = sfc::alone_reader(mmcType, size);

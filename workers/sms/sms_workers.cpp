@@ -73,5 +73,5 @@ void smsThreadInfo::run() {
 }
 
 void smsThreadDump::run() {
-    remember(run_dump(io(), request(), sms::dump_plan));
+    finish(run_dump(io(), request, sms::dump_plan));
 }

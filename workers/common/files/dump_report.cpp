@@ -1,8 +1,8 @@
 #include "dump_report.h"
 
 #include "console_table.h"
-#include "dump.h"
 #include "log_text.h"
+#include "safe_save.h"
 
 #include <QFileInfo>
 
@@ -23,12 +23,6 @@ QString option_text(const OptionEntry *table, int value) {
             return QStringLiteral("%1 (%2)").arg(value).arg(QString::fromUtf8(table[i].text));
     }
     return QString::number(value);
-}
-
-// The text after the first ": " of a log line: its value, whatever language it is in.
-QString value_of(const QString &line) {
-    const int colon = line.indexOf(QLatin1String(": "));
-    return colon < 0 ? line : line.mid(colon + 2);
 }
 
 class ReportLines {
@@ -74,26 +68,23 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
                                console->options.enabled[static_cast<int>(SettingsList::MmcType)]
                            ? option_text(table(SettingsList::MmcType), request.type)
                            : kNone);
-    report.add("File", QFileInfo(request.output).fileName());
+    report.add("File", QFileInfo(result.savedAs).fileName());
     report.add("Size", QString::number(result.size));
     report.add("CRC-32", QStringLiteral("%1").arg(result.crc32, 8, 16, QLatin1Char('0')));
     report.add("MD5", QString::fromLatin1(result.md5.toHex()));
     report.add("SHA-1", QString::fromLatin1(result.sha1.toHex()));
     report.add("SHA-256", QString::fromLatin1(result.sha256.toHex()));
 
-    // The log's lines: the SHA-1, the verdicts, one per header check, then the warnings.
-    const QStringList lines = verification_lines(verification);
-    const QStringList verdicts = verification_verdicts(verification);
-    const int checks = static_cast<int>(verification.checks.size());
-    for (const QString &verdict : verdicts)
+    // In English whatever the language of the program, so that two records of one cartridge
+    // compare equal.
+    for (const QString &verdict : verification_verdicts(verification, Words::English))
         report.add("Verdict", verdict);
     for (const QString &known : known_dump_texts(verification))
         report.add("Known dump", known);
-    const int firstCheck = 1 + verdicts.size();
     for (const HeaderCheck &check : verification.checks)
-        report.add(check.name, value_of(check_line(check)));
-    for (int i = firstCheck + checks; i < lines.size(); ++i)
-        report.add("Warning", value_of(lines[i]));
+        report.add(check.name, check_outcome(check));
+    for (const ImageWarning &warning : verification.warnings)
+        report.add("Warning", warning_text(verification, warning));
 
     const HeaderFields &header = verification.header;
     report.addIf("Header title", header.title);
@@ -120,12 +111,10 @@ QString write_report(const WorkerIo &io, const DumpResult &result) {
     WorkerIo uncancelled = io;
     uncancelled.cancel = nullptr;
     QString reason;
-    const SaveResult saved = save_image(uncancelled, report_file_name(result.request.output),
+    const SaveResult saved = save_image(uncancelled, report_file_name(result.savedAs),
                                         reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                         static_cast<std::size_t>(bytes.size()), reason);
-    if (saved == SaveResult::Saved)
-        return QString();
-    return io.tr("Warning: the report could not be written: %1").arg(reason);
+    return saved == SaveResult::Saved ? QString() : reason;
 }
 
 } // namespace pantograb

@@ -18,9 +18,8 @@ QString report_file_name(const QString &imageFile);
 // the result has none (an image verified from disk).
 QString report_text(const DumpResult &result, const QDateTime &when);
 
-// Saves the report of `result` beside its image the way images are saved. Returns the line
-// that says it could not be written ("Warning: the report could not be written: ..."), else
-// empty. A cancel request no longer stops it: the image is saved.
+// Saves the report of `result` beside its image (savedAs) the way images are saved. Returns why
+// it could not be written, else empty. A cancel request no longer stops it: the image is saved.
 QString write_report(const WorkerIo &io, const DumpResult &result);
 
 } // namespace pantograb

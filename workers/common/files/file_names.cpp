@@ -26,15 +26,7 @@ QString file_name_from_title(const QString &title) {
 
 QString console_extension(int console) {
     const ConsoleEntry *entry = console_by_code(console);
-    if (!entry)
-        return QStringLiteral("bin");
-    // The filter's first pattern: "GB Rom (*.gb);;GBC Rom (*.gbc)" gives "gb".
-    const QString filter = QString::fromUtf8(entry->filter);
-    const int start = filter.indexOf(QLatin1String("*.")) + 2;
-    int end = start;
-    while (end < filter.size() && filter.at(end).isLetterOrNumber())
-        ++end;
-    return start >= 2 && end > start ? filter.mid(start, end - start) : QStringLiteral("bin");
+    return QString::fromUtf8(entry ? entry->extension : "bin");
 }
 
 QString unused_file_name(const QString &folder, const QString &base, const QString &extension) {

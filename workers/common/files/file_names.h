@@ -13,7 +13,7 @@ constexpr int kLongestTitleName = 120;
 // characters. Empty when the title is blank.
 QString file_name_from_title(const QString &title);
 
-// The console's usual file extension, without the dot ("gba"), from its save filter.
+// The console's usual file extension, without the dot ("gba"), from its row.
 QString console_extension(int console);
 
 // `folder`/`base`.`extension`, or with " (2)", " (3)", ... after `base`: the first such path

@@ -38,7 +38,33 @@ SaveResult ready_to_name(const WorkerIo &io, int descriptor, const std::function
     return SaveResult::Saved;
 }
 
+// Why the path itself cannot take the image (empty when it can): its folder is not asked.
+QString target_problem(const WorkerIo &io, const QString &fileName) {
+    if (fileName.isEmpty())
+        return io.tr("No file name was given.");
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return io.tr("The output is a folder.");
+    // A FIFO, a socket or a device node would be replaced by a plain file.
+    if (target.exists() && !target.isFile())
+        return io.tr("The output is not a regular file; it is left as it is.");
+    return QString();
+}
+
 } // namespace
+
+QString output_problem(const WorkerIo &io, const QString &fileName) {
+    const QString problem = target_problem(io, fileName);
+    return problem.isEmpty() ? folder_problem(io, fileName) : problem;
+}
+
+SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
+                      std::size_t length, QString &reason, const std::function<bool()> &keep) {
+    reason = target_problem(io, fileName);
+    if (!reason.isEmpty())
+        return SaveResult::Failed;
+    return save_file_safely(io, fileName, data, length, reason, keep);
+}
 
 #ifdef _WIN32
 

@@ -36,6 +36,16 @@ SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const s
 // reason when it does not.
 QString folder_problem(const WorkerIo &io, const QString &fileName);
 
+// Why `fileName` cannot take an image, or empty when it can: it must be absent or a
+// regular file (a FIFO, a socket, a device node or a folder is never replaced), and its
+// folder must take a new file.
+QString output_problem(const WorkerIo &io, const QString &fileName);
+
+// Asks the target again (the path may have changed during the reads), then saves the image
+// with save_file_safely.
+SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
+                      std::size_t length, QString &reason, const std::function<bool()> &keep = {});
+
 // Removes the named temporary file of a save under way, if there is one. Async-signal-safe:
 // for the handler that ends the program.
 void remove_unfinished_save() noexcept;

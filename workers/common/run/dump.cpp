@@ -5,7 +5,7 @@
 #include "device_run.h"
 #include "dump_report.h"
 #include "file_names.h"
-#include "safe_save.h"
+#include "file_run.h"
 #include "verify.h"
 
 #include <QDir>
@@ -21,77 +21,10 @@ namespace pantograb {
 
 namespace {
 
-// Why the path itself cannot take the image (empty when it can): its folder is not asked.
-QString target_problem(const WorkerIo &io, const QString &fileName) {
-    if (fileName.isEmpty())
-        return io.tr("No file name was given.");
-    const QFileInfo target(fileName);
-    if (target.isDir())
-        return io.tr("The output is a folder.");
-    // A FIFO, a socket or a device node would be replaced by a plain file.
-    if (target.exists() && !target.isFile())
-        return io.tr("The output is not a regular file; it is left as it is.");
-    return QString();
-}
-
-} // namespace
-
-QString output_problem(const WorkerIo &io, const QString &fileName) {
-    const QString problem = target_problem(io, fileName);
-    if (!problem.isEmpty())
-        return problem;
-    return folder_problem(io, fileName);
-}
-
-SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                      std::size_t length, QString &reason, const std::function<bool()> &keep) {
-    // The path may have changed during the reads; opening the save asks the folder again.
-    reason = target_problem(io, fileName);
-    if (!reason.isEmpty())
-        return SaveResult::Failed;
-    return save_file_safely(io, fileName, data, length, reason, keep);
-}
-
-bool open_dump(const WorkerIo &io) {
-    const ReaderClaim claim = claim_reader(io);
-    if (claim == ReaderClaim::Claimed)
-        return true;
-    if (claim == ReaderClaim::NoDevice)
-        say_no_reader(io);
-    fail_dump(io);
-    return false;
-}
-
-bool open_run(const WorkerIo &io, DumpResult &result, const DeviceCheck &check) {
-    if (!open_dump(io))
-        return false;
-    result.readerLabel = QString::fromUtf8(volume_label().c_str());
-    result.firmware = QString::fromUtf8(device_info().c_str());
-    if (check && !check(io)) {
-        fail_dump(io);
-        return false;
-    }
-    return true;
-}
-
-void fail_dump(const WorkerIo &io) {
-    io.progress(1, 1);
-    io.outcome(0);
-}
-
-bool fail_run(const WorkerIo &io, DumpResult &result, QStringList reason, DumpResult::Outcome outcome) {
-    for (const QString &line : reason)
-        io.log(line);
-    result.reason = std::move(reason);
-    result.outcome = outcome;
-    fail_dump(io);
-    return false;
-}
-
-namespace {
-
 // A unit is read at most this often before the run gives up on it.
 constexpr int kMostReads = 5;
+
+constexpr const char *kCanceled = QT_TR_NOOP("Dump canceled; no file was written.");
 
 // What the checks of an image found.
 struct Checked {
@@ -107,21 +40,12 @@ struct Disputed {
 };
 
 // A run's stages share what the run holds: its worker, its result so far, and the image.
-struct DumpRun {
-    const WorkerIo &io;
-    DumpResult result;
+struct DumpRun : FileRun {
     AlignedBuffer image;
     // Set when the output names a folder: the image is named in it once it is verified.
-    QString folder = QString();
+    QString folder;
 
-    // Ends the run without a file: logs the reason lines and emits the failure outcome.
-    bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed) {
-        return fail_run(io, result, std::move(reason), outcome);
-    }
-
-    bool canceled() {
-        return fail({io.tr("Dump canceled; no file was written.")}, DumpResult::Outcome::Canceled);
-    }
+    using FileRun::FileRun;
 
     // A save that cannot succeed fails before the device is taken and the cartridge read; so
     // does a request without a ROM size.
@@ -129,11 +53,13 @@ struct DumpRun {
         const DumpRequest &request = result.request;
         if (!request.output.isEmpty() && QFileInfo(request.output).isDir())
             folder = request.output;
-        const QString problem = folder.isEmpty()
-                                    ? output_problem(io, request.output)
-                                    : folder_problem(io, QDir(folder).filePath(QStringLiteral("image")));
-        if (!problem.isEmpty())
-            return fail({io.tr("Save file error.") + request.output, problem});
+        if (!folder.isEmpty()) {
+            const QString problem = folder_problem(io, QDir(folder).filePath(QStringLiteral("image")));
+            if (!problem.isEmpty())
+                return fail({io.tr("Save file error.") + request.output, problem});
+        } else if (!checkOutput(request.output)) {
+            return false;
+        }
         if (request.romSize <= 0)
             return fail({io.tr("Invalid ROM size: %1 bytes.").arg(request.romSize)});
         return true;
@@ -143,37 +69,38 @@ struct DumpRun {
         return std::max(static_cast<std::uint32_t>(result.request.romSize), plan.extent);
     }
 
-    bool unreadable(const CartridgeLink &link, std::uint32_t offset) {
-        return fail({link.failed() ? link.failure()
-                                   : io.tr("Can not read the cartridge at offset 0x%1.").arg(offset, 0, 16),
-                     io.tr("No file was written.")});
-    }
-
     // One whole read: the select commands, then every unit in order into destination(offset),
     // each handed to `arrived` (may be empty), with progress and cancel after each.
-    template <class Destination, class Arrived>
-    bool readUnits(CartridgeLink &link, const DumpPlan &plan, Destination destination, Arrived arrived) {
-        const int romSize = result.request.romSize;
+    bool readUnits(CartridgeLink &link, const DumpPlan &plan,
+                   std::function<std::uint8_t *(std::uint32_t)> destination,
+                   std::function<void(std::uint32_t, std::uint32_t)> arrived) {
         if (plan.select && !plan.select(link))
             return fail({link.failure()});
-        const std::uint32_t end = extent(plan);
-        for (std::uint32_t offset = 0; offset < end; offset += plan.unit) {
-            const std::uint32_t length = std::min(plan.unit, end - offset);
-            if (!plan.readUnit(link, destination(offset), offset, length))
-                return unreadable(link, offset);
-            arrived(offset, length);
-            const std::uint32_t value =
-                plan.progress == DumpPlan::Progress::UnitStart ? offset : offset + length;
-            io.progress(static_cast<int>(value), romSize);
-            if (io.cancelRequested())
-                return canceled();
+        const bool unitStart = plan.progress == DumpPlan::Progress::UnitStart;
+        const UnitPass pass{plan.unit,
+                            extent(plan),
+                            plan.readUnit,
+                            std::move(destination),
+                            std::move(arrived),
+                            [unitStart](std::uint32_t offset, std::uint32_t length) {
+                                return unitStart ? offset : offset + length;
+                            },
+                            result.request.romSize};
+        QStringList reason;
+        switch (readPass(link, pass, reason)) {
+        case PassEnd::Done:
+            return true;
+        case PassEnd::Unreadable:
+            return fail(reason);
+        case PassEnd::Canceled:
+            break;
         }
-        return true;
+        return cancel(kCanceled);
     }
 
     // Claims the reader and reads the whole image; the caller holds the device run.
     bool readImage(const DumpPlan &plan) {
-        if (!open_run(io, result, plan.checkDevice))
+        if (!open(plan.checkDevice))
             return false;
         const int romSize = result.request.romSize;
         if (plan.unit == 0)
@@ -184,14 +111,14 @@ struct DumpRun {
         if (!image)
             return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(extent(plan))});
         io.progress(1, romSize);
+        if (!plan.note.isEmpty())
+            io.log(plan.note);
 
         QElapsedTimer reading;
         reading.start();
         CartridgeLink link(io);
         std::uint8_t *const bytes = image.data();
-        if (!readUnits(
-                link, plan, [bytes](std::uint32_t offset) { return bytes + offset; },
-                [](std::uint32_t, std::uint32_t) {}))
+        if (!readUnits(link, plan, [bytes](std::uint32_t offset) { return bytes + offset; }, {}))
             return false;
         result.size = static_cast<std::uint32_t>(romSize);
         result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
@@ -221,7 +148,7 @@ struct DumpRun {
     // Whether the image, as its checks found it, is read a second time.
     bool confirms(const Checked &checked) const {
         // A blank image already carries its warning; reading nothing again proves nothing.
-        if (checked.verification.sameByte >= 0)
+        if (checked.verification.sameByte() >= 0)
             return false;
         switch (result.request.confirm) {
         case DumpRequest::Confirm::Never:
@@ -261,26 +188,14 @@ struct DumpRun {
             }
             return checked;
         };
-        if (!folder.isEmpty())
-            result.request.output = nameInFolder(take());
-        QString reason;
-        const SaveResult saved =
-            save_image(io, result.request.output, image.data(), result.size, reason,
-                       confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr);
+        const QString path = folder.isEmpty() ? result.request.output : nameInFolder(take());
         // Every way out waits for the thread (a future of std::async does), while the image
         // it reads is still there.
-        switch (saved) {
-        case SaveResult::Saved:
-            break;
-        case SaveResult::Withheld:
+        const SaveResult saved =
+            save(path, image.data(), result.size, kCanceled,
+                 confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr);
+        if (saved != SaveResult::Saved)
             return saved;
-        case SaveResult::Canceled:
-            canceled();
-            return saved;
-        case SaveResult::Failed:
-            fail({io.tr("Save file error.") + result.request.output, reason});
-            return saved;
-        }
         take();
         result.verification = std::move(checked.verification);
         result.crc32 = checked.sums.crc;
@@ -295,8 +210,11 @@ struct DumpRun {
     bool readAlone(CartridgeLink &link, const DumpPlan &plan, std::uint8_t *destination,
                    std::uint32_t offset) {
         const ReadRoutine &routine = plan.readAlone ? plan.readAlone : plan.readUnit;
-        return routine(link, destination, offset, std::min(plan.unit, extent(plan) - offset)) ||
-               unreadable(link, offset);
+        if (routine(link, destination, offset, std::min(plan.unit, extent(plan) - offset)))
+            return true;
+        return fail({link.failed() ? link.failure()
+                                   : io.tr("Can not read the cartridge at offset 0x%1.").arg(offset, 0, 16),
+                     io.tr("No file was written.")});
     }
 
     // Reads `unit` alone until two of its reads agree, and puts that value into the image.
@@ -306,7 +224,7 @@ struct DumpRun {
             if (!readAlone(link, plan, buffer, unit.offset))
                 return false;
             if (io.cancelRequested())
-                return canceled();
+                return cancel(kCanceled);
             const QByteArray read(reinterpret_cast<const char *>(buffer), int(unit.length));
             const bool agrees = std::find(unit.reads.begin(), unit.reads.end(), read) != unit.reads.end();
             unit.reads.push_back(read);
@@ -333,11 +251,10 @@ struct DumpRun {
     // compares the two reads unit by unit; then settles the units that differ. The image
     // then holds the settled values; `changed` tells whether any differs from the first read.
     bool readAgain(const DumpPlan &plan, bool &changed) {
-        const int romSize = result.request.romSize;
         io.progress(0, 1);
         if (io.pass)
             io.pass(2);
-        io.progress(1, romSize);
+        io.progress(1, result.request.romSize);
         AlignedBuffer buffer(plan.unit, plan.unit);
         if (!buffer)
             return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(plan.unit)});
@@ -370,32 +287,11 @@ struct DumpRun {
         return true;
     }
 
-    // The lines, the verdict and the outcome of a saved image.
+    // The report beside the saved image, then the lines of the result.
     void report() {
-        // The verdict reaches the window before the timing line, which ends every dump.
-        QStringList lines = saved_lines(io, result);
-        const QString timing = lines.takeLast();
-        if (result.request.report) {
-            const QString warning = write_report(io, result);
-            if (!warning.isEmpty())
-                lines << warning;
-        }
-        for (const QString &line : lines)
-            io.log(line);
-        if (io.verdict) {
-            auto standing = result.verification.standing();
-            QString summary = verification_summary(result.verification);
-            // Bytes that settled only after several reads may still be wrong unless the SHA-1
-            // proves them.
-            if (!result.unstable.empty() && standing == Verification::Standing::Unverified) {
-                standing = Verification::Standing::Suspect;
-                summary += QLatin1Char(' ') + io.tr("See the warnings in the log.");
-            }
-            io.verdict(static_cast<int>(standing), summary);
-        }
-        io.log(timing);
-        io.progress(1, 1);
-        io.outcome(1);
+        if (result.request.report)
+            result.reportProblem = write_report(io, result);
+        finish(saved_lines(io, result));
     }
 
     // The whole run after the request was checked; false when it ended without a file.
@@ -431,18 +327,6 @@ struct DumpRun {
 
 } // namespace
 
-QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result) {
-    return {io.tr("Save file success.") + result.request.output,
-            io.tr("File CRC: 0x") + QString::number(result.crc32, 16)};
-}
-
-QString read_time_line(const WorkerIo &io, const DumpResult &result) {
-    return io.tr("Read %1 bytes in %2 s (%3 MB/s).")
-        .arg(result.size)
-        .arg(result.readSeconds(), 0, 'f', 2)
-        .arg(result.rate() / 1e6, 0, 'f', 2);
-}
-
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
     QStringList lines = saved_file_lines(io, result);
     lines << verification_lines(result.verification);
@@ -452,13 +336,25 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
         lines << io.tr("Warning: %1 units read differently before they settled: clean the contacts and dump "
                        "again to be sure.")
                      .arg(result.unstable.size());
+    if (!result.reportProblem.isEmpty())
+        lines << io.tr("Warning: the report could not be written: %1").arg(result.reportProblem);
     lines << read_time_line(io, result);
     return lines;
 }
 
+Verdict verdict_of(const DumpResult &result) {
+    Verdict verdict{result.verification.standing(), verification_summary(result.verification)};
+    // Bytes that settled only after several reads may still be wrong unless the SHA-1 proves them.
+    if (!result.unstable.empty() && verdict.standing == Verification::Standing::Unverified) {
+        verdict.standing = Verification::Standing::Suspect;
+        verdict.summary += QLatin1Char(' ') + QCoreApplication::translate(WorkerIo::kSharedContext,
+                                                                          "See the warnings in the log.");
+    }
+    return verdict;
+}
+
 DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFor &planFor) {
-    DumpRun run{io, DumpResult{}, AlignedBuffer()};
-    run.result.request = request;
+    DumpRun run(io, request, DumpResult::Contents::Rom);
     if (!run.checkRequest())
         return run.result;
     DeviceRun device(io.cancel);

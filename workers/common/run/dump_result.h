@@ -1,6 +1,7 @@
-// What a Dump run is asked to do, and what it learned: the window and the command line
-// build a DumpRequest; run_dump returns a DumpResult, from which the log lines, the window's
-// verdict line and the command line's exit status are made.
+// What a Dump or Save-RAM run is asked to do, and what it learned: the window and the command
+// line build a DumpRequest, which the worker holds; the run returns a DumpResult, from which
+// the log lines, the window's verdict line, the report and the command line's exit status are
+// made.
 #pragma once
 
 #include "verify.h"
@@ -23,7 +24,8 @@ struct DumpRequest {
     int console = 0; // the console code
     int romSize = 0; // bytes, as chosen in the panel or given on the command line
     int type = 0;    // the cartridge-type value, for the consoles whose row takes one
-    QString output;  // the image file
+    // The image file, or a folder in which the run names it (DumpResult::savedAs).
+    QString output;
     Confirm confirm = Confirm::Auto;
     // A save backup: the panel's RAM type and RAM size (bytes).
     int ramType = 0;
@@ -41,8 +43,11 @@ struct UnstableRange {
 
 struct DumpResult {
     enum class Outcome { Saved, Failed, Canceled };
+    // What the run read: a cartridge's ROM, or its save RAM (no verdict, no report).
+    enum class Contents { Rom, SaveRam };
 
-    DumpRequest request; // the settings the run used
+    DumpRequest request; // what was asked, as it was asked
+    Contents contents = Contents::Rom;
     Outcome outcome = Outcome::Failed;
     // The lines that said why a run failed or stopped; empty after a save.
     QStringList reason;
@@ -51,7 +56,10 @@ struct DumpResult {
     QString readerLabel;
     QString firmware;
 
-    // The saved image.
+    // The saved image: its file (the request's output, or the name chosen in its folder), and
+    // why its report could not be written (empty when it was, or none was asked for).
+    QString savedAs;
+    QString reportProblem;
     std::uint32_t size = 0;
     std::uint32_t crc32 = 0;
     QByteArray md5;    // 16 bytes
@@ -64,6 +72,12 @@ struct DumpResult {
     // units whose reads disagreed, in image order.
     int reads = 0;
     std::vector<UnstableRange> unstable;
+
+    // Save RAM: the byte every byte of the save holds (no save, or the RAM was not reached), or
+    // -1; and when the two reads disagreed, how many bytes differ and the first of them.
+    int blankByte = -1;
+    std::uint32_t differingBytes = 0;
+    std::vector<std::uint32_t> differingOffsets;
 
     bool saved() const { return outcome == Outcome::Saved; }
     double readSeconds() const { return double(readNs) / 1e9; }

@@ -26,28 +26,20 @@ class WorkerBase : public QThread {
 public:
     // Info workers: the host of the settings panel the run fills.
     SettingsHost *tabGui = nullptr;
-    // Dump workers: the image file, its size in bytes, and the cartridge-type value of the
-    // consoles whose row says so (ConsoleEntry::takesType).
-    QString fileName;
-    int romSize = 0;
-    int mmcType = 0;
-    // Dump workers: when the cartridge is read twice.
-    DumpRequest::Confirm confirm = DumpRequest::Confirm::Auto;
-    // Save-RAM workers: the panel's RAM type and RAM size.
-    int ramType = 0;
-    int ramSize = 0;
-    // Dump workers: a report is saved beside the image.
-    bool writeReport = true;
-    // Dump workers: the known dumps and the header rules a saved image is verified with, and
-    // the console code, from the console's row (console_workers.h).
+    // Dump and Save-RAM workers: what the next run is asked to do. The front ends fill it
+    // before start(); the run reads it as it stands when it starts.
+    DumpRequest request;
+    // The same request's image file, size in bytes and cartridge-type value (for the consoles
+    // whose row says so, ConsoleEntry::takesType), under the names the Dump tab writes.
+    QString &fileName = request.output;
+    int &romSize = request.romSize;
+    int &mmcType = request.type;
+    // Dump workers: the known dumps and the header rules a saved image is verified with, from
+    // the console's row (console_workers.h).
     VerifyRules verify;
-    int consoleCode = 0;
     std::atomic<int> cancelRequested{0};
 
-    // Dump workers: the request the fields above make, and filling them from one.
-    DumpRequest request() const;
-    void setRequest(const DumpRequest &request);
-    // What the last Dump run learned; read it once the thread has finished.
+    // What the last Dump or Save-RAM run learned; read it once the thread has finished.
     const DumpResult &result() const { return result_; }
 
 signals:
@@ -55,10 +47,10 @@ signals:
     void set_progress(int ile, int max);
     // Dump workers: the bar that follows is the whole cartridge read again, pass `pass` (2).
     void read_pass(int pass);
+    // Dump and Save-RAM workers, once the run ended: everything it learned, then its outcome
+    // as `error` gives it (1 saved, 0 not).
+    void ended(pantograb::DumpResult result);
     void error(int err);
-    // Dump workers, after a successful save and before `error`: how the image stands
-    // (Verification::Standing) and the summary line for the window's status line.
-    void verification(int standing, QString summary);
 
 public slots:
     void canceled() { cancelRequested = 1; }
@@ -66,10 +58,13 @@ public slots:
 protected:
     // This worker as the shared run code sees it.
     WorkerIo io();
-    void remember(DumpResult result) { result_ = std::move(result); }
+    // Keeps the result of a run and sends it on: ended, then error.
+    void finish(DumpResult result);
 
 private:
     DumpResult result_;
 };
 
 } // namespace pantograb
+
+Q_DECLARE_METATYPE(pantograb::DumpResult)

@@ -1,5 +1,6 @@
 // What the shared run code needs from a worker: its signals, its translation context, its
-// cancel flag and, for a dump, how the saved image is verified.
+// cancel flag and, for a dump, how the saved image is verified. A run's outcome is not among
+// them: the run returns it, and the worker hands it on (WorkerBase::finish).
 //
 // Thread use: built and used on the worker's own thread, inside run().
 #pragma once
@@ -25,9 +26,6 @@ struct WorkerIo {
     // A dump reads the whole cartridge again: the pass's number (2), after progress (0, 1)
     // ended the bar of the pass before. May be empty.
     std::function<void(int)> pass;
-    std::function<void(int)> outcome;
-    // The verdict on a saved image: Verification::Standing and the summary line.
-    std::function<void(int, const QString &)> verdict;
     std::atomic<int> *cancel = nullptr;
     VerifyRules verify;
 

@@ -89,6 +89,33 @@ const KnownDumpRecord *known_prefix(const std::uint8_t *image, const ImageDigest
     return found;
 }
 
+// The signs of a bad read in an image that nothing verifies, in the order the log gives them.
+std::vector<ImageWarning> warnings_of(const std::uint8_t *image, std::size_t size, const ImageDigest &digest,
+                                      const VerifyRules &rules, const HeaderFields &header) {
+    using Kind = ImageWarning::Kind;
+    std::vector<ImageWarning> warnings;
+    const int sameByte = same_byte(image, size);
+    if (sameByte >= 0)
+        warnings.push_back({Kind::SameByte, size, sameByte});
+    const std::size_t period = sameByte < 0 ? repeat_period(image, size) : 0;
+    if (period > 0)
+        warnings.push_back({Kind::Repeats, period});
+    const KnownDumpRecord *prefix =
+        rules.knownDumps && sameByte < 0 ? known_prefix(image, digest, *rules.knownDumps) : nullptr;
+    if (prefix)
+        warnings.push_back({Kind::KnownPrefix, prefix->size, -1, prefix});
+    if (!header.sizeAgrees(size))
+        warnings.push_back({Kind::HeaderSize, header.romSize});
+    // A known dump at the start already says where the cartridge ends.
+    std::size_t blankFrom = 0;
+    int blankValue = -1;
+    if (sameByte < 0 && !prefix)
+        blank_tail(image, size, blankFrom, blankValue);
+    if (blankFrom > 0)
+        warnings.push_back({Kind::BlankTail, blankFrom, blankValue});
+    return warnings;
+}
+
 bool is_good(Verification::Verdict verdict) {
     return verdict == Verification::Verdict::Verified || verdict == Verification::Verdict::CrcOnly;
 }
@@ -169,6 +196,14 @@ std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length) {
     return sum;
 }
 
+int Verification::sameByte() const {
+    for (const ImageWarning &warning : warnings) {
+        if (warning.kind == ImageWarning::Kind::SameByte)
+            return warning.value;
+    }
+    return -1;
+}
+
 bool Verification::verified() const {
     return is_good(verdict) || std::any_of(listVerdicts.begin(), listVerdicts.end(),
                                            [](const ListVerdict &list) { return is_good(list.verdict); });
@@ -208,17 +243,8 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ima
         result.checks = rules.checksum(image, size);
     if (rules.header)
         result.header = rules.header(image, size);
-    if (result.verified())
-        return result;
-    result.sizeDisagrees = !result.header.sizeAgrees(size);
-    result.sameByte = same_byte(image, size);
-    if (result.sameByte < 0)
-        result.period = repeat_period(image, size);
-    if (rules.knownDumps && result.sameByte < 0)
-        result.prefix = known_prefix(image, digest, *rules.knownDumps);
-    // A known dump at the start already says where the cartridge ends.
-    if (result.sameByte < 0 && !result.prefix)
-        blank_tail(image, size, result.blankFrom, result.blankValue);
+    if (!result.verified())
+        result.warnings = warnings_of(image, size, digest, rules, result.header);
     return result;
 }
 
@@ -239,43 +265,45 @@ Verification::Standing Verification::standing() const {
 namespace {
 
 // Filed with the texts every worker shares (translations/catalogue.cmake), so that the window
-// and the command line translate them alike.
-QString translated(const char *text) {
-    return QCoreApplication::translate("Workers", text);
+// and the command line translate them alike; the report keeps the English source.
+QString worded(const char *text, Words words) {
+    return words == Words::English ? QString::fromUtf8(text) : QCoreApplication::translate("Workers", text);
 }
 
-QString verdict_line(const Verification &verification) {
+QString verdict_line(const Verification &verification, Words words) {
     switch (verification.verdict) {
     case Verification::Verdict::Verified:
-        return translated(QT_TR_NOOP("Verified: %1")).arg(about(verification, *verification.match));
+        return worded(QT_TR_NOOP("Verified: %1"), words).arg(about(verification, *verification.match));
     case Verification::Verdict::CrcOnly:
-        return translated(QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1."))
+        return worded(QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the known dump has no SHA-1."),
+                      words)
             .arg(about(verification, *verification.match));
     case Verification::Verdict::Sha1Differs:
-        return translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."))
+        return worded(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."), words)
             .arg(text(verification, verification.match->title));
     case Verification::Verdict::Unknown:
         break;
     }
-    return translated(QT_TR_NOOP("Not verified: no known dump has this size and CRC-32."));
+    return worded(QT_TR_NOOP("Not verified: no known dump has this size and CRC-32."), words);
 }
 
 // A loaded list's verdict, naming the list after the title.
-QString list_line(const Verification::ListVerdict &verdict) {
+QString list_line(const Verification::ListVerdict &verdict, Words words) {
     const QString about = QStringLiteral("%1 (%2)").arg(verdict.list->games.value(int(verdict.entry->game)),
                                                         verdict.list->title());
     switch (verdict.verdict) {
     case Verification::Verdict::Verified:
-        return translated(QT_TR_NOOP("Verified: %1")).arg(about);
+        return worded(QT_TR_NOOP("Verified: %1"), words).arg(about);
     case Verification::Verdict::CrcOnly:
-        return translated(
-                   QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the list has no SHA-1 or MD5 for it."))
+        return worded(
+                   QT_TR_NOOP("Verified: %1, by size and CRC-32 only: the list has no SHA-1 or MD5 for it."),
+                   words)
             .arg(about);
     case Verification::Verdict::Sha1Differs:
         return verdict.byMd5
-                   ? translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the MD5 differs."))
+                   ? worded(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the MD5 differs."), words)
                          .arg(about)
-                   : translated(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."))
+                   : worded(QT_TR_NOOP("Not verified: the CRC-32 matches %1 but the SHA-1 differs."), words)
                          .arg(about);
     case Verification::Verdict::Unknown:
         break;
@@ -285,12 +313,12 @@ QString list_line(const Verification::ListVerdict &verdict) {
 
 // The built-in table's line first, unless it knows nothing and a list has an entry, then one
 // line per list that has one.
-QStringList verdict_lines(const Verification &verification) {
+QStringList verdict_lines(const Verification &verification, Words words) {
     QStringList lines;
     if (verification.verdict != Verification::Verdict::Unknown || verification.listVerdicts.empty())
-        lines << verdict_line(verification);
+        lines << verdict_line(verification, words);
     for (const Verification::ListVerdict &list : verification.listVerdicts)
-        lines << list_line(list);
+        lines << list_line(list, words);
     return lines;
 }
 
@@ -299,70 +327,106 @@ QString headline(const Verification &verification) {
     if (!is_good(verification.verdict)) {
         for (const Verification::ListVerdict &list : verification.listVerdicts) {
             if (is_good(list.verdict))
-                return list_line(list);
+                return list_line(list, Words::Translated);
         }
     }
-    return verdict_lines(verification).constFirst();
+    return verdict_lines(verification, Words::Translated).constFirst();
+}
+
+// A check's line, "%1: " and its outcome; the report keeps the outcome after the name.
+constexpr const char *kCheckOk = QT_TR_NOOP("%1: OK");
+constexpr const char *kCheckMismatch = QT_TR_NOOP("%1: mismatch (header %2, computed %3)");
+constexpr int kCheckNameLength = 4; // "%1: "
+
+const char *check_template(const HeaderCheck &check) {
+    return check.ok() ? kCheckOk : kCheckMismatch;
+}
+
+QString filled_check(const HeaderCheck &check, QString text) {
+    return check.ok() ? text : text.arg(hex(check.stored, check.digits), hex(check.computed, check.digits));
+}
+
+// Every warning's line starts with it; the report keeps what follows.
+constexpr int kWarningLength = 9; // "Warning: "
+
+const char *warning_template(ImageWarning::Kind kind) {
+    switch (kind) {
+    case ImageWarning::Kind::SameByte:
+        return QT_TR_NOOP(
+            "Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and "
+            "is the right console selected?");
+    case ImageWarning::Kind::Repeats:
+        return QT_TR_NOOP(
+            "Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump "
+            "again with that size.");
+    case ImageWarning::Kind::KnownPrefix:
+        return QT_TR_NOOP("Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM "
+                          "size is too large. Dump again with %1 bytes.");
+    case ImageWarning::Kind::HeaderSize:
+        return QT_TR_NOOP("Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again "
+                          "with ROM SIZE set to %1.");
+    case ImageWarning::Kind::BlankTail:
+        break;
+    }
+    return QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or "
+                      "needs a mapper.");
+}
+
+QString filled_warning(const Verification &verification, const ImageWarning &warning, const QString &text) {
+    switch (warning.kind) {
+    case ImageWarning::Kind::SameByte:
+        return text.arg(hex(static_cast<std::uint32_t>(warning.value), 2));
+    case ImageWarning::Kind::Repeats:
+        return text.arg(warning.size);
+    case ImageWarning::Kind::KnownPrefix:
+        return text.arg(warning.size).arg(about(verification, *warning.known));
+    case ImageWarning::Kind::HeaderSize:
+        return text.arg(warning.size).arg(verification.size);
+    case ImageWarning::Kind::BlankTail:
+        break;
+    }
+    return text.arg(hex(static_cast<std::uint32_t>(warning.value), 2))
+        .arg(warning.size, 0, 16)
+        .arg(warning.size);
 }
 
 } // namespace
 
 // A header check's log line; the status line repeats the line of each check that failed.
-QString check_line(const HeaderCheck &check) {
-    if (check.ok())
-        return translated(QT_TR_NOOP("%1: OK")).arg(translated(check.name));
-    return translated(QT_TR_NOOP("%1: mismatch (header %2, computed %3)"))
-        .arg(translated(check.name), hex(check.stored, check.digits), hex(check.computed, check.digits));
+QString check_line(const HeaderCheck &check, Words words) {
+    return filled_check(check, worded(check_template(check), words).arg(worded(check.name, words)));
+}
+
+QString check_outcome(const HeaderCheck &check) {
+    return filled_check(check, QString::fromUtf8(check_template(check) + kCheckNameLength));
+}
+
+QString warning_line(const Verification &verification, const ImageWarning &warning, Words words) {
+    return filled_warning(verification, warning, worded(warning_template(warning.kind), words));
+}
+
+QString warning_text(const Verification &verification, const ImageWarning &warning) {
+    return filled_warning(verification, warning,
+                          QString::fromUtf8(warning_template(warning.kind) + kWarningLength));
 }
 
 QString sha1_log_line(const QByteArray &sha1) {
-    return translated(QT_TR_NOOP("SHA-1: ")) + QString::fromLatin1(sha1.toHex());
+    return worded(QT_TR_NOOP("SHA-1: "), Words::Translated) + QString::fromLatin1(sha1.toHex());
 }
 
-QStringList verification_lines(const Verification &verification) {
+QStringList verification_lines(const Verification &verification, Words words) {
     QStringList lines;
     lines << sha1_log_line(verification.sha1);
-    lines << verdict_lines(verification);
+    lines << verdict_lines(verification, words);
     for (const HeaderCheck &check : verification.checks)
-        lines << check_line(check);
-    if (verification.sameByte >= 0) {
-        lines << translated(QT_TR_NOOP("Warning: every byte of the image is %1: no "
-                                       "cartridge answered. Is it inserted, and is the "
-                                       "right console selected?"))
-                     .arg(hex(static_cast<std::uint32_t>(verification.sameByte), 2));
-    }
-    if (verification.period > 0) {
-        lines << translated(QT_TR_NOOP("Warning: the image repeats after %1 bytes: the "
-                                       "cartridge is probably %1 bytes. Dump again "
-                                       "with that size."))
-                     .arg(verification.period);
-    }
-    if (verification.prefix) {
-        lines << translated(QT_TR_NOOP("Warning: the first %1 bytes are the known dump %2, "
-                                       "and the image goes on: the ROM size is "
-                                       "too large. Dump again with %1 bytes."))
-                     .arg(verification.prefix->size)
-                     .arg(about(verification, *verification.prefix));
-    }
-    if (verification.sizeDisagrees) {
-        lines << translated(
-                     QT_TR_NOOP("Warning: the header says the ROM is %1 bytes; this image is %2 bytes: "
-                                "dump again with ROM SIZE set to %1."))
-                     .arg(verification.header.romSize)
-                     .arg(verification.size);
-    }
-    if (verification.blankFrom > 0) {
-        lines << translated(QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is "
-                                       "probably %3 bytes, or needs a mapper."))
-                     .arg(hex(static_cast<std::uint32_t>(verification.blankValue), 2))
-                     .arg(verification.blankFrom, 0, 16)
-                     .arg(verification.blankFrom);
-    }
+        lines << check_line(check, words);
+    for (const ImageWarning &warning : verification.warnings)
+        lines << warning_line(verification, warning, words);
     return lines;
 }
 
-QStringList verification_verdicts(const Verification &verification) {
-    return verdict_lines(verification);
+QStringList verification_verdicts(const Verification &verification, Words words) {
+    return verdict_lines(verification, words);
 }
 
 QStringList known_dump_texts(const Verification &verification) {
@@ -394,7 +458,7 @@ QString verification_summary(const Verification &verification) {
             summary += QLatin1Char(' ') + check_line(check) + QLatin1Char('.');
     }
     if (verification.warned())
-        summary += QLatin1Char(' ') + translated(QT_TR_NOOP("See the warnings in the log."));
+        summary += QLatin1Char(' ') + worded(QT_TR_NOOP("See the warnings in the log."), Words::Translated);
     return summary;
 }
 

@@ -81,6 +81,25 @@ struct VerifyRules {
 std::pair<const KnownDumpRecord *, const KnownDumpRecord *>
 known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc);
 
+// A sign that an image was read wrong, as data; warning_line() puts it into words.
+struct ImageWarning {
+    enum class Kind {
+        SameByte,    // every byte holds `value`: no cartridge answered
+        Repeats,     // the image repeats after `size` bytes
+        KnownPrefix, // its first `size` bytes are the known dump `known`, and it goes on
+        HeaderSize,  // the header states a ROM of `size` bytes
+        BlankTail,   // `value` (0x00 or 0xFF) from offset `size` to the end
+    };
+    Kind kind;
+    std::size_t size = 0;
+    int value = -1;
+    const KnownDumpRecord *known = nullptr;
+};
+
+// The words of a line: translated as the program is (the log and the window), or in English
+// whatever the language (the report, which people keep and compare).
+enum class Words { Translated, English };
+
 struct Verification {
     enum class Verdict {
         Verified,    // size, CRC-32 and SHA-1 match a known dump
@@ -97,17 +116,12 @@ struct Verification {
     std::vector<HeaderCheck> checks;
     HeaderFields header;
 
-    // Signs of a bad read, looked for only in an image that is not verified.
-    int sameByte = -1;                       // every byte holds this value, or -1
-    std::size_t period = 0;                  // the image repeats after this many bytes, or 0
-    const KnownDumpRecord *prefix = nullptr; // a known dump the image starts with, then goes on
-    bool sizeDisagrees = false;              // the header states another ROM size
-    // The image ends in a run of 0xFF or 0x00 at least a quarter of it long, from this offset
-    // on (and is not that value throughout); blankFrom is then non-zero.
-    std::size_t blankFrom = 0;
-    int blankValue = -1;
-
-    bool warned() const { return sameByte >= 0 || period > 0 || prefix || sizeDisagrees || blankFrom > 0; }
+    // Signs of a bad read, looked for only in an image that is not verified, in the order the
+    // log gives them.
+    std::vector<ImageWarning> warnings;
+    // The byte every byte of the image holds, or -1.
+    int sameByte() const;
+    bool warned() const { return !warnings.empty(); }
 
     // The verdict of each loaded list that has an entry of the image's size and CRC-32, in the
     // order the lists were loaded. Sha1Differs there also stands for an MD5 that differs.
@@ -146,17 +160,24 @@ Verification verify_image(const std::uint8_t *image, std::size_t size, const Ver
 // The byte every byte of `data` holds, or -1 when they differ (or there are none).
 int same_byte(const std::uint8_t *data, std::size_t size);
 
-// A header check's log line: "NAME: OK" or "NAME: mismatch (header 0x.., computed 0x..)".
-QString check_line(const HeaderCheck &check);
+// A header check's log line: "NAME: OK" or "NAME: mismatch (header 0x.., computed 0x..)"; and
+// what follows "NAME: " in English, for the report.
+QString check_line(const HeaderCheck &check, Words words = Words::Translated);
+QString check_outcome(const HeaderCheck &check);
+
+// A warning's log line ("Warning: ..."), and in English without "Warning: " for the report.
+QString warning_line(const Verification &verification, const ImageWarning &warning,
+                     Words words = Words::Translated);
+QString warning_text(const Verification &verification, const ImageWarning &warning);
 
 // The log lines: "SHA-1: ", the verdict, one line per header check and the warnings,
 // translated in the context "Workers", the same for the window and the command line.
-QStringList verification_lines(const Verification &verification);
+QStringList verification_lines(const Verification &verification, Words words = Words::Translated);
 // Its first line alone: "SHA-1: " and the digest in hex.
 QString sha1_log_line(const QByteArray &sha1);
 
 // The verdict lines of the log: the built-in table's, then one per list that knows the image.
-QStringList verification_verdicts(const Verification &verification);
+QStringList verification_verdicts(const Verification &verification, Words words = Words::Translated);
 
 // The known dumps that verify the image: "Title (Publisher, Year), built-in list" for the
 // console's table, "Game, List version" for a loaded list; and the first one's title alone.

@@ -1,0 +1,102 @@
+#include "file_run.h"
+
+#include "device_link.h"
+#include "device_run.h"
+
+#include <algorithm>
+
+namespace pantograb {
+
+FileRun::FileRun(const WorkerIo &io, const DumpRequest &request, DumpResult::Contents contents)
+    : io(io) {
+    result.request = request;
+    result.contents = contents;
+}
+
+bool FileRun::fail(QStringList reason, DumpResult::Outcome outcome) {
+    for (const QString &line : reason)
+        io.log(line);
+    result.reason = std::move(reason);
+    result.outcome = outcome;
+    io.progress(1, 1);
+    return false;
+}
+
+bool FileRun::cancel(const char *line) {
+    return fail({io.tr(line)}, DumpResult::Outcome::Canceled);
+}
+
+bool FileRun::checkOutput(const QString &path) {
+    const QString problem = output_problem(io, path);
+    return problem.isEmpty() || fail({io.tr("Save file error.") + path, problem});
+}
+
+bool FileRun::open(const DeviceCheck &check) {
+    const ReaderClaim claim = claim_reader(io);
+    if (claim != ReaderClaim::Claimed) {
+        if (claim == ReaderClaim::NoDevice)
+            say_no_reader(io);
+        return fail({});
+    }
+    result.readerLabel = QString::fromUtf8(volume_label().c_str());
+    result.firmware = QString::fromUtf8(device_info().c_str());
+    return !check || check(io) || fail({});
+}
+
+FileRun::PassEnd FileRun::readPass(CartridgeLink &link, const UnitPass &pass, QStringList &reason) const {
+    for (std::uint32_t offset = 0; offset < pass.end; offset += pass.unit) {
+        const std::uint32_t length = std::min(pass.unit, pass.end - offset);
+        if (!pass.routine(link, pass.destination(offset), offset, length)) {
+            reason << (link.failed() ? link.failure()
+                                     : io.tr("Can not read the cartridge at offset 0x%1.").arg(offset, 0, 16))
+                   << io.tr("No file was written.");
+            return PassEnd::Unreadable;
+        }
+        if (pass.arrived)
+            pass.arrived(offset, length);
+        io.progress(static_cast<int>(pass.progress(offset, length)), pass.progressMax);
+        if (io.cancelRequested())
+            return PassEnd::Canceled;
+    }
+    return PassEnd::Done;
+}
+
+SaveResult FileRun::save(const QString &path, const std::uint8_t *data, std::size_t length,
+                         const char *cancelLine, const std::function<bool()> &keep) {
+    QString reason;
+    const SaveResult saved = save_image(io, path, data, length, reason, keep);
+    switch (saved) {
+    case SaveResult::Saved:
+        result.savedAs = path;
+        break;
+    case SaveResult::Withheld:
+        break;
+    case SaveResult::Canceled:
+        cancel(cancelLine);
+        break;
+    case SaveResult::Failed:
+        fail({io.tr("Save file error.") + path, reason});
+        break;
+    }
+    return saved;
+}
+
+void FileRun::finish(const QStringList &lines) {
+    for (const QString &line : lines)
+        io.log(line);
+    io.progress(1, 1);
+}
+
+QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result) {
+    return {io.tr("Save file success.") + result.savedAs,
+            io.tr("File CRC: 0x") + QString::number(result.crc32, 16)};
+}
+
+QString read_time_line(const WorkerIo &io, const DumpResult &result) {
+    return io.tr("Read %1 bytes in %2 s (%3 MB/s).")
+        .arg(result.size)
+        .arg(result.readSeconds(), 0, 'f', 2)
+        .arg(result.rate() / 1e6, 0, 'f', 2);
+}
+
+} // namespace pantograb

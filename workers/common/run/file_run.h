@@ -1,0 +1,73 @@
+// What a dump and a save backup share on their way to a file: the result they fill, their one
+// way out without a file, the claim of the reader, the read of one pass over the cartridge,
+// the save, and the lines every saved file logs. Each run is a struct of stages on top of it
+// (dump.cpp, save_backup.cpp).
+//
+// Thread use: the worker's own thread, inside run().
+#pragma once
+
+#include "cartridge_link.h"
+#include "dump_result.h"
+#include "safe_save.h"
+#include "worker_io.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+namespace pantograb {
+
+// One pass over cartridge bytes [0, end): each unit read with `routine` into
+// destination(offset), handed to `arrived` (may be empty), then progress(offset, length) (the
+// bar's value after it, out of `progressMax`) and the cancel check.
+struct UnitPass {
+    std::uint32_t unit = 0;
+    std::uint32_t end = 0;
+    ReadRoutine routine;
+    std::function<std::uint8_t *(std::uint32_t offset)> destination;
+    std::function<void(std::uint32_t offset, std::uint32_t length)> arrived;
+    std::function<std::uint32_t(std::uint32_t offset, std::uint32_t length)> progress;
+    int progressMax = 1;
+};
+
+struct FileRun {
+    enum class PassEnd { Done, Unreadable, Canceled };
+
+    const WorkerIo &io;
+    DumpResult result;
+
+    FileRun(const WorkerIo &io, const DumpRequest &request, DumpResult::Contents contents);
+
+    // Ends the run without a file: logs the reason lines, records them and `outcome` in the
+    // result, and ends the progress bar. Returns false.
+    bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed);
+    // Ends a run that was canceled, with its own line `line` (marked with QT_TR_NOOP).
+    bool cancel(const char *line);
+
+    // Fails unless `path` can take the file (asked before the device is taken).
+    bool checkOutput(const QString &path);
+
+    // Claims the reader (or logs why there is none), records its label and firmware, and asks
+    // `check` (when there is one), which logs why it refuses the device. False after fail().
+    bool open(const DeviceCheck &check);
+
+    // Reads one pass. Unreadable: `reason` holds where (or the link's failure) and "No file was
+    // written."; nothing is logged, so that the caller can first hide what it showed.
+    PassEnd readPass(CartridgeLink &link, const UnitPass &pass, QStringList &reason) const;
+
+    // Saves `length` bytes as `path` (save_image): Saved and Withheld come back; a cancel ends
+    // the run with `cancelLine`, a failure with "Save file error.". The file becomes savedAs.
+    SaveResult save(const QString &path, const std::uint8_t *data, std::size_t length, const char *cancelLine,
+                    const std::function<bool()> &keep = {});
+
+    // Logs the lines of the saved file and ends the progress bar.
+    void finish(const QStringList &lines);
+};
+
+// The lines every saved file starts with: "Save file success." with the path and "File CRC:
+// 0x"; and the read time that ends them, "Read N bytes in T s (R MB/s).".
+QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result);
+QString read_time_line(const WorkerIo &io, const DumpResult &result);
+
+} // namespace pantograb
