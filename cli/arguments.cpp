@@ -78,20 +78,19 @@ const OptionRow &row_of(Option option) {
                          [option](const OptionRow &row) { return row.option == option; });
 }
 
+// The row of `rows` called `name`, or nullptr.
+template <class Row> const Row *named(const std::vector<Row> &rows, const QString &name) {
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&name](const Row &row) { return name == QLatin1String(row.name); });
+    return row == rows.end() ? nullptr : &*row;
+}
+
 const OptionRow *row_named(const QString &name) {
-    for (const OptionRow &row : option_rows()) {
-        if (name == QLatin1String(row.name))
-            return &row;
-    }
-    return nullptr;
+    return named(option_rows(), name);
 }
 
 const VerbRow *verb_named(const QString &name) {
-    for (const VerbRow &verb : verb_rows()) {
-        if (name == QLatin1String(verb.name))
-            return &verb;
-    }
-    return nullptr;
+    return named(verb_rows(), name);
 }
 
 bool takes(const VerbRow &verb, Option option) {

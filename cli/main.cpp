@@ -24,6 +24,53 @@
 
 using namespace pantograb::cli;
 
+namespace {
+
+void print_line(const QString &line) {
+    std::puts(pantograb::shown_line(line).toUtf8().constData());
+}
+
+// The verbs that need no reader: lists and verify (after the lists are loaded).
+int run_without_reader(const Arguments &request) {
+    if (request.action == Action::Lists) {
+        for (const QString &line : pantograb::known_lists_description(pantograb::loaded_known_lists(),
+                                                                      pantograb::known_lists_folder()))
+            print_line(line);
+        return 0;
+    }
+    pantograb::VerifyRules rules = pantograb::console_workers(request.console->code)->verify;
+    rules.lists = &pantograb::loaded_known_lists();
+    return verify_file(request.imageFile, request.console->code, rules, request.writeReport);
+}
+
+// find: prints the reader's drive, or why there is none.
+int run_find() {
+    if (!pantograb::find_device(std::string())) {
+        pantograb::WorkerIo io;
+        io.log = [](const QString &line) { std::puts(line.toUtf8().constData()); };
+        pantograb::say_no_reader(io);
+        return 1;
+    }
+    // A mount point is named after the drive's label, which the drive chooses.
+    print_line(QFile::decodeName(QByteArray::fromStdString(pantograb::device_root())));
+    return 0;
+}
+
+// info, dump and read-save, in a child process: a read the reader never answers must not keep
+// the program.
+int run_on_reader(const Arguments &request) {
+    return run_apart([&request] {
+        Session session(PANTOGRAB_ISATTY(stderr));
+        if (request.action == Action::Info)
+            return session.runInfo(*request.console);
+        if (request.action == Action::ReadSave)
+            return session.runSave(request.request);
+        return session.runDump(request.request, request.requireVerified);
+    });
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     // The window's name, so that both find the known-dump lists in the same folder.
@@ -38,53 +85,25 @@ int main(int argc, char *argv[]) {
                      pantograb::shown_line(error).toUtf8().constData());
         return 2;
     }
-    if (request.action == Action::Help) {
+    switch (request.action) {
+    case Action::Help:
         std::fputs(usage_text().toUtf8().constData(), stdout);
         return 0;
-    }
-    if (request.action == Action::Version) {
+    case Action::Version:
         std::puts("pantograb-cli " PANTOGRAB_VERSION);
         return 0;
-    }
-    if (request.action == Action::Verify || request.action == Action::Dump ||
-        request.action == Action::Lists) {
+    case Action::Verify:
+    case Action::Dump:
+    case Action::Lists:
         for (const QString &warning : pantograb::load_known_lists(request.datFiles))
-            std::puts(pantograb::shown_line(warning).toUtf8().constData());
+            print_line(warning);
+        break;
+    default:
+        break;
     }
-    if (request.action == Action::Lists) {
-        for (const QString &line : pantograb::known_lists_description(pantograb::loaded_known_lists(),
-                                                                      pantograb::known_lists_folder()))
-            std::puts(pantograb::shown_line(line).toUtf8().constData());
-        return 0;
-    }
-    if (request.action == Action::Verify) {
-        pantograb::VerifyRules rules = pantograb::console_workers(request.console->code)->verify;
-        rules.lists = &pantograb::loaded_known_lists();
-        return verify_file(request.imageFile, request.console->code, rules, request.writeReport);
-    }
+    if (request.action == Action::Lists || request.action == Action::Verify)
+        return run_without_reader(request);
     if (request.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(request.device).toStdString());
-
-    if (request.action == Action::Find) {
-        if (!pantograb::find_device(std::string())) {
-            pantograb::WorkerIo io;
-            io.log = [](const QString &line) { std::puts(line.toUtf8().constData()); };
-            pantograb::say_no_reader(io);
-            return 1;
-        }
-        // A mount point is named after the drive's label, which the drive chooses.
-        const QString root = QFile::decodeName(QByteArray::fromStdString(pantograb::device_root()));
-        std::printf("%s\n", pantograb::shown_line(root).toUtf8().constData());
-        return 0;
-    }
-
-    // In a child process: a read the reader never answers must not keep the program.
-    return run_apart([&request] {
-        Session session(PANTOGRAB_ISATTY(stderr));
-        if (request.action == Action::Info)
-            return session.runInfo(*request.console);
-        if (request.action == Action::ReadSave)
-            return session.runSave(request.request);
-        return session.runDump(request.request, request.requireVerified);
-    });
+    return request.action == Action::Find ? run_find() : run_on_reader(request);
 }

@@ -71,6 +71,22 @@ TabGui::TabGui(QWidget *parent)
     setButtonsEnabled(true);
     consoleCode = pantograb::kCodeMd;
 
+    watchCancel();
+    createWorkers();
+
+    connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
+    connect(dumpButton, &QPushButton::clicked, this, &TabGui::push_read_rom);
+    connect(readSramButton, &QPushButton::clicked, this, &TabGui::push_read_ram);
+    connect(flashButton, &QPushButton::clicked, this, &TabGui::push_write_flash);
+    connect(writeSramButton, &QPushButton::clicked, this, &TabGui::push_write_ram);
+
+    info(tr("Please select a console"));
+    info(tr("Default is MD\r\n"));
+}
+
+// A cancel that a second later has not ended the run: it waits for a reader that does not
+// answer, which the bar and the log then say.
+void TabGui::watchCancel() {
     cancelWait_.setSingleShot(true);
     cancelWait_.setInterval(1000);
     connect(cancelButton, &QPushButton::clicked, &cancelWait_, qOverload<>(&QTimer::start));
@@ -82,7 +98,10 @@ TabGui::TabGui(QWidget *parent)
         progressBar->setFormat(waiting);
         info(waiting);
     });
+}
 
+// One Info, Dump and Save-RAM worker per console, kept for the life of the tab.
+void TabGui::createWorkers() {
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump()),
@@ -92,15 +111,6 @@ TabGui::TabGui(QWidget *parent)
             updateCancel();
         });
     }
-
-    connect(infoButton, &QPushButton::clicked, this, &TabGui::push_info);
-    connect(dumpButton, &QPushButton::clicked, this, &TabGui::push_read_rom);
-    connect(readSramButton, &QPushButton::clicked, this, &TabGui::push_read_ram);
-    connect(flashButton, &QPushButton::clicked, this, &TabGui::push_write_flash);
-    connect(writeSramButton, &QPushButton::clicked, this, &TabGui::push_write_ram);
-
-    info(tr("Please select a console"));
-    info(tr("Default is MD\r\n"));
 }
 
 TabGui::~TabGui() {

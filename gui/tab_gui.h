@@ -97,6 +97,8 @@ private:
         std::unique_ptr<pantograb::WorkerBase> save;
     };
 
+    void watchCancel();
+    void createWorkers();
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
     void updateCancel();

@@ -145,6 +145,37 @@ private slots:
         QTest::newRow("dump with a RAM size")
             << QStringList{"dump", "md", "--ram-size", "16384", "--output", "x.md"}
             << QStringList{"dump takes no --ram-size"};
+        // Each command refuses what only the others take, naming the option and who takes it.
+        const QStringList dump{"dump", "md", "--output", "x.md"};
+        const QStringList save{"read-save", "gb", "--output", "x.sav"};
+        const QStringList verify{"verify", "gb", "x.gb"};
+        QTest::newRow("find --output")
+            << QStringList{"find", "--output", "x"}
+            << QStringList{"find takes no --output", "--output is for dump and read-save"};
+        QTest::newRow("find --dat") << QStringList{"find", "--dat", "x.dat"}
+                                    << QStringList{"find takes no --dat"};
+        QTest::newRow("info --rom-size")
+            << QStringList{"info", "md", "--rom-size", "131072"} << QStringList{"info takes no --rom-size"};
+        QTest::newRow("info --report")
+            << QStringList{"info", "md", "--report"} << QStringList{"info takes no --report"};
+        QTest::newRow("dump --report")
+            << dump + QStringList{"--report"} << QStringList{"dump takes no --report"};
+        QTest::newRow("read-save --confirm")
+            << save + QStringList{"--confirm", "never"} << QStringList{"read-save takes no --confirm"};
+        QTest::newRow("read-save --no-report")
+            << save + QStringList{"--no-report"} << QStringList{"read-save takes no --no-report"};
+        QTest::newRow("read-save --dat")
+            << save + QStringList{"--dat", "x.dat"} << QStringList{"read-save takes no --dat"};
+        QTest::newRow("verify --output")
+            << verify + QStringList{"--output", "y.gb"} << QStringList{"verify takes no --output"};
+        QTest::newRow("verify --confirm")
+            << verify + QStringList{"--confirm=never"} << QStringList{"verify takes no --confirm"};
+        QTest::newRow("verify --device after")
+            << verify + QStringList{"--device", "d"} << QStringList{"verify takes no --device"};
+        QTest::newRow("lists --device before")
+            << QStringList{"--device", "d", "lists"} << QStringList{"lists takes no --device"};
+        QTest::newRow("lists --type")
+            << QStringList{"lists", "--type", "1"} << QStringList{"lists takes no --type"};
     }
 
     void usageErrors() {
@@ -156,47 +187,6 @@ private slots:
         QVERIFY(run.lines.isEmpty());
         for (const QString &part : says)
             QVERIFY2(run.err.contains(part), qPrintable(run.err));
-        QVERIFY(entries(cwd.path()).isEmpty());
-    }
-
-    // Each command refuses what only the others take, naming the option and who takes it.
-    void optionsOfOtherCommands_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("says");
-        const QStringList dump{"dump", "md", "--output", "x.md"};
-        const QStringList save{"read-save", "gb", "--output", "x.sav"};
-        const QStringList verify{"verify", "gb", "x.gb"};
-        QTest::newRow("find --output") << QStringList{"find", "--output", "x"} << "find takes no --output";
-        QTest::newRow("find --dat") << QStringList{"find", "--dat", "x.dat"} << "find takes no --dat";
-        QTest::newRow("info --rom-size")
-            << QStringList{"info", "md", "--rom-size", "131072"} << "info takes no --rom-size";
-        QTest::newRow("info --report") << QStringList{"info", "md", "--report"} << "info takes no --report";
-        QTest::newRow("dump --report") << dump + QStringList{"--report"} << "dump takes no --report";
-        QTest::newRow("read-save --confirm")
-            << save + QStringList{"--confirm", "never"} << "read-save takes no --confirm";
-        QTest::newRow("read-save --no-report")
-            << save + QStringList{"--no-report"} << "read-save takes no --no-report";
-        QTest::newRow("read-save --dat")
-            << save + QStringList{"--dat", "x.dat"} << "read-save takes no --dat";
-        QTest::newRow("verify --output")
-            << verify + QStringList{"--output", "y.gb"} << "verify takes no --output";
-        QTest::newRow("verify --confirm")
-            << verify + QStringList{"--confirm=never"} << "verify takes no --confirm";
-        QTest::newRow("verify --device after")
-            << verify + QStringList{"--device", "d"} << "verify takes no --device";
-        QTest::newRow("lists --device before")
-            << QStringList{"--device", "d", "lists"} << "lists takes no --device";
-        QTest::newRow("lists --type") << QStringList{"lists", "--type", "1"} << "lists takes no --type";
-    }
-
-    void optionsOfOtherCommands() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, says);
-        QTemporaryDir cwd;
-        const CliRun run = run_cli(arguments, clean_environment(), cwd.path());
-        QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.lines.isEmpty());
-        QVERIFY2(run.err.contains(says), qPrintable(run.err));
         QVERIFY(entries(cwd.path()).isEmpty());
     }
 
