@@ -15,11 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz_check(!error.isEmpty(), "a usage error without a reason");
         return 0;
     }
-    const bool needsConsole =
-        request.action == Arguments::Action::Info || request.action == Arguments::Action::Dump;
+    const bool needsConsole = request.action == Action::Info || request.action == Action::Dump ||
+                              request.action == Action::ReadSave || request.action == Action::Verify;
     fuzz_check(!needsConsole || request.console, "a run without a console");
-    if (request.action == Arguments::Action::Dump)
-        fuzz_check(request.dump.romSize > 0 && !request.dump.fileName.isEmpty(),
+    if (request.action == Action::Dump)
+        fuzz_check(request.request.romSize > 0 && !request.request.output.isEmpty(),
                    "a dump without size or file");
+    if (request.action == Action::ReadSave)
+        fuzz_check(!request.request.output.isEmpty(), "a save without a file");
     return 0;
 }
