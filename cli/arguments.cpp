@@ -105,18 +105,19 @@ QString dashed(const OptionRow &row) {
     return dashed(QLatin1String(row.name));
 }
 
-// "a, b and c"
-QString listed(const QStringList &items) {
+// "a, b and c" (or "a, b or c")
+QString listed(const QStringList &items, const char *conjunction = "and") {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') +
+           QLatin1String(conjunction) + QLatin1Char(' ') + items.last();
 }
 
 QString verb_names() {
     QStringList names;
     for (const VerbRow &verb : verb_rows())
         names << QLatin1String(verb.name);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+    return listed(names, "or");
 }
 
 // Why `verb` refuses an option that another verb takes.
