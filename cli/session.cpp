@@ -60,6 +60,8 @@ int Session::runSave(const ConsoleEntry &console, const DumpInput &input) {
 }
 
 int Session::runToFile(WorkerBase &worker, bool requireVerified) {
+    // A run stopped once its image is saved has printed no verdict: not one that it verified.
+    StopSignals::setStatusWhenSaved(requireVerified ? 1 : 0);
     run(worker);
     if (outcome_ < 0) {
         // A worker must end every dump with its outcome; without one nothing was saved for sure.
@@ -101,7 +103,7 @@ void Session::run(WorkerBase &worker) {
         clearProgress();
     });
     watch.start(50);
-    worker.start();
+    StopSignals::start(worker);
     loop.exec();
     worker.wait();
     QCoreApplication::sendPostedEvents();

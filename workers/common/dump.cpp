@@ -22,10 +22,13 @@ namespace pantograb {
 namespace {
 
 // Why the path itself cannot take the image (empty when it can): its folder is not asked.
-QString target_problem(const WorkerIo &io, const QString &fileName) {
+// Without `followLink` a symbolic link there is not followed, and refused.
+QString target_problem(const WorkerIo &io, const QString &fileName, bool followLink = true) {
     if (fileName.isEmpty())
         return io.tr("No file name was given.");
     const QFileInfo target(fileName);
+    if (!followLink && target.isSymLink())
+        return io.tr("The output is a symbolic link; it is left as it is.");
     if (target.isDir())
         return io.tr("The output is a folder.");
     // A FIFO, a socket or a device node would be replaced by a plain file.
@@ -43,13 +46,26 @@ QString output_problem(const WorkerIo &io, const QString &fileName) {
     return folder_problem(io, fileName);
 }
 
-SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                      std::size_t length, QString &reason, const std::function<bool()> &keep) {
-    // The path may have changed during the reads; opening the save asks the folder again.
-    reason = target_problem(io, fileName);
-    if (!reason.isEmpty())
-        return SaveResult::Failed;
-    return save_file_safely(io, fileName, data, length, reason, keep);
+SaveResult save_image(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                      std::size_t length, QString &reason, const std::function<bool()> &keep,
+                      const Companion *companion, SaveNote *note) {
+    // The path may have changed during the reads; opening the save asks the folder again. A
+    // numbered name is taken by creating it, and needs no asking.
+    QString companionProblem;
+    if (!target.numbered) {
+        reason = target_problem(io, target.fileName, target.followLink);
+        if (!reason.isEmpty())
+            return SaveResult::Failed;
+        if (companion) {
+            companionProblem = target_problem(io, companion->name(target.fileName), false);
+            if (!companionProblem.isEmpty())
+                companion = nullptr;
+        }
+    }
+    const SaveResult saved = save_file_safely(io, target, data, length, reason, keep, companion, note);
+    if (note && !companionProblem.isEmpty())
+        note->companionProblem = companionProblem;
+    return saved;
 }
 
 bool open_dump(const WorkerIo &io) {
@@ -113,6 +129,8 @@ struct DumpRun {
     AlignedBuffer image;
     // Set when the output names a folder: the image is named in it once it is verified.
     QString folder = QString();
+    // Why the report beside the saved image could not be saved; empty when it was.
+    QString reportProblem = QString();
 
     // Ends the run without a file: logs the reason lines and emits the failure outcome.
     bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed) {
@@ -234,9 +252,10 @@ struct DumpRun {
         return !checked.verification.provenByHash();
     }
 
-    // The image's path in `folder`: the known dump's title when verified, else the console
-    // and the CRC-32; an existing file is never replaced.
-    QString nameInFolder(const Checked &checked) const {
+    // The image's paths in `folder`, tried in turn: the known dump's title when verified, else
+    // the console and the CRC-32, then with " (2)", " (3)", ...; an existing file is never
+    // replaced.
+    std::function<QString(int)> namesInFolder(const Checked &checked) const {
         const int console = result.request.console;
         QString base = file_name_from_title(known_dump_title(checked.verification));
         if (base.isEmpty()) {
@@ -245,13 +264,25 @@ struct DumpRun {
                        .arg(QString::fromUtf8(entry ? entry->cliName : "rom"))
                        .arg(checked.sums.crc, 8, 16, QLatin1Char('0'));
         }
-        return unused_file_name(folder, base, console_extension(console));
+        return [folder = folder, base, extension = console_extension(console)](int n) {
+            return numbered_file_name(folder, base, extension, n);
+        };
+    }
+
+    // What the checks found, in `into`.
+    static void takeChecks(DumpResult &into, const Checked &checked) {
+        into.verification = checked.verification;
+        into.crc32 = checked.sums.crc;
+        into.md5 = checked.sums.md5;
+        into.sha1 = checked.sums.sha1;
+        into.sha256 = checked.sums.sha256;
     }
 
     // Saves the image while `checking` sums and verifies it; both only read it. With
     // `confirming`, the copy on the disk replaces the target only when the checks found no
     // second read is needed; otherwise it is dropped, `checked` holds what they found and the
-    // result is Withheld. An output folder waits for the checks, whose verdict names the file.
+    // result is Withheld. An output folder waits for the checks, whose verdict names the file;
+    // so does the report, which takes its name with the image.
     SaveResult verifyAndSave(std::future<Checked> checking, bool confirming, Checked &checked) {
         bool done = false;
         const auto take = [&] {
@@ -261,12 +292,21 @@ struct DumpRun {
             }
             return checked;
         };
+        SaveTarget target{result.request.output};
         if (!folder.isEmpty())
-            result.request.output = nameInFolder(take());
+            target.numbered = namesInFolder(take());
+        const Companion report{report_file_name, [&](const QString &file) {
+                                   DumpResult saved = result;
+                                   takeChecks(saved, take());
+                                   saved.request.output = file;
+                                   return report_bytes(saved);
+                               }};
         QString reason;
+        SaveNote note;
         const SaveResult saved =
-            save_image(io, result.request.output, image.data(), result.size, reason,
-                       confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr);
+            save_image(io, target, image.data(), result.size, reason,
+                       confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr,
+                       result.request.report ? &report : nullptr, &note);
         // Every way out waits for the thread (a future of std::async does), while the image
         // it reads is still there.
         switch (saved) {
@@ -281,12 +321,9 @@ struct DumpRun {
             fail({io.tr("Save file error.") + result.request.output, reason});
             return saved;
         }
-        take();
-        result.verification = std::move(checked.verification);
-        result.crc32 = checked.sums.crc;
-        result.md5 = checked.sums.md5;
-        result.sha1 = checked.sums.sha1;
-        result.sha256 = checked.sums.sha256;
+        result.request.output = note.file;
+        reportProblem = note.companionProblem;
+        takeChecks(result, take());
         result.outcome = DumpResult::Outcome::Saved;
         return saved;
     }
@@ -375,11 +412,8 @@ struct DumpRun {
         // The verdict reaches the window before the timing line, which ends every dump.
         QStringList lines = saved_lines(io, result);
         const QString timing = lines.takeLast();
-        if (result.request.report) {
-            const QString warning = write_report(io, result);
-            if (!warning.isEmpty())
-                lines << warning;
-        }
+        if (result.request.report && !reportProblem.isEmpty())
+            lines << report_warning(io, reportProblem);
         for (const QString &line : lines)
             io.log(line);
         if (io.verdict) {

@@ -109,8 +109,11 @@ QString output_problem(const WorkerIo &io, const QString &fileName);
 // with save_file_safely: a failure, or a cancel request before the image takes the target's
 // name, leaves an existing file as it was and no temporary file; `reason` says why a save
 // failed. `keep`, when given, is asked just before the image takes the target's name: false
-// drops the written copy the same way (Withheld).
-SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                      std::size_t length, QString &reason, const std::function<bool()> &keep = {});
+// drops the written copy the same way (Withheld). The companion's name is asked too: what is
+// not a regular file there (a symbolic link, a FIFO, a folder) is left as it is, and the
+// image is saved without its companion (note->companionProblem says why).
+SaveResult save_image(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                      std::size_t length, QString &reason, const std::function<bool()> &keep = {},
+                      const Companion *companion = nullptr, SaveNote *note = nullptr);
 
 } // namespace pantograb

@@ -115,17 +115,24 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
     return report.text();
 }
 
+QByteArray report_bytes(const DumpResult &result) {
+    return report_text(result, QDateTime::currentDateTimeUtc()).toUtf8();
+}
+
+QString report_warning(const WorkerIo &io, const QString &reason) {
+    return io.tr("Warning: the report could not be written: %1").arg(reason);
+}
+
 QString write_report(const WorkerIo &io, const DumpResult &result) {
-    const QByteArray bytes = report_text(result, QDateTime::currentDateTimeUtc()).toUtf8();
+    const QByteArray bytes = report_bytes(result);
     WorkerIo uncancelled = io;
     uncancelled.cancel = nullptr;
+    const SaveTarget target(report_file_name(result.request.output), false);
     QString reason;
-    const SaveResult saved = save_image(uncancelled, report_file_name(result.request.output),
-                                        reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size()), reason);
-    if (saved == SaveResult::Saved)
-        return QString();
-    return io.tr("Warning: the report could not be written: %1").arg(reason);
+    const SaveResult saved =
+        save_image(uncancelled, target, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                   static_cast<std::size_t>(bytes.size()), reason);
+    return saved == SaveResult::Saved ? QString() : report_warning(io, reason);
 }
 
 } // namespace pantograb

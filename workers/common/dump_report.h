@@ -18,8 +18,14 @@ QString report_file_name(const QString &imageFile);
 // the result has none (an image verified from disk).
 QString report_text(const DumpResult &result, const QDateTime &when);
 
-// Saves the report of `result` beside its image the way images are saved. Returns the line
-// that says it could not be written ("Warning: the report could not be written: ..."), else
+// The report of a saved image as it is written, made now.
+QByteArray report_bytes(const DumpResult &result);
+
+// The line that says a report could not be saved: "Warning: the report could not be written: ...".
+QString report_warning(const WorkerIo &io, const QString &reason);
+
+// Saves the report of `result` beside its image the way images are saved, without following a
+// symbolic link at its name. Returns report_warning's line when it could not be written, else
 // empty. A cancel request no longer stops it: the image is saved.
 QString write_report(const WorkerIo &io, const DumpResult &result);
 

@@ -141,7 +141,7 @@ struct SaveRun {
             size = std::min(size, plan.kept(reads[0].data(), size));
         const std::uint8_t *bytes = reads[0].data();
         QString reason;
-        switch (save_image(io, result.request.output, bytes, size, reason)) {
+        switch (save_image(io, SaveTarget{result.request.output}, bytes, size, reason)) {
         case SaveResult::Saved:
             break;
         case SaveResult::Canceled:
