@@ -50,6 +50,8 @@ int Session::runSave(const DumpRequest &request) {
 int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified) {
     model_.setConsole(request.console);
     worker.request = request;
+    // A run stopped once its image is saved has printed no verdict: not one that it verified.
+    StopSignals::setStatusWhenSaved(requireVerified ? 1 : 0);
     run(worker);
     meterTimer_.stop();
     clearProgress();
@@ -86,7 +88,7 @@ void Session::run(WorkerBase &worker) {
         clearProgress();
     });
     watch.start(50);
-    worker.start();
+    StopSignals::start(worker);
     loop.exec();
     worker.wait();
     QCoreApplication::sendPostedEvents();

@@ -2,9 +2,13 @@
 
 #include "safe_save.h"
 
+#include <QThread>
+
 #include <csignal>
+#include <cstring>
 
 #ifndef _WIN32
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
@@ -14,6 +18,13 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t progressShown = 0;
+volatile std::sig_atomic_t statusWhenSaved = 0;
+
+#ifndef _WIN32
+void write_out(int fd, const char *text) {
+    [[maybe_unused]] const ssize_t written = ::write(fd, text, std::strlen(text));
+}
+#endif
 
 // Only async-signal-safe calls here.
 void on_stop_signal(int signal) {
@@ -21,13 +32,18 @@ void on_stop_signal(int signal) {
         stopSignal = signal;
         return;
     }
-    remove_unfinished_save();
 #ifndef _WIN32
-    if (progressShown) {
-        static const char kClearLine[] = "\r\033[K";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kClearLine, sizeof kClearLine - 1);
+    if (progressShown)
+        write_out(STDERR_FILENO, "\r\033[K");
+    // Past the point of the save, the run ended saved, whatever comes after.
+    if (const char *saved = saved_file_name()) {
+        write_out(STDOUT_FILENO, "Stopped after the save: ");
+        write_out(STDOUT_FILENO, saved);
+        write_out(STDOUT_FILENO, " is saved.\n");
+        _exit(statusWhenSaved);
     }
 #endif
+    remove_unfinished_save();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -51,6 +67,24 @@ int StopSignals::received() {
 
 void StopSignals::setProgressShown(bool shown) {
     progressShown = shown ? 1 : 0;
+}
+
+void StopSignals::setStatusWhenSaved(int status) {
+    statusWhenSaved = status;
+}
+
+void StopSignals::start(QThread &worker) {
+#ifndef _WIN32
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &before);
+    worker.start();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+#else
+    worker.start();
+#endif
 }
 
 } // namespace pantograb::cli

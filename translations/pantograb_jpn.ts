@@ -840,6 +840,30 @@
         <source>Warning: the report could not be written: %1</source>
         <translation>警告: レポートを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>The output is a symbolic link; it is left as it is.</source>
+        <translation>出力先はシンボリックリンクのため、そのままにします。</translation>
+    </message>
+    <message>
+        <source>a file with more than one name (a hard link)</source>
+        <translation>複数の名前を持つファイル (ハードリンク) です</translation>
+    </message>
+    <message>
+        <source>every name up to number %1 is taken</source>
+        <translation>番号 %1 までの名前はすべて使われています</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO or a device)</source>
+        <translation>通常のファイルではありません (FIFO またはデバイス)</translation>
+    </message>
+    <message>
+        <source>the list declares entities of its own, which lists of known dumps never need</source>
+        <translation>リストが独自のエンティティを宣言しています。既知ダンプのリストには不要なものです</translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>

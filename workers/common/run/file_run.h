@@ -56,10 +56,13 @@ struct FileRun {
     // written."; nothing is logged, so that the caller can first hide what it showed.
     PassEnd readPass(CartridgeLink &link, const UnitPass &pass, QStringList &reason) const;
 
-    // Saves `length` bytes as `path` (save_image): Saved and Withheld come back; a cancel ends
-    // the run with `cancelLine`, a failure with "Save file error.". The file becomes savedAs.
-    SaveResult save(const QString &path, const std::uint8_t *data, std::size_t length, const char *cancelLine,
-                    const std::function<bool()> &keep = {});
+    // Saves `length` bytes at `target` (save_image), with `companion` named right after it when
+    // given: Saved and Withheld come back; a cancel ends the run with `cancelLine`, a failure
+    // with "Save file error.". The path the file took becomes savedAs, and why the companion was
+    // not saved reportProblem.
+    SaveResult save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
+                    const char *cancelLine, const std::function<bool()> &keep = {},
+                    const Companion *companion = nullptr);
 
     // Logs the lines of the saved file and ends the progress bar.
     void finish(const QStringList &lines);

@@ -137,7 +137,7 @@ struct SaveRun : FileRun {
         if (plan.kept)
             size = std::min(size, plan.kept(reads[0].data(), size));
         const std::uint8_t *bytes = reads[0].data();
-        if (save(result.request.output, bytes, size, kCanceled) != SaveResult::Saved)
+        if (save(SaveTarget(result.request.output), bytes, size, kCanceled) != SaveResult::Saved)
             return false;
         const ImageDigest sums = digest_image(bytes, size, {});
         result.size = size;
