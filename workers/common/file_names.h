@@ -9,8 +9,9 @@ namespace pantograb {
 constexpr int kLongestTitleName = 120;
 
 // A title made fit for a file name: characters that some file system refuses (/ \ : * ? " < >
-// | and controls) become '_', blanks around it go, and it is cut to kLongestTitleName
-// characters. Empty when the title is blank.
+// | and controls) become '_', it is cut to kLongestTitleName characters, and dots and blanks
+// at either end go (no hidden file, no name Windows would change). Empty when nothing else is
+// left; the caller then names the file otherwise.
 QString file_name_from_title(const QString &title);
 
 // The console's usual file extension, without the dot ("gba"), from its save filter.
