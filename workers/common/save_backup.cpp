@@ -129,9 +129,12 @@ struct SaveRun {
             return true;
         if (differing > kNamedOffsets)
             named << QStringLiteral("...");
-        return fail({io.tr("The two reads of the save RAM differ in %1 bytes, at %2.")
-                         .arg(differing)
-                         .arg(named.join(QStringLiteral(", "))),
+        const QString offsets = named.join(QStringLiteral(", "));
+        return fail({differing == 1
+                         ? io.tr("The two reads of the save RAM differ in 1 byte, at %1.").arg(offsets)
+                         : io.tr("The two reads of the save RAM differ in %1 bytes, at %2.")
+                               .arg(differing)
+                               .arg(offsets),
                      io.tr("No file was written.")});
     }
 
