@@ -841,6 +841,14 @@
         <translation>警告: レポートを書き込めませんでした: %1</translation>
     </message>
     <message>
+        <source>--GBA Cartridge header--</source>
+        <translation>--GBA カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>Game code: </source>
+        <translation>ゲームコード: </translation>
+    </message>
+    <message>
         <source>The two reads of the save RAM differ in 1 byte, at %1.</source>
         <translation>セーブRAMの2回の読み込みが 1 バイトで一致しません(位置: %1)。</translation>
     </message>
