@@ -43,7 +43,8 @@ public slots:
     void onOutcome(int err);
 
 private:
-    void run(WorkerBase &worker);
+    // `lastWords`: what a second stop signal, which ends the program at once, prints.
+    void run(WorkerBase &worker, const QString &lastWords);
     // Runs a Dump or Save-RAM worker and returns its exit status.
     int runToFile(WorkerBase &worker, bool requireVerified);
     void printLine(const QString &line);

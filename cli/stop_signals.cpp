@@ -3,6 +3,7 @@
 #include "safe_save.h"
 
 #include <csignal>
+#include <cstring>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -14,6 +15,9 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t progressShown = 0;
+// Written only while no handler is installed.
+char lastWords[4096];
+std::size_t lastWordsLength = 0;
 
 // Only async-signal-safe calls here.
 void on_stop_signal(int signal) {
@@ -27,6 +31,9 @@ void on_stop_signal(int signal) {
         static const char kClearLine[] = "\r\033[K";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kClearLine, sizeof kClearLine - 1);
     }
+    if (lastWordsLength > 0) {
+        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastWords, lastWordsLength);
+    }
 #endif
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -34,8 +41,11 @@ void on_stop_signal(int signal) {
 
 } // namespace
 
-StopSignals::StopSignals() {
+StopSignals::StopSignals(const QByteArray &words) {
     stopSignal = 0;
+    const QByteArray line = words.left(static_cast<int>(sizeof lastWords) - 1) + '\n';
+    std::memcpy(lastWords, line.constData(), static_cast<std::size_t>(line.size()));
+    lastWordsLength = words.isEmpty() ? 0 : static_cast<std::size_t>(line.size());
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
 }

@@ -71,7 +71,7 @@ TabGui::TabGui(QWidget *parent)
     consoleCode = pantograb::kCodeMd;
 
     cancelWait_.setSingleShot(true);
-    cancelWait_.setInterval(1000);
+    cancelWait_.setInterval(pantograb::kCancelPatienceMs);
     connect(cancelButton, &QPushButton::clicked, &cancelWait_, qOverload<>(&QTimer::start));
     connect(&cancelWait_, &QTimer::timeout, this, [this] {
         if (!cancelButton->isEnabled())
