@@ -46,7 +46,8 @@ public slots:
     void onEnded(const pantograb::DumpResult &result);
 
 private:
-    void run(WorkerBase &worker);
+    // `lastWords`: what a second stop signal, which ends the program at once, prints.
+    void run(WorkerBase &worker, const QString &lastWords);
     // Runs a Dump or Save-RAM worker on `request` and returns its exit status.
     int runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified);
     void printLine(const QString &line);

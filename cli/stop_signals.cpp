@@ -19,6 +19,9 @@ namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t progressShown = 0;
 volatile std::sig_atomic_t statusWhenSaved = 0;
+// Written only while no handler is installed.
+char lastWords[4096];
+std::size_t lastWordsLength = 0;
 
 #ifndef _WIN32
 void write_out(int fd, const char *text) {
@@ -42,6 +45,9 @@ void on_stop_signal(int signal) {
         write_out(STDOUT_FILENO, " is saved.\n");
         _exit(statusWhenSaved);
     }
+    if (lastWordsLength > 0) {
+        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastWords, lastWordsLength);
+    }
 #endif
     remove_unfinished_save();
     std::signal(signal, SIG_DFL);
@@ -50,8 +56,11 @@ void on_stop_signal(int signal) {
 
 } // namespace
 
-StopSignals::StopSignals() {
+StopSignals::StopSignals(const QByteArray &words) {
     stopSignal = 0;
+    const QByteArray line = words.left(static_cast<int>(sizeof lastWords) - 1) + '\n';
+    std::memcpy(lastWords, line.constData(), static_cast<std::size_t>(line.size()));
+    lastWordsLength = words.isEmpty() ? 0 : static_cast<std::size_t>(line.size());
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
 }

@@ -1,14 +1,16 @@
 // SIGINT and SIGTERM during a run: the first asks the run to cancel instead of the process
 // dying in the middle of a save, which would leave a temporary file behind. The second ends
 // the process at once, whatever the reader does: its handler removes the named temporary
-// file of a save under way, clears the progress line, restores the default action and
-// raises the signal again, so that the process dies of it. Once the save's file and its
-// report have their names, the run is saved: the second signal then says so and ends the
-// process with the status of a saved run.
+// file of a save under way, clears the progress line, prints the run's last words (what it
+// leaves behind), restores the default action and raises the signal again, so that the
+// process dies of it. Once the save's file and its report have their names, the run is
+// saved: the second signal then says so and ends the process with the status of a saved run.
 //
 // Thread use: one StopSignals at a time, made and destroyed on the main thread; the
 // handler itself only records the signal and, the second time, ends the process.
 #pragma once
+
+#include <QByteArray>
 
 class QThread;
 
@@ -16,7 +18,9 @@ namespace pantograb::cli {
 
 class StopSignals {
 public:
-    StopSignals();
+    // `lastWords`: the line the second signal prints on stdout (without its line break) as
+    // the process ends; cut to a few kilobytes.
+    explicit StopSignals(const QByteArray &lastWords);
     ~StopSignals();
     StopSignals(const StopSignals &) = delete;
     StopSignals &operator=(const StopSignals &) = delete;

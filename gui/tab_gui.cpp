@@ -88,7 +88,7 @@ TabGui::TabGui(QWidget *parent)
 // answer, which the bar and the log then say.
 void TabGui::watchCancel() {
     cancelWait_.setSingleShot(true);
-    cancelWait_.setInterval(1000);
+    cancelWait_.setInterval(pantograb::kCancelPatienceMs);
     connect(cancelButton, &QPushButton::clicked, &cancelWait_, qOverload<>(&QTimer::start));
     connect(&cancelWait_, &QTimer::timeout, this, [this] {
         if (!cancelButton->isEnabled())

@@ -864,6 +864,22 @@
         <source>the list declares entities of its own, which lists of known dumps never need</source>
         <translation>リストが独自のエンティティを宣言しています。既知ダンプのリストには不要なものです</translation>
     </message>
+    <message>
+        <source>--GBA Cartridge header--</source>
+        <translation>--GBA カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>Game code: </source>
+        <translation>ゲームコード: </translation>
+    </message>
+    <message>
+        <source>The two reads of the save RAM differ in 1 byte, at %1.</source>
+        <translation>セーブRAMの2回の読み込みが 1 バイトで一致しません(位置: %1)。</translation>
+    </message>
+    <message>
+        <source>Warning: 1 unit read differently before it settled: clean the contacts and dump again to be sure.</source>
+        <translation>警告: 1 個の単位で読み込みごとに値が異なり、その後確定しました。念のため端子を清掃してダンプし直してください。</translation>
+    </message>
 </context>
 <context>
     <name>gbcThreadDump</name>

@@ -255,18 +255,23 @@ private slots:
         QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
     }
 
-    // An --output folder: the image is named after the known dump, else the console and the
-    // CRC-32; a file of that name is kept. --no-report writes no report.
+    // An --output folder: the image is named after the known dump, else (also when nothing of
+    // the known dump's title is left for a file name) the console and the CRC-32; a file of that
+    // name is kept. --no-report writes no report.
     void folderOutput_data() {
         QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("listed"); // the title a --dat list gives the image, if any
         QTest::addColumn<QString>("name");
-        QTest::newRow("known dump") << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"}
+        QTest::newRow("known dump") << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"} << QString()
                                     << "Farbe (Germany)";
-        QTest::newRow("unknown image") << QStringList{"--size", "1M"} << "gba-%1";
+        QTest::newRow("unknown image") << QStringList{"--size", "1M"} << QString() << "gba-%1";
+        QTest::newRow("known dump named ..") << QStringList{"--size", "1M"} << ".."
+                                             << "gba-%1";
     }
 
     void folderOutput() {
         QFETCH(QStringList, image);
+        QFETCH(QString, listed);
         QFETCH(QString, name);
         EmulatedDrive drive;
         const QByteArray rom = mount_gba(drive, image);
@@ -276,9 +281,22 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(write_all(folder.filePath(name + ".gba"), "kept"));
 
-        const QStringList dump{"--device", drive.root(), "dump",
-                               "gba",      "--rom-size", QString::number(rom.size()),
-                               "--output", folder.path()};
+        QStringList dump{"--device", drive.root(), "dump", "gba", "--rom-size", QString::number(rom.size()),
+                         "--output", folder.path()};
+        if (!listed.isEmpty()) {
+            const QString list = drive.file("list.dat");
+            QVERIFY(write_all(
+                list,
+                QString("<datafile>\n<header><name>L</name><version>1</version></header>\n"
+                        "<game name=\"%1\"><rom name=\"g.gba\" size=\"%2\" crc=\"%3\" "
+                        "sha1=\"%4\"/></game>\n</datafile>\n")
+                    .arg(listed)
+                    .arg(rom.size())
+                    .arg(crc, 8, 16, QChar('0'))
+                    .arg(QString::fromLatin1(QCryptographicHash::hash(rom, QCryptographicHash::Sha1).toHex()))
+                    .toUtf8()));
+            dump << "--dat" << list;
+        }
         const CliRun first = run_cli(dump);
         QCOMPARE(first.exitCode, 0);
         const QString second = folder.filePath(name + " (2).gba");

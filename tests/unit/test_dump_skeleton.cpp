@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(r.lines.mid(0, 2), saved_lines(r.io(), result).mid(0, 2));
     }
 
+    // The warning after a second read: its count and noun agree.
+    void unstableUnitsWarning_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("one")
+            << 1
+            << "Warning: 1 unit read differently before it settled: clean the contacts and dump "
+               "again to be sure.";
+        QTest::newRow("three")
+            << 3
+            << "Warning: 3 units read differently before they settled: clean the contacts and "
+               "dump again to be sure.";
+    }
+
+    void unstableUnitsWarning() {
+        QFETCH(int, units);
+        QFETCH(QString, warning);
+        DumpResult result;
+        result.reads = 2;
+        result.unstable.resize(std::size_t(units));
+        Recorder r;
+        const QStringList lines = saved_lines(r.io(), result);
+        QVERIFY2(lines.contains(warning), qPrintable(lines.join('\n')));
+    }
+
     void failedRunSaysWhyInItsResult() {
         Recorder r;
         const QString target = out_.filePath("short.md");

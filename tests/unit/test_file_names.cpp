@@ -27,6 +27,16 @@ private slots:
         // A character outside the basic plane at the cut goes whole.
         QTest::newRow("surrogate at the cut")
             << QString(119, 'x') + QString::fromUcs4(U"\U0001F600") + "yy" << QString(119, 'x');
+        // A leading dot hides a file on Linux; Windows drops a trailing dot or blank.
+        QTest::newRow("only dots") << ".."
+                                   << "";
+        QTest::newRow("leading dots") << "...Hidden"
+                                      << "Hidden";
+        QTest::newRow("trailing dots and blanks") << " . Title . ."
+                                                  << "Title";
+        QTest::newRow("dots inside kept") << "Vol. 2.5"
+                                          << "Vol. 2.5";
+        QTest::newRow("dot at the cut") << QString(119, 'x') + ". yy" << QString(119, 'x');
         QTest::newRow("kana kept") << QString::fromUtf8("ゼルダの伝説") << QString::fromUtf8("ゼルダの伝説");
         // Three bytes each: 66 of them fill the 200 bytes, with room for " (n)", an extension
         // and ".txt" in the 255 bytes a file system takes.

@@ -295,8 +295,21 @@ private slots:
             QVERIFY(!QFile::exists(file));
     }
 
-    // A weak battery or a loose contact: the second read does not see what the first did.
+    // A weak battery or a loose contact: the second read does not see what the first did. The
+    // line names the count of bytes with the noun that agrees.
+    void readsThatDifferWriteNoFile_data() {
+        QTest::addColumn<QList<int>>("faded");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("three bytes")
+            << QList<int>{0x10, 0x11, 0x1FFF}
+            << "The two reads of the save RAM differ in 3 bytes, at 0x10, 0x11, 0x1fff.";
+        QTest::newRow("one byte") << QList<int>{0x123}
+                                  << "The two reads of the save RAM differ in 1 byte, at 0x123.";
+    }
+
     void readsThatDifferWriteNoFile() {
+        QFETCH(QList<int>, faded);
+        QFETCH(QString, line);
         insert({devsim::Console::SFC, "lorom", 1 << 20});
         const std::vector<std::uint8_t> save = pattern(8 * K);
         QVERIFY(bench_.loadSave(save));
@@ -308,10 +321,10 @@ private slots:
         plan.readUnit = [&](CartridgeLink &link, std::uint8_t *dst, std::uint32_t offset,
                             std::uint32_t length) {
             if (reads++ == 1) {
-                std::vector<std::uint8_t> faded = save;
-                for (std::size_t at : {0x10, 0x11, 0x1FFF})
-                    faded[at] ^= 0x04;
-                bench_.reader().loadSave(faded);
+                std::vector<std::uint8_t> weak = save;
+                for (int at : faded)
+                    weak[std::size_t(at)] ^= 0x04;
+                bench_.reader().loadSave(weak);
             }
             return read(link, dst, offset, length);
         };
@@ -321,11 +334,9 @@ private slots:
 
         QVERIFY(!result.saved());
         // The offsets are data; the log names them.
-        QCOMPARE(result.differingBytes, 3u);
-        QCOMPARE(result.differingOffsets, (std::vector<std::uint32_t>{0x10, 0x11, 0x1FFF}));
-        QCOMPARE(r.lines.mid(r.lines.size() - 2),
-                 QStringList({"The two reads of the save RAM differ in 3 bytes, at 0x10, 0x11, 0x1fff.",
-                              "No file was written."}));
+        QCOMPARE(result.differingBytes, std::uint32_t(faded.size()));
+        QCOMPARE(result.differingOffsets, std::vector<std::uint32_t>(faded.begin(), faded.end()));
+        QCOMPARE(r.lines.mid(r.lines.size() - 2), QStringList({line, "No file was written."}));
         QVERIFY(!QFile::exists(request.output));
     }
 

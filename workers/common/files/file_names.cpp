@@ -31,7 +31,16 @@ QString file_name_from_title(const QString &title) {
         count += piece.size();
         bytes += size;
     }
-    return name.trimmed();
+    // A leading dot hides the file on Linux ("..": "...gb"); Windows drops a trailing dot or
+    // blank from a name, so that the file would not be the one asked for.
+    const auto dotOrBlank = [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); };
+    int from = 0;
+    while (from < name.size() && dotOrBlank(name.at(from)))
+        ++from;
+    int to = name.size();
+    while (to > from && dotOrBlank(name.at(to - 1)))
+        --to;
+    return name.mid(from, to - from);
 }
 
 QString console_extension(int console) {

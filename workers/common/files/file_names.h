@@ -17,9 +17,10 @@ constexpr int kHighestNameNumber = 99999;
 
 // A title made fit for a file name: characters that some file system refuses (/ \ : * ? " < >
 // | and controls) become '_', format characters (the direction controls among them, which
-// show a name other than it is) go, blanks around it go, and it is cut to kLongestTitleName
-// characters and kLongestTitleBytes bytes, never inside a character. Empty when the title is
-// blank.
+// show a name other than it is) go, it is cut to kLongestTitleName characters and
+// kLongestTitleBytes bytes, never inside a character, and dots and blanks at either end go (no
+// hidden file, no name Windows would change). Empty when nothing else is left; the caller then
+// names the file otherwise.
 QString file_name_from_title(const QString &title);
 
 // The console's usual file extension, without the dot ("gba"), from its row.

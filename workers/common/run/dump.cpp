@@ -345,7 +345,10 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
     lines << verification_lines(result.verification);
     if (result.reads > 1 && result.unstable.empty())
         lines << io.tr("Second read: identical.");
-    if (!result.unstable.empty())
+    if (result.unstable.size() == 1)
+        lines << io.tr("Warning: 1 unit read differently before it settled: clean the contacts and dump "
+                       "again to be sure.");
+    else if (!result.unstable.empty())
         lines << io.tr("Warning: %1 units read differently before they settled: clean the contacts and dump "
                        "again to be sure.")
                      .arg(result.unstable.size());

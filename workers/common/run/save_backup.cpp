@@ -126,9 +126,12 @@ struct SaveRun : FileRun {
             named << QStringLiteral("0x") + QString::number(offset, 16);
         if (result.differingBytes > kNamedOffsets)
             named << QStringLiteral("...");
-        return fail({io.tr("The two reads of the save RAM differ in %1 bytes, at %2.")
-                         .arg(result.differingBytes)
-                         .arg(named.join(QStringLiteral(", "))),
+        const QString offsets = named.join(QStringLiteral(", "));
+        return fail({result.differingBytes == 1
+                         ? io.tr("The two reads of the save RAM differ in 1 byte, at %1.").arg(offsets)
+                         : io.tr("The two reads of the save RAM differ in %1 bytes, at %2.")
+                               .arg(result.differingBytes)
+                               .arg(offsets),
                      io.tr("No file was written.")});
     }
 

@@ -21,6 +21,10 @@
 
 namespace pantograb {
 
+// How long a cancelled run may go on before a front end says that it waits for the reader: a
+// run stops at its next read, well within this, unless the reader leaves a read unanswered.
+constexpr int kCancelPatienceMs = 1000;
+
 class WorkerBase : public QThread {
     Q_OBJECT
 public:
