@@ -1,8 +1,10 @@
 #include "stop_signals.h"
 
 #include "safe_save.h"
+#include "save_restore.h"
 
 #include <csignal>
+#include <cstring>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -26,6 +28,12 @@ void on_stop_signal(int signal) {
     if (progressShown) {
         static const char kClearLine[] = "\r\033[K";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kClearLine, sizeof kClearLine - 1);
+    }
+    if (const char *backup = restore_backup_in_progress()) {
+        static const char kStopped[] = "pantograb-cli: stopped while writing the save RAM; its backup is ";
+        const char *const parts[] = {kStopped, backup, "\n"};
+        for (const char *part : parts)
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, part, std::strlen(part));
     }
 #endif
     std::signal(signal, SIG_DFL);
