@@ -343,8 +343,10 @@ void TabGui::push_write_ram() {
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
     const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest request{r->console->code, model->romSizeValue(),
-                                   r->console->takesType ? model->mmcTypeValue() : 0};
+    pantograb::DumpRequest request;
+    request.console = r->console->code;
+    request.romSize = model->romSizeValue();
+    request.type = r->console->takesType ? model->mmcTypeValue() : 0;
     request.ramType = model->ramTypeValue();
     request.ramSize = model->ramSizeValue();
     request.input = path;

@@ -31,6 +31,7 @@ namespace pantograb {
 class ProgressGate;
 class WorkerBase;
 struct ConsoleEntry;
+struct DumpRequest;
 struct DumpResult;
 } // namespace pantograb
 
