@@ -4,6 +4,7 @@
 #include "device_link.h"
 #include "log_text.h"
 #include "stop_signals.h"
+#include "write_stages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -48,6 +49,10 @@ int Session::runSave(const DumpRequest &request) {
     return runToFile(*console_workers(request.console)->makeSave(), request, false);
 }
 
+int Session::runRestore(const DumpRequest &request) {
+    return runToFile(*console_workers(request.console)->makeRestore(), request, false);
+}
+
 int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified) {
     model_.setConsole(request.console);
     worker.request = request;
@@ -79,6 +84,7 @@ void Session::run(WorkerBase &worker, const QString &lastWords) {
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::read_pass, this, &Session::onReadPass, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::write_stage, this, &Session::onWriteStage, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::ended, this, &Session::onEnded, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
@@ -140,6 +146,11 @@ void Session::onProgress(int ile, int max) {
 void Session::onReadPass(int pass) {
     // The whole cartridge is read at most twice.
     passLabel_ = QStringLiteral("read %1/%1 ").arg(pass);
+}
+
+void Session::onWriteStage(int stage) {
+    const char *name = write_stage_name(stage);
+    passLabel_ = name ? QLatin1String(name) + QLatin1Char(' ') : QString();
 }
 
 void Session::drawProgress() {

@@ -1,6 +1,7 @@
 #include "stop_signals.h"
 
 #include "safe_save.h"
+#include "save_restore.h"
 
 #include <QThread>
 
@@ -47,6 +48,12 @@ void on_stop_signal(int signal) {
     }
     if (lastWordsLength > 0) {
         [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastWords, lastWordsLength);
+    }
+    if (const char *backup = restore_backup_in_progress()) {
+        static const char kStopped[] = "pantograb-cli: stopped while writing the save RAM; its backup is ";
+        const char *const parts[] = {kStopped, backup, "\n"};
+        for (const char *part : parts)
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, part, std::strlen(part));
     }
 #endif
     remove_unfinished_save();

@@ -393,6 +393,48 @@ private slots:
         QCOMPARE(read_all(file), save);
         QVERIFY2(run.lines.contains(crc_line(save)), qPrintable(run.lines.join('\n')));
     }
+
+    // A battery swap: the save backed up, the RAM blank as a new battery leaves it, the backup
+    // written back; the emulator's save file, written when it unmounts, is the save again.
+    void batterySwap() {
+        QTemporaryDir saves;
+        const QString cart = saves.filePath("cart.gb");
+        QVERIFY(!make_image(cart, {"--console", "gb", "--size", "1M", "--gb-type", "0x1B"}).isEmpty());
+        QByteArray original(32 * 1024, '\0');
+        for (int i = 0; i < original.size(); ++i)
+            original[i] = char(i * 7 + i / 256 * 13 + 1);
+        const QString ram = saves.filePath("ram.sav");
+        QVERIFY(write_all(ram, original));
+        const QStringList mount{"--console", "gb", "--rom", cart, "--save", ram, "--save-writable"};
+        const QStringList settings{"gb", "--ram-size", "32768", "--type", "4"};
+        const QString backup = saves.filePath("backup.sav");
+        {
+            EmulatedDrive drive;
+            QVERIFY(drive.mount(mount).isEmpty());
+            const CliRun read = run_cli(QStringList{"--device", drive.root(), "read-save"} + settings +
+                                        QStringList{"--output", backup});
+            QVERIFY2(read.exitCode == 0, qPrintable(read.lines.join('\n')));
+        }
+        QCOMPARE(read_all(backup), original);
+        QVERIFY(write_all(ram, QByteArray(original.size(), char(0xFF))));
+        {
+            EmulatedDrive drive;
+            QVERIFY(drive.mount(mount).isEmpty());
+            const CliRun write = run_cli(QStringList{"--device", drive.root(), "write-save"} + settings +
+                                         QStringList{"--input", backup});
+            QVERIFY2(write.exitCode == 0, qPrintable(write.lines.join('\n')));
+            QCOMPARE(write.lines.mid(write.lines.size() - 2), QStringList({">Success!", kSeparatorLine}));
+            QVERIFY(!write.lines
+                         .filter(QRegularExpression("^Wrote \\d+ bytes to the save RAM; both read-backs "
+                                                    "equal the file\\.$"))
+                         .isEmpty());
+        }
+        QCOMPARE(read_all(ram), original);
+        // The blank RAM's own backup went beside the input.
+        const QStringList blank = QDir(saves.path()).entryList({"backup.backup-*.sav"});
+        QCOMPARE(blank.size(), 1);
+        QCOMPARE(read_all(saves.filePath(blank.first())), QByteArray(original.size(), char(0xFF)));
+    }
 };
 
 QTEST_GUILESS_MAIN(DevsimCliTest)

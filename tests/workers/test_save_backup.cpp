@@ -7,17 +7,14 @@
 #include "gb/gb_save.h"
 #include "option_tables.h"
 #include "save_backup.h"
+#include "save_cartridges.h"
 #include "sfc/sfc_save.h"
 #include "sms/sms_save.h"
 #include "worker_harness.h"
 
-#include "devsim/mkrom/builder.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
 
 using namespace pantograb;
 
@@ -25,46 +22,10 @@ namespace {
 
 constexpr int K = 1024;
 
-// Every byte names its place: neighbours differ, and so does the same offset in another bank.
-std::vector<std::uint8_t> pattern(std::size_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = std::uint8_t(i * 7 + (i >> 8) * 13 + (i >> 13) * 0x35 + 1);
-    return bytes;
-}
-
-struct Cart {
-    devsim::Console console;
-    const char *board;
-    std::uint64_t romSize;
-    int gbType = -1;                                          // the header's cartridge type byte (GB)
-    devsim::mkrom::SfcMap map = devsim::mkrom::SfcMap::LoRom; // SFC
-};
-
-std::vector<std::uint8_t> image_of(const Cart &cart) {
-    devsim::mkrom::ImageSpec wanted;
-    wanted.console = cart.console;
-    wanted.size = cart.romSize;
-    if (cart.gbType >= 0)
-        wanted.gbType = std::uint8_t(cart.gbType);
-    wanted.sfcMap = cart.map;
-    return devsim::mkrom::buildImage(wanted);
-}
-
-// The run_save_backup calls of a test, without a worker thread.
-struct Recorder {
-    QStringList lines;
-    std::atomic<int> cancel{0};
-
-    WorkerIo io() {
-        WorkerIo io;
-        io.context = "saveRamThread";
-        io.log = [this](const QString &text) { lines << text; };
-        io.progress = [](int, int) {};
-        io.cancel = &cancel;
-        return io;
-    }
-};
+using test::Cart;
+using test::image_of;
+using test::pattern;
+using test::Recorder;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "info.h"
 #include "md_cartridge.h"
 #include "md_checksum.h"
+#include "md_save.h"
 #include "md_titles.h"
 #include "option_tables.h"
 
@@ -42,7 +43,10 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
         say_not_identified(io);
         return;
     }
-    const std::optional<bool> confirmed = md::bus_confirms(link, block, claimed);
+    const md::SaveRamField ram = md::save_ram_field(block);
+    const std::optional<bool> confirmed =
+        ram.present ? md::bus_confirms(link, block, claimed, ram.start & ~1u, ram.end)
+                    : md::bus_confirms(link, block, claimed);
     if (!confirmed)
         return;
     std::uint32_t size = claimed;

@@ -55,7 +55,7 @@ FileRun::PassEnd FileRun::readPass(CartridgeLink &link, const UnitPass &pass, QS
         if (pass.arrived)
             pass.arrived(offset, length);
         io.progress(static_cast<int>(pass.progress(offset, length)), pass.progressMax);
-        if (io.cancelRequested())
+        if (pass.stoppable && io.cancelRequested())
             return PassEnd::Canceled;
     }
     return PassEnd::Done;

@@ -20,7 +20,7 @@ namespace pantograb {
 
 // One pass over cartridge bytes [0, end): each unit read with `routine` into
 // destination(offset), handed to `arrived` (may be empty), then progress(offset, length) (the
-// bar's value after it, out of `progressMax`) and the cancel check.
+// bar's value after it, out of `progressMax`) and, when `stoppable`, the cancel check.
 struct UnitPass {
     std::uint32_t unit = 0;
     std::uint32_t end = 0;
@@ -29,6 +29,7 @@ struct UnitPass {
     std::function<void(std::uint32_t offset, std::uint32_t length)> arrived;
     std::function<std::uint32_t(std::uint32_t offset, std::uint32_t length)> progress;
     int progressMax = 1;
+    bool stoppable = true;
 };
 
 struct FileRun {

@@ -51,6 +51,8 @@ signals:
     void set_progress(int ile, int max);
     // Dump workers: the bar that follows is the whole cartridge read again, pass `pass` (2).
     void read_pass(int pass);
+    // Save-restore workers: the run entered a stage (a WriteStage).
+    void write_stage(int stage);
     // Dump and Save-RAM workers, once the run ended: everything it learned, then its outcome
     // as `error` gives it (1 saved, 0 not).
     void ended(pantograb::DumpResult result);
