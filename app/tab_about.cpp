@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <zlib.h>
@@ -23,10 +24,19 @@ QLabel *link_label(const QString &html, QWidget *parent) {
 
 TabAbout::TabAbout(QWidget *parent)
     : QWidget(parent) {
-    mainLayout = new QVBoxLayout(this);
     setWindowTitle(tr("About"));
+    // The window's smallest size is the one the Dump tab needs; where the texts want more, they
+    // wrap and the tab scrolls.
+    auto *tabLayout = new QVBoxLayout(this);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    tabLayout->addWidget(scrollArea);
+    auto *page = new QWidget;
+    mainLayout = new QVBoxLayout(page);
 
-    groupBox = new QGroupBox(tr("Drevik Cartridge Driver/Dumper"), this);
+    groupBox = new QGroupBox(tr("Drevik Cartridge Driver/Dumper"), page);
     innerLayout = new QVBoxLayout(groupBox);
 
     // The versions are the ones this program was built with.
@@ -36,6 +46,7 @@ TabAbout::TabAbout(QWidget *parent)
                                    tr("\n  application framework, used under the GNU LGPL version 3"),
                                groupBox);
     credits->setTextFormat(Qt::PlainText);
+    credits->setWordWrap(true);
     innerLayout->addWidget(credits);
 
     productLabel = new QLabel(tr("Drevik Cartridge Dumper"), groupBox);
@@ -60,7 +71,7 @@ TabAbout::TabAbout(QWidget *parent)
     innerLayout->addStretch();
     mainLayout->addWidget(groupBox);
 
-    auto *listsBox = new QGroupBox(tr("Known-dump lists"), this);
+    auto *listsBox = new QGroupBox(tr("Known-dump lists"), page);
     auto *listsLayout = new QVBoxLayout(listsBox);
     const QString folder = pantograb::known_lists_folder();
     listsLabel = new QLabel(
@@ -76,4 +87,5 @@ TabAbout::TabAbout(QWidget *parent)
     connect(openListsButton, &QPushButton::clicked, this,
             [this, folder] { openUrl(QUrl::fromLocalFile(folder)); });
     mainLayout->addWidget(listsBox);
+    scrollArea->setWidget(page);
 }

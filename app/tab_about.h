@@ -10,6 +10,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 class TabAbout : public QWidget {
@@ -17,7 +18,9 @@ class TabAbout : public QWidget {
 public:
     explicit TabAbout(QWidget *parent = nullptr);
 
-    QVBoxLayout *mainLayout = nullptr;
+    // Holds the page with the texts below, which scrolls where the tab is too small for it.
+    QScrollArea *scrollArea = nullptr;
+    QVBoxLayout *mainLayout = nullptr; // the page's
     QGroupBox *groupBox = nullptr;
     QLabel *productLabel = nullptr;
     QLabel *versionLabel = nullptr; // this program's version

@@ -20,17 +20,25 @@ const std::vector<OptionRow> &option_rows() {
          "dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
          "a value of the console's cartridge-type list (default: its first row);\n"
          "the md and sms dumps do not use it\n"
-         "read-save: gb the MBC type, sfc the map mode, md the RAM type (0 SRAM,\n"
-         "1 EEP); as for dump, a value of that list (default: its first row)"},
+         "read-save, write-save: gb the MBC type, sfc the map mode, md the RAM type\n"
+         "(0 SRAM, 1 EEP); as for dump, a value of that list (default: its first row)"},
         {Option::RamSize, "ram-size", "BYTES", "a value",
-         "read-save: the save-RAM size in bytes, a value of the console's RAM-size\n"
-         "list (default: its first row; gb MBC2 and sms need none)"},
+         "read-save, write-save: the save-RAM size in bytes, a value of the console's\n"
+         "RAM-size list (default: its first row; gb MBC2 and sms need none)"},
         {Option::Output, "output", "FILE", "a value",
          "dump, read-save: the image or save file; an existing file is replaced only\n"
          "by a complete one\n"
          "dump: an existing folder takes the image, named after the known dump\n"
          "when verified, else CONSOLE-CRC32 (gba-1a2b3c4d.gba); an existing file\n"
          "of that name is kept and the new one named \" (2)\", \" (3)\", ..."},
+        {Option::Input, "input", "FILE", "a value",
+         "write-save: the save file written into the cartridge's save RAM: the RAM's\n"
+         "size (gb MBC2: 512 bytes; sms: 8, 16 or 32 KiB), or for gb MBC3 that size\n"
+         "and the 48-byte clock footer emulators add (the clock itself is not written)"},
+        {Option::Backup, "backup", "FILE", "a value",
+         "write-save: where the backup of the save RAM is saved before the write; a\n"
+         "new file, never one that exists (default: beside the input, as\n"
+         "STEM.backup-YYYYMMDDTHHMMSSZ.sav, in UTC)"},
         {Option::RequireVerified, "require-verified", nullptr, nullptr,
          "dump: exit with 1 when the saved image is not verified (the file is kept)"},
         {Option::Confirm, "confirm", "WHEN", "a value",
@@ -62,6 +70,11 @@ const std::vector<VerbRow> &verb_rows() {
          Operands::Console,
          {O::Device, O::RamSize, O::Type, O::Output},
          {O::Output}},
+        {Action::WriteSave,
+         "write-save",
+         Operands::Console,
+         {O::Device, O::RamSize, O::Type, O::Input, O::Backup},
+         {O::Input}},
         {Action::Verify, "verify", Operands::ConsoleAndFile, {O::Report, O::Dat}, {}},
         {Action::Lists, "lists", Operands::None, {O::Dat}, {}},
     };
@@ -105,18 +118,19 @@ QString dashed(const OptionRow &row) {
     return dashed(QLatin1String(row.name));
 }
 
-// "a, b and c"
-QString listed(const QStringList &items) {
+// "a, b and c" (or "a, b or c")
+QString listed(const QStringList &items, const char *conjunction = "and") {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QLatin1Char(' ') +
+           QLatin1String(conjunction) + QLatin1Char(' ') + items.last();
 }
 
 QString verb_names() {
     QStringList names;
     for (const VerbRow &verb : verb_rows())
         names << QLatin1String(verb.name);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+    return listed(names, "or");
 }
 
 // Why `verb` refuses an option that another verb takes.
@@ -314,8 +328,9 @@ bool read_request(const VerbRow &verb, const Given &given, Arguments &out, QStri
     DumpRequest &request = out.request;
     const ConsoleEntry &console = *out.console;
     request.console = console.code;
-    request.output = given.value(Option::Output);
-    if (verb.action == Action::ReadSave) {
+    request.output = given.value(verb.action == Action::WriteSave ? Option::Backup : Option::Output);
+    request.input = given.value(Option::Input);
+    if (verb.action == Action::ReadSave || verb.action == Action::WriteSave) {
         // The Mega Drive's save depends on its RAM type, not on its cartridge type.
         const bool md = console.code == kCodeMd;
         int type = 0;
@@ -363,7 +378,7 @@ bool read_options(const VerbRow &verb, const Given &given, Arguments &out, QStri
         return false;
     }
     out.writeReport = given.has(Option::Report);
-    if (verb.action != Action::Dump && verb.action != Action::ReadSave)
+    if (verb.action != Action::Dump && verb.action != Action::ReadSave && verb.action != Action::WriteSave)
         return true;
     return read_request(verb, given, out, error);
 }
@@ -498,6 +513,9 @@ const char *const kAbout =
     "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
     "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 MiB);\n"
     "it reads the RAM twice and writes the file only when both reads agree.\n"
+    "write-save puts a save file back into the same save RAM: it first saves a backup of the RAM\n"
+    "(read twice), proves that the RAM takes a write, writes the bytes that differ, and reads the\n"
+    "RAM back twice; a read-back that differs from the file, or a cancel, puts the backup back.\n"
     "dump and verify also look the image up in the known-dump lists (XML DAT files) of the folder\n"
     "that lists prints, and in each --dat FILE; lists prints the lists that load, and the folder.\n";
 
@@ -517,20 +535,26 @@ const char *const kOutput =
     "  whatever the language of the program. One that cannot be written is a \"Warning: \" line; the\n"
     "  image stays saved.\n"
     "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
+    "  write-save names its backup and the backup's CRC, then how many bytes it wrote; when it\n"
+    "  fails after the probe, whether the save RAM holds its backup again or neither (naming the\n"
+    "  backup). A second SIGINT or SIGTERM during the write names the backup on stderr.\n"
     "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
     "  settings panel would hold after the run.\n"
     "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"
     "\n"
     "Exit status:\n"
     "  0  find and info found the device; dump saved the image; read-save saved the save;\n"
+    "     write-save wrote the save and both read-backs equal the file;\n"
     "     verify: the image is verified and its header checksums agree\n"
     "  1  find and info found no device; dump or read-save failed (no file written, an existing\n"
-    "     file kept; read-save also when the two reads differ or the reader cannot reach the save),\n"
+    "     file kept; read-save also when the two reads differ or the reader cannot reach the save);\n"
+    "     write-save failed (the save RAM untouched, or its backup put back, as it says),\n"
     "     or, with --require-verified, saved an image that is not verified; verify: the image\n"
     "     is not verified or a header checksum does not agree\n"
     "  2  usage error, an option the command does not take among them; verify: the file cannot\n"
     "     be read\n"
-    "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept)\n";
+    "  130, 143  SIGINT or SIGTERM cancelled the run (no file written, an existing file kept;\n"
+    "     write-save: the backup put back)\n";
 
 // Each console's values of --rom-size, --type and --ram-size.
 QString value_lists() {

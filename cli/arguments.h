@@ -12,9 +12,22 @@
 
 namespace pantograb::cli {
 
-enum class Action { Help, Version, Find, Info, Dump, ReadSave, Verify, Lists };
+enum class Action { Help, Version, Find, Info, Dump, ReadSave, WriteSave, Verify, Lists };
 
-enum class Option { Device, RomSize, RamSize, Type, Output, RequireVerified, Confirm, NoReport, Report, Dat };
+enum class Option {
+    Device,
+    RomSize,
+    RamSize,
+    Type,
+    Output,
+    Input,
+    Backup,
+    RequireVerified,
+    Confirm,
+    NoReport,
+    Report,
+    Dat
+};
 
 struct OptionRow {
     Option option;
@@ -45,8 +58,9 @@ struct Arguments {
     QString device;
     bool deviceGiven = false;
     const ConsoleEntry *console = nullptr;
-    // dump and read-save: what the worker is asked to do (console, sizes, type, output, when
-    // to read twice, whether a report is saved).
+    // dump, read-save and write-save: what the worker is asked to do (console, sizes, type,
+    // output, when to read twice, whether a report is saved; write-save: the input, and the
+    // backup as the output).
     DumpRequest request;
     // dump: exit with 1 when the saved image is not verified.
     bool requireVerified = false;

@@ -56,7 +56,7 @@ int run_find() {
     return 0;
 }
 
-// info, dump and read-save, in a child process: a read the reader never answers must not keep
+// info, dump, read-save and write-save, in a child process: a read the reader never answers must not keep
 // the program.
 int run_on_reader(const Arguments &request) {
     return run_apart([&request] {
@@ -65,6 +65,8 @@ int run_on_reader(const Arguments &request) {
             return session.runInfo(*request.console);
         if (request.action == Action::ReadSave)
             return session.runSave(request.request);
+        if (request.action == Action::WriteSave)
+            return session.runRestore(request.request);
         return session.runDump(request.request, request.requireVerified);
     });
 }

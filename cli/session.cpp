@@ -4,9 +4,11 @@
 #include "device_link.h"
 #include "log_text.h"
 #include "stop_signals.h"
+#include "write_stages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,7 +28,7 @@ int Session::runInfo(const ConsoleEntry &console) {
     model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeInfo();
     worker->tabGui = this;
-    run(*worker);
+    run(*worker, QStringLiteral("Stopped at once."));
     // The run's last examination of the drive tells whether it found the reader.
     const bool deviceFound = !remembered_device().empty();
     printLine(QStringLiteral("Settings: type=%1 rom-size=%2 ram-type=%3 ram-size=%4")
@@ -47,10 +49,22 @@ int Session::runSave(const DumpRequest &request) {
     return runToFile(*console_workers(request.console)->makeSave(), request, false);
 }
 
+int Session::runRestore(const DumpRequest &request) {
+    return runToFile(*console_workers(request.console)->makeRestore(), request, false);
+}
+
 int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified) {
     model_.setConsole(request.console);
     worker.request = request;
-    run(worker);
+    // A run stopped once its image is saved has printed no verdict: not one that it verified.
+    StopSignals::setStatusWhenSaved(requireVerified ? 1 : 0);
+    // What a second signal leaves: it comes while the cancelled run has not ended, and a
+    // cancelled save never gives the image its name.
+    const QString output = request.output;
+    run(worker,
+        QFileInfo(output).isFile()
+            ? QStringLiteral("Stopped at once: no file was written; %1 is as it was.").arg(shown_line(output))
+            : QStringLiteral("Stopped at once: no file was written."));
     meterTimer_.stop();
     clearProgress();
     if (!result_) {
@@ -65,28 +79,40 @@ int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requ
 
 // The worker's signals cross to this thread as queued calls, in emission order; its progress
 // through the gate, which keeps that order.
-void Session::run(WorkerBase &worker) {
-    const StopSignals stop;
+void Session::run(WorkerBase &worker, const QString &lastWords) {
+    const StopSignals stop(lastWords.toUtf8());
     connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::read_pass, this, &Session::onReadPass, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::write_stage, this, &Session::onWriteStage, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::ended, this, &Session::onEnded, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     // Asked again at every tick until the run ends: a run clears its flag when it starts.
     QTimer watch;
-    connect(&watch, &QTimer::timeout, &worker, [this, &worker] {
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.setInterval(kCancelPatienceMs);
+    connect(&watch, &QTimer::timeout, &worker, [this, &worker, &patience] {
         if (StopSignals::received() == 0)
             return;
-        stopSignal_ = StopSignals::received();
         worker.canceled();
+        if (stopSignal_ != 0)
+            return;
+        stopSignal_ = StopSignals::received();
         // The run is ending: its bar would stand above the lines that say how.
         meterTimer_.stop();
         clearProgress();
+        patience.start();
+    });
+    // A run that has not stopped by now waits in a read the reader leaves unanswered.
+    connect(&patience, &QTimer::timeout, &worker, [this, &worker] {
+        if (worker.isRunning())
+            printLine(QStringLiteral("Waiting for the reader to answer... press Ctrl-C again to leave now"));
     });
     watch.start(50);
-    worker.start();
+    StopSignals::start(worker);
     loop.exec();
     worker.wait();
     QCoreApplication::sendPostedEvents();
@@ -120,6 +146,11 @@ void Session::onProgress(int ile, int max) {
 void Session::onReadPass(int pass) {
     // The whole cartridge is read at most twice.
     passLabel_ = QStringLiteral("read %1/%1 ").arg(pass);
+}
+
+void Session::onWriteStage(int stage) {
+    const char *name = write_stage_name(stage);
+    passLabel_ = name ? QLatin1String(name) + QLatin1Char(' ') : QString();
 }
 
 void Session::drawProgress() {

@@ -34,19 +34,23 @@ public:
     // signal number when SIGINT or SIGTERM stopped the run, else 1.
     int runInfo(const ConsoleEntry &console);
     int runDump(const DumpRequest &request, bool requireVerified = false);
-    // read-save: the same statuses as a dump without --require-verified.
+    // read-save and write-save: the same statuses as a dump without --require-verified.
     int runSave(const DumpRequest &request);
+    int runRestore(const DumpRequest &request);
 
 public slots:
     void onLog(const QString &text);
     void onProgress(int ile, int max);
     // The bar that follows is read pass `pass` of the cartridge.
     void onReadPass(int pass);
+    // A save restore entered a stage (WriteStage).
+    void onWriteStage(int stage);
     // The run ended: what it learned, and the outcome line.
     void onEnded(const pantograb::DumpResult &result);
 
 private:
-    void run(WorkerBase &worker);
+    // `lastWords`: what a second stop signal, which ends the program at once, prints.
+    void run(WorkerBase &worker, const QString &lastWords);
     // Runs a Dump or Save-RAM worker on `request` and returns its exit status.
     int runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified);
     void printLine(const QString &line);
@@ -57,7 +61,7 @@ private:
     ProgressGate progressGate_;
     bool showProgress_;
     int progressWidth_ = 0;
-    QString passLabel_; // "read 2/2" while the second read runs
+    QString passLabel_; // "read 2/2" while the second read runs, a save restore's stage
     ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;

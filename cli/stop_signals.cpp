@@ -1,10 +1,15 @@
 #include "stop_signals.h"
 
 #include "safe_save.h"
+#include "save_restore.h"
+
+#include <QThread>
 
 #include <csignal>
+#include <cstring>
 
 #ifndef _WIN32
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
@@ -14,6 +19,16 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t progressShown = 0;
+volatile std::sig_atomic_t statusWhenSaved = 0;
+// Written only while no handler is installed.
+char lastWords[4096];
+std::size_t lastWordsLength = 0;
+
+#ifndef _WIN32
+void write_out(int fd, const char *text) {
+    [[maybe_unused]] const ssize_t written = ::write(fd, text, std::strlen(text));
+}
+#endif
 
 // Only async-signal-safe calls here.
 void on_stop_signal(int signal) {
@@ -21,21 +36,38 @@ void on_stop_signal(int signal) {
         stopSignal = signal;
         return;
     }
-    remove_unfinished_save();
 #ifndef _WIN32
-    if (progressShown) {
-        static const char kClearLine[] = "\r\033[K";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kClearLine, sizeof kClearLine - 1);
+    if (progressShown)
+        write_out(STDERR_FILENO, "\r\033[K");
+    // Past the point of the save, the run ended saved, whatever comes after.
+    if (const char *saved = saved_file_name()) {
+        write_out(STDOUT_FILENO, "Stopped after the save: ");
+        write_out(STDOUT_FILENO, saved);
+        write_out(STDOUT_FILENO, " is saved.\n");
+        _exit(statusWhenSaved);
+    }
+    if (lastWordsLength > 0) {
+        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastWords, lastWordsLength);
+    }
+    if (const char *backup = restore_backup_in_progress()) {
+        static const char kStopped[] = "pantograb-cli: stopped while writing the save RAM; its backup is ";
+        const char *const parts[] = {kStopped, backup, "\n"};
+        for (const char *part : parts)
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, part, std::strlen(part));
     }
 #endif
+    remove_unfinished_save();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
 } // namespace
 
-StopSignals::StopSignals() {
+StopSignals::StopSignals(const QByteArray &words) {
     stopSignal = 0;
+    const QByteArray line = words.left(static_cast<int>(sizeof lastWords) - 1) + '\n';
+    std::memcpy(lastWords, line.constData(), static_cast<std::size_t>(line.size()));
+    lastWordsLength = words.isEmpty() ? 0 : static_cast<std::size_t>(line.size());
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
 }
@@ -51,6 +83,24 @@ int StopSignals::received() {
 
 void StopSignals::setProgressShown(bool shown) {
     progressShown = shown ? 1 : 0;
+}
+
+void StopSignals::setStatusWhenSaved(int status) {
+    statusWhenSaved = status;
+}
+
+void StopSignals::start(QThread &worker) {
+#ifndef _WIN32
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &before);
+    worker.start();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+#else
+    worker.start();
+#endif
 }
 
 } // namespace pantograb::cli

@@ -8,14 +8,17 @@
 #include "log_text.h"
 #include "progress_gate.h"
 #include "safe_save.h"
+#include "save_restore.h"
 #include "settings.h"
 #include "verdict_line.h"
+#include "write_stages.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,6 +31,14 @@ TabGui::TabGui(QWidget *parent)
     askSaveFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
                          const QString &filter) {
         return QFileDialog::getSaveFileName(dialogParent, caption, dir, filter);
+    };
+    askOpenFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
+                         const QString &filter) {
+        return QFileDialog::getOpenFileName(dialogParent, caption, dir, filter);
+    };
+    askConfirmation = [](QWidget *dialogParent, const QString &title, const QString &text) {
+        return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
 
     settings = new Settings(this);
@@ -88,7 +99,7 @@ TabGui::TabGui(QWidget *parent)
 // answer, which the bar and the log then say.
 void TabGui::watchCancel() {
     cancelWait_.setSingleShot(true);
-    cancelWait_.setInterval(1000);
+    cancelWait_.setInterval(pantograb::kCancelPatienceMs);
     connect(cancelButton, &QPushButton::clicked, &cancelWait_, qOverload<>(&QTimer::start));
     connect(&cancelWait_, &QTimer::timeout, this, [this] {
         if (!cancelButton->isEnabled())
@@ -100,12 +111,12 @@ void TabGui::watchCancel() {
     });
 }
 
-// One Info, Dump and Save-RAM worker per console, kept for the life of the tab.
+// One Info, Dump, Save-RAM and Write-SRAM worker per console, kept for the life of the tab.
 void TabGui::createWorkers() {
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump()),
-                           connected(workers->makeSave())});
+                           connected(workers->makeSave()), connected(workers->makeRestore())});
         connect(routes_.back().info.get(), &QThread::finished, this, [this] {
             --infoRuns_;
             updateCancel();
@@ -118,13 +129,15 @@ TabGui::~TabGui() {
         r.info->canceled();
         r.dump->canceled();
         r.save->canceled();
+        r.restore->canceled();
     }
     // Long enough for a save under way to end (a cancel stops it before the image takes a
     // name); a read that never returns is a reader that does not answer.
     QDeadlineTimer deadline(10000);
     bool hung = false;
     for (const Route &r : routes_)
-        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || !r.save->wait(deadline) || hung;
+        hung = !r.info->wait(deadline) || !r.dump->wait(deadline) || !r.save->wait(deadline) ||
+               !r.restore->wait(deadline) || hung;
     if (!hung)
         return;
     // Closing the window hid it already; a tab destroyed otherwise hides it here.
@@ -144,6 +157,11 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     // The bar that follows is the cartridge read again.
     connect(worker.get(), &pantograb::WorkerBase::read_pass, this,
             [this] { passLabel_ = tr("Second read"); });
+    // A save restore names its stage on the bar.
+    connect(worker.get(), &pantograb::WorkerBase::write_stage, this, [this](int stage) {
+        if (const char *name = pantograb::write_stage_name(stage))
+            passLabel_ = QCoreApplication::translate(pantograb::kWriteStageContext, name);
+    });
     // Lines carry device and cartridge text: shown escaped, each stays one line.
     connect(worker.get(), &pantograb::WorkerBase::log, this,
             [this](const QString &text) { info(pantograb::shown_line(text)); });
@@ -172,6 +190,11 @@ pantograb::WorkerBase *TabGui::dumpWorker(int code) const {
 pantograb::WorkerBase *TabGui::saveWorker(int code) const {
     const Route *r = route(code);
     return r ? r->save.get() : nullptr;
+}
+
+pantograb::WorkerBase *TabGui::restoreWorker(int code) const {
+    const Route *r = route(code);
+    return r ? r->restore.get() : nullptr;
 }
 
 pantograb::SettingsModel *TabGui::settingsModel() {
@@ -295,4 +318,45 @@ void TabGui::push_read_ram() {
 
 void TabGui::push_write_flash() {}
 
-void TabGui::push_write_ram() {}
+QString TabGui::writeQuestion(const Route &r, const pantograb::DumpRequest &request) const {
+    const QString title = settings->model()->cartridgeTitle();
+    const QString cartridge =
+        QString::fromUtf8(r.console->name) +
+        (title.isEmpty() ? QString() : QStringLiteral(" · ") + pantograb::shown_line(title));
+    return tr("Write this save file into the save RAM of the cartridge?\n\nCartridge: %1\nFile: %2 (%3 "
+              "bytes)\n"
+              "Backup of the save RAM first, to: %4\n\nA write that does not read back as the file puts the "
+              "backup back.")
+        .arg(cartridge, QDir::toNativeSeparators(request.input))
+        .arg(QFileInfo(request.input).size())
+        .arg(QDir::toNativeSeparators(request.output));
+}
+
+// The save RAM is backed up before anything is written (pantograb::run_save_restore).
+void TabGui::push_write_ram() {
+    const Route *r = route(consoleCode);
+    if (!r || r->restore->isRunning())
+        return;
+    const QString path =
+        askOpenFileName(this, tr("Write SRAM from..."), lastSaveFolder_, tr("Save RAM (*.sav *.srm)"));
+    if (path.isEmpty())
+        return;
+    lastSaveFolder_ = QFileInfo(path).absolutePath();
+    const pantograb::SettingsModel *model = settings->model();
+    pantograb::DumpRequest request;
+    request.console = r->console->code;
+    request.romSize = model->romSizeValue();
+    request.type = r->console->takesType ? model->mmcTypeValue() : 0;
+    request.ramType = model->ramTypeValue();
+    request.ramSize = model->ramSizeValue();
+    request.input = path;
+    // Where the backup goes; should a file have that name by then, the backup takes " (2)".
+    request.output = pantograb::backup_name(path, QDateTime::currentDateTimeUtc());
+    if (!askConfirmation(this, tr("Write SRAM"), writeQuestion(*r, request)))
+        return;
+    r->restore->request = request;
+    setButtonsEnabled(false);
+    verdictLine->clearVerdict();
+    r->restore->start(QThread::NormalPriority);
+    info(tr("Writing the save file to the save RAM:") + QStringLiteral("\n") + pantograb::shown_line(path));
+}

@@ -31,6 +31,7 @@ namespace pantograb {
 class ProgressGate;
 class WorkerBase;
 struct ConsoleEntry;
+struct DumpRequest;
 struct DumpResult;
 } // namespace pantograb
 
@@ -52,6 +53,10 @@ public:
     // The save-file dialog (parent, caption, start directory, filter); returns the path,
     // empty when cancelled. Tests replace it.
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> askSaveFileName;
+    // The open-file dialog, the same way; and a question that the user answers yes (true) or no
+    // (parent, title, text). Tests replace them.
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> askOpenFileName;
+    std::function<bool(QWidget *, const QString &, const QString &)> askConfirmation;
 
     Settings *settings = nullptr;
     QVBoxLayout *buttonColumn = nullptr;
@@ -75,6 +80,7 @@ public:
     pantograb::WorkerBase *infoWorker(int code) const;
     pantograb::WorkerBase *dumpWorker(int code) const;
     pantograb::WorkerBase *saveWorker(int code) const;
+    pantograb::WorkerBase *restoreWorker(int code) const;
 
 public slots:
     void setProgress(int ile, int max);
@@ -95,6 +101,7 @@ private:
         std::unique_ptr<pantograb::WorkerBase> info;
         std::unique_ptr<pantograb::WorkerBase> dump;
         std::unique_ptr<pantograb::WorkerBase> save;
+        std::unique_ptr<pantograb::WorkerBase> restore;
     };
 
     void watchCancel();
@@ -108,6 +115,8 @@ private:
     // The file name the save dialogs propose: the last Info run's title, made fit for a file
     // name, with `extension`, in the folder of the last save; the folder alone without a title.
     QString proposedName(const QString &extension) const;
+    // What Write SRAM asks before it writes `request.input` to the cartridge.
+    QString writeQuestion(const Route &r, const pantograb::DumpRequest &request) const;
 
     std::vector<Route> routes_;
     QString lastSaveFolder_ = QStringLiteral(".");

@@ -243,4 +243,14 @@ done
 printf 'verify, median of 21: with a one-entry list %.1f ms, with the 5 MB list %.1f ms\n' \
   "$(printf '%s\n' "${verify_small[@]}" | median | awk '{ print $1 * 1000 }')" \
   "$(printf '%s\n' "${verify_large[@]}" | median | awk '{ print $1 * 1000 }')"
+# A list of 6 MB that declares one entity of 1000 characters and references it throughout: read
+# as it stands it would be 2 GB of text. It is refused before anything is expanded; the line
+# of `lists` shows what it costs the program: its time and peak memory against a run without it.
+"$bin/pantograb-bench-lists" "$work/entity.dat" 6291456 --entity
+for list in none entity; do
+  dat=()
+  [ "$list" = entity ] && dat=(--dat "$work/entity.dat")
+  /usr/bin/time -f "pantograb-cli lists, $list: %e s, peak %M KiB" \
+    env XDG_DATA_HOME="$work/small" "$bin/pantograb-cli" lists "${dat[@]}" >/dev/null
+done
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -233,6 +233,30 @@
         <source>Waiting for the reader to answer...</source>
         <translation>リーダーの応答を待っています...</translation>
     </message>
+    <message>
+        <source>Write this save file into the save RAM of the cartridge?
+
+Cartridge: %1
+File: %2 (%3 bytes)
+Backup of the save RAM first, to: %4
+
+A write that does not read back as the file puts the backup back.</source>
+        <translation>このセーブファイルをカートリッジのセーブRAMに書き込みますか?
+
+カートリッジ: %1
+ファイル: %2 (%3 バイト)
+先にセーブRAMをバックアップする先: %4
+
+読み返しがファイルと一致しない書き込みは、バックアップを書き戻します。</translation>
+    </message>
+    <message>
+        <source>Write SRAM from...</source>
+        <translation>SRAMに書き込むファイル...</translation>
+    </message>
+    <message>
+        <source>Writing the save file to the save RAM:</source>
+        <translation>セーブファイルをセーブRAMに書き込み中:</translation>
+    </message>
 </context>
 <context>
     <name>TabUpdate</name>
@@ -839,6 +863,157 @@
     <message>
         <source>Warning: the report could not be written: %1</source>
         <translation>警告: レポートを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The output is a symbolic link; it is left as it is.</source>
+        <translation>出力先はシンボリックリンクのため、そのままにします。</translation>
+    </message>
+    <message>
+        <source>a file with more than one name (a hard link)</source>
+        <translation>複数の名前を持つファイル (ハードリンク) です</translation>
+    </message>
+    <message>
+        <source>every name up to number %1 is taken</source>
+        <translation>番号 %1 までの名前はすべて使われています</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a FIFO or a device)</source>
+        <translation>通常のファイルではありません (FIFO またはデバイス)</translation>
+    </message>
+    <message>
+        <source>the list declares entities of its own, which lists of known dumps never need</source>
+        <translation>リストが独自のエンティティを宣言しています。既知ダンプのリストには不要なものです</translation>
+    </message>
+    <message>
+        <source>--GBA Cartridge header--</source>
+        <translation>--GBA カートリッジヘッダー--</translation>
+    </message>
+    <message>
+        <source>Game code: </source>
+        <translation>ゲームコード: </translation>
+    </message>
+    <message>
+        <source>The two reads of the save RAM differ in 1 byte, at %1.</source>
+        <translation>セーブRAMの2回の読み込みが 1 バイトで一致しません(位置: %1)。</translation>
+    </message>
+    <message>
+        <source>Warning: 1 unit read differently before it settled: clean the contacts and dump again to be sure.</source>
+        <translation>警告: 1 個の単位で読み込みごとに値が異なり、その後確定しました。念のため端子を清掃してダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>Backup of the save RAM: %1</source>
+        <translation>セーブRAMのバックアップ: %1</translation>
+    </message>
+    <message>
+        <source>Can not read the save file: %1</source>
+        <translation>セーブファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>No save file was given.</source>
+        <translation>セーブファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>カートリッジには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The backup file exists already; a backup never replaces a file: %1</source>
+        <translation>バックアップファイルが既に存在します。バックアップは既存のファイルを置き換えません: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s clock footer was not written: the cartridge&apos;s clock keeps its own time.</source>
+        <translation>ファイルの時計フッターは書き込まれていません: カートリッジの時計は自身の時刻を保ちます。</translation>
+    </message>
+    <message>
+        <source>The read-back of the save RAM differs from the file in %1 bytes, at %2.</source>
+        <translation>セーブRAMの読み返しがファイルと %1 バイト異なります (位置 %2)。</translation>
+    </message>
+    <message>
+        <source>The reader could not disable the save RAM again: %1</source>
+        <translation>リーダーはセーブRAMを無効に戻せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The reader could not write the save RAM, and its first byte may have changed.</source>
+        <translation>リーダーはセーブRAMに書き込めず、先頭のバイトが変わった可能性があります。</translation>
+    </message>
+    <message>
+        <source>The reader could not write the save RAM: nothing was changed.</source>
+        <translation>リーダーはセーブRAMに書き込めませんでした: 何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The reader has no Mega Drive bus write: a save cannot be written to a Mega Drive cartridge.</source>
+        <translation>リーダーにはメガドライブのバス書き込みがありません: メガドライブのカートリッジにはセーブを書き込めません。</translation>
+    </message>
+    <message>
+        <source>The save RAM held the file already: nothing was written; both read-backs equal the file.</source>
+        <translation>セーブRAMは既にファイルと同じでした: 何も書き込まれず、2回の読み返しはどちらもファイルと一致します。</translation>
+    </message>
+    <message>
+        <source>The save RAM holds its backup again: %1</source>
+        <translation>セーブRAMはバックアップの内容に戻りました: %1</translation>
+    </message>
+    <message>
+        <source>The save RAM holds neither the file nor its backup; the backup is: %1</source>
+        <translation>セーブRAMの内容はファイルともバックアップとも一致しません。バックアップ: %1</translation>
+    </message>
+    <message>
+        <source>The save RAM of MSX cartridges cannot be written yet.</source>
+        <translation>MSXカートリッジのセーブRAMにはまだ書き込めません。</translation>
+    </message>
+    <message>
+        <source>The save file has %1 bytes, but this save RAM takes %2 bytes.</source>
+        <translation>セーブファイルは %1 バイトですが、このセーブRAMは %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>The save file is not a regular file: %1</source>
+        <translation>セーブファイルが通常のファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>This reader cannot write this save RAM.</source>
+        <translation>このリーダーはこのセーブRAMに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Write canceled.</source>
+        <translation>書き込みをキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Write canceled; nothing was written to the cartridge.</source>
+        <translation>書き込みをキャンセルしました。カートリッジには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Wrote %1 bytes to the save RAM; both read-backs equal the file.</source>
+        <translation>セーブRAMに %1 バイト書き込みました。2回の読み返しはどちらもファイルと一致します。</translation>
+    </message>
+</context>
+<context>
+    <name>WriteStage</name>
+    <message>
+        <source>Backup</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Write test</source>
+        <translation>書き込みテスト</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>書き込み中</translation>
+    </message>
+    <message>
+        <source>Read-back</source>
+        <translation>読み返し</translation>
+    </message>
+    <message>
+        <source>Putting the backup back</source>
+        <translation>バックアップを書き戻し中</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,13 @@ std::unique_ptr<WorkerBase> ConsoleWorkers::makeSave() const {
     return worker;
 }
 
+std::unique_ptr<WorkerBase> ConsoleWorkers::makeRestore() const {
+    auto worker = std::make_unique<writeRamThread>();
+    worker->planFor = savePlan;
+    worker->request.console = code;
+    return worker;
+}
+
 std::unique_ptr<WorkerBase> ConsoleWorkers::makeDump() const {
     std::unique_ptr<WorkerBase> worker = newDump();
     worker->verify = verify;

@@ -25,6 +25,8 @@ struct ConsoleWorkers {
     // A Save-RAM worker with the console's save plan; for a console whose save the reader
     // cannot reach, the plan refuses.
     std::unique_ptr<WorkerBase> makeSave() const;
+    // A worker that writes a save file back into the RAM with the same plan.
+    std::unique_ptr<WorkerBase> makeRestore() const;
 };
 
 // The worker classes of a console code, or nullptr.

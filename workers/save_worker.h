@@ -2,6 +2,7 @@
 #pragma once
 
 #include "save_backup.h"
+#include "save_restore.h"
 #include "worker_base.h"
 
 // Backs up the cartridge's save RAM to fileName, with the panel's RAM type and RAM size (and,
@@ -10,6 +11,17 @@ class saveRamThread : public pantograb::WorkerBase {
     Q_OBJECT
 public:
     // The console's plan for a request, from its row (console_workers.h).
+    pantograb::SavePlan (*planFor)(const pantograb::DumpRequest &request) = nullptr;
+
+private:
+    void run() override;
+};
+
+// Writes the save file `request.input` back into the cartridge's save RAM, after a backup of
+// the RAM (save_restore.h), with the same settings as a backup.
+class writeRamThread : public pantograb::WorkerBase {
+    Q_OBJECT
+public:
     pantograb::SavePlan (*planFor)(const pantograb::DumpRequest &request) = nullptr;
 
 private:

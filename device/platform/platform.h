@@ -20,8 +20,9 @@ namespace pantograb::platform {
 using FileHandle = std::intptr_t;
 constexpr FileHandle kNoFile = -1;
 
-// What stands at a device file's name. Anything but Regular is not the reader's.
-enum class FileKind { Regular, Link, Folder, Fifo, Device, Other, OtherDrive };
+// What stands at a device file's name. Anything but Regular is not the reader's; Linked is a
+// regular file with more than one name (a hard link).
+enum class FileKind { Regular, Link, Folder, Fifo, Device, Other, OtherDrive, Linked };
 
 class Platform {
 public:

@@ -64,6 +64,7 @@ struct Identity {
     dev_t dev = 0;
     ino_t ino = 0;
     mode_t mode = 0;
+    nlink_t links = 0;
 };
 
 // `path` relative to `dir` (or the open file `dir` itself when `path` is ""), following a last
@@ -75,12 +76,14 @@ Identity identify(int dir, const char *path, bool followLink = false) {
     const int flags = (path[0] == '\0' ? AT_EMPTY_PATH : 0) | (followLink ? 0 : AT_SYMLINK_NOFOLLOW);
 #if defined(STATX_TYPE) && defined(AT_STATX_DONT_SYNC)
     struct statx known {};
-    if (::statx(dir, path, flags | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &known) == 0 &&
-        (known.stx_mask & (STATX_TYPE | STATX_INO)) == (STATX_TYPE | STATX_INO)) {
+    constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_NLINK;
+    if (::statx(dir, path, flags | AT_STATX_DONT_SYNC, kWanted, &known) == 0 &&
+        (known.stx_mask & kWanted) == kWanted) {
         id.known = true;
         id.dev = makedev(known.stx_dev_major, known.stx_dev_minor);
         id.ino = static_cast<ino_t>(known.stx_ino);
         id.mode = known.stx_mode;
+        id.links = static_cast<nlink_t>(known.stx_nlink);
         return id;
     }
 #endif
@@ -90,6 +93,7 @@ Identity identify(int dir, const char *path, bool followLink = false) {
         id.dev = st.st_dev;
         id.ino = st.st_ino;
         id.mode = st.st_mode;
+        id.links = st.st_nlink;
     }
     return id;
 }
@@ -118,12 +122,15 @@ FileKind kind_after_failed_open(int folder, const char *name) {
     return id.known ? kind_of(id.mode) : FileKind::Regular;
 }
 
-// Whether the open file `fd` is a regular file on the drive of `folder`; closes it when not.
+// Whether the open file `fd` is a regular file of one name on the drive of `folder`; closes it
+// when not. A file with a second name (a hard link) is another file's too, which a command
+// write would cut to one sector.
 bool accept_opened(int folder, int fd, FileKind &found) {
     const Identity file = identify(fd, "");
     const Identity dir = identify(folder, "");
     found = !file.known                         ? FileKind::Other
             : !S_ISREG(file.mode)               ? kind_of(file.mode)
+            : file.links > 1                    ? FileKind::Linked
             : !dir.known || file.dev != dir.dev ? FileKind::OtherDrive
                                                 : FileKind::Regular;
     if (found == FileKind::Regular)
@@ -267,21 +274,25 @@ public:
         return true;
     }
 
-    // The file is truncated as it is opened: with O_NOFOLLOW only a file in the held folder
-    // itself can be reached, and a FIFO or device node is not changed by it.
+    // With O_NOFOLLOW only a file in the held folder itself can be reached; the file is
+    // truncated once it proved to be the reader's own (a regular file of one name).
     long long writeWholeFile(FileHandle folder, const std::string &name, const void *data, std::size_t length,
                              FileKind &found) override {
         found = FileKind::Regular;
         const int dir = static_cast<int>(folder);
-        const int fd =
-            ::openat(dir, name.c_str(),
-                     O_WRONLY | O_CREAT | O_TRUNC | O_SYNC | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd = ::openat(dir, name.c_str(),
+                                O_WRONLY | O_CREAT | O_SYNC | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0) {
             found = kind_after_failed_open(dir, name.c_str());
             return -1;
         }
         if (!accept_opened(dir, fd, found))
             return -1;
+        if (::ftruncate(fd, 0) != 0) {
+            lastError = errno;
+            ::close(fd);
+            return -1;
+        }
         std::size_t done = 0;
         const auto *bytes = static_cast<const unsigned char *>(data);
         while (done < length) {

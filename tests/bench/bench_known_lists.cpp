@@ -1,11 +1,16 @@
 // Writes a known-dump list (XML DAT) of about BYTES and times reading it:
 //
 //   pantograb-bench-lists FILE BYTES [IMAGE]
+//   pantograb-bench-lists FILE BYTES --entity
 //
 // The titles, sizes and checksums are made up, one rom per game as the lists of cartridge
 // consoles have them; with IMAGE the list also holds that image, so that a verify run finds
 // it. Prints the size, the entries and the milliseconds of the best of five readings, wall
 // time and processor time: on a loaded machine the wall time mostly waits for a processor.
+//
+// With --entity the list declares one entity of 1000 characters and references it until the
+// file has BYTES, a list that would make GiB of text of a few MiB: prints the time of one
+// reading and how much the peak memory grew, and fails unless the list is refused.
 #include "known_lists.h"
 
 #include <QCoreApplication>
@@ -18,7 +23,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,16 +39,48 @@ QByteArray rom_line(const QByteArray &name, const QByteArray &bytes) {
            QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + "\"/>\n\t</game>\n";
 }
 
+long peak_kib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int hostile_list(const QString &path, long long wanted) {
+    QByteArray dat = "<?xml version=\"1.0\"?>\n<!DOCTYPE datafile [\n<!ENTITY e \"" + QByteArray(1000, 'x') +
+                     "\">\n]>\n<datafile>\n\t<header>\n\t\t<name>";
+    while (dat.size() < wanted)
+        dat += "&e;";
+    dat += "</name>\n\t</header>\n</datafile>\n";
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(dat) != dat.size())
+        return 1;
+    out.close();
+    const long before = peak_kib();
+    QElapsedTimer timer;
+    timer.start();
+    QStringList warnings;
+    const pantograb::KnownLists lists = pantograb::read_known_lists({path}, warnings);
+    const qint64 ns = timer.nsecsElapsed();
+    std::printf("a list of %lld bytes with an entity referenced %lld times: %s in %.1f ms, peak memory grew "
+                "%ld KiB\n",
+                static_cast<long long>(dat.size()), static_cast<long long>(dat.count("&e;")),
+                lists.lists.empty() && warnings.size() == 1 ? "refused" : "READ", double(ns) / 1e6,
+                peak_kib() - before);
+    return lists.lists.empty() && warnings.size() == 1 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: pantograb-bench-lists FILE BYTES [IMAGE]\n");
+        std::fprintf(stderr, "usage: pantograb-bench-lists FILE BYTES [IMAGE | --entity]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const long long wanted = std::strtoll(argv[2], nullptr, 0);
+    if (argc == 4 && std::strcmp(argv[3], "--entity") == 0)
+        return hostile_list(path, wanted);
     QByteArray dat = "<?xml version=\"1.0\"?>\n<datafile>\n\t<header>\n\t\t<name>Bench List</name>\n"
                      "\t\t<version>1</version>\n\t</header>\n";
     if (argc == 4) {

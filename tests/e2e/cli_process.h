@@ -68,6 +68,13 @@ inline QByteArray read_all(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Process `pid` and its children (pantograb-cli runs a device command in a child), by number.
+inline QStringList process_and_children(qint64 pid) {
+    return QStringList{QString::number(pid)} +
+           QString::fromLatin1(read_all(QStringLiteral("/proc/%1/task/%1/children").arg(pid)))
+               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 inline bool write_all(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

@@ -142,6 +142,14 @@ private slots:
         QTest::newRow("md read-save type is the RAM type")
             << QStringList{"read-save", "md", "--type", "2", "--output", "x.srm"}
             << QStringList{"--type 2 is not a RAM type of md", "0 (SRAM), 1 (EEP)"};
+        QTest::newRow("write-save without input") << QStringList{"write-save", "gb", "--ram-size", "8192"}
+                                                  << QStringList{"write-save needs --input FILE"};
+        QTest::newRow("write-save with an output")
+            << QStringList{"write-save", "gb", "--input", "x.sav", "--output", "y.sav"}
+            << QStringList{"write-save takes no --output", "--output is for dump and read-save"};
+        QTest::newRow("read-save with a backup")
+            << QStringList{"read-save", "gb", "--output", "x.sav", "--backup", "y.sav"}
+            << QStringList{"read-save takes no --backup", "--backup is for write-save"};
         QTest::newRow("dump with a RAM size")
             << QStringList{"dump", "md", "--ram-size", "16384", "--output", "x.md"}
             << QStringList{"dump takes no --ram-size"};

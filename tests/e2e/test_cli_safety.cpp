@@ -3,12 +3,18 @@
 #include "cli_process.h"
 #include "emulated_drive.h"
 
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <csignal>
 #include <optional>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -38,6 +44,131 @@ public:
 private:
     pid_t pid_;
 };
+
+// pantograb-cli on a pseudo-terminal of its own, as a user runs it: Ctrl-C typed there reaches
+// the program as the terminal sends it, and what the terminal shows is collected.
+class Terminal {
+public:
+    explicit Terminal(const QStringList &arguments) {
+        std::vector<QByteArray> texts{QByteArray(PANTOGRAB_CLI)};
+        for (const QString &argument : arguments)
+            texts.push_back(QFile::encodeName(argument));
+        std::vector<QByteArray> environment;
+        for (const QString &variable : clean_environment().toStringList())
+            environment.push_back(variable.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &text : texts)
+            argv.push_back(text.data());
+        argv.push_back(nullptr);
+        std::vector<char *> envp;
+        for (QByteArray &variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
+        if (pid_ == 0) {
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+    ~Terminal() {
+        if (pid_ > 0 && status_ < 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0)
+            ::close(master_);
+    }
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    bool started() const { return pid_ > 0; }
+    qint64 processId() const { return pid_; }
+    const QByteArray &shown() const { return shown_; }
+
+    void type(const QByteArray &keys) {
+        QVERIFY(::write(master_, keys.constData(), size_t(keys.size())) > 0);
+    }
+
+    // Collects what the terminal shows until `wanted` is among it, the program ends or `ms`
+    // pass; whether `wanted` came.
+    bool waitFor(const QByteArray &wanted, int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!shown_.contains(wanted) && !deadline.hasExpired() && (collect(50) || !ended()))
+            ;
+        return shown_.contains(wanted);
+    }
+
+    // Collects for `ms` whatever comes.
+    void watch(int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            collect(50);
+    }
+
+    // The program's end as a shell reports it, or -1 when it has not ended within `ms`.
+    int finish(int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!ended() && !deadline.hasExpired())
+            collect(50);
+        // What the program wrote just before it ended.
+        while (collect(100))
+            ;
+        if (status_ < 0)
+            return -1;
+        return WIFSIGNALED(status_) ? 128 + WTERMSIG(status_) : WEXITSTATUS(status_);
+    }
+
+private:
+    // Reads what came within `ms`; false when nothing did.
+    bool collect(int ms) {
+        pollfd poll{master_, POLLIN, 0};
+        if (::poll(&poll, 1, ms) <= 0 || !(poll.revents & POLLIN))
+            return false;
+        char buffer[4096];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0)
+            return false;
+        shown_.append(buffer, int(n));
+        return true;
+    }
+
+    bool ended() {
+        if (status_ < 0 && ::waitpid(pid_, &status_, WNOHANG) != pid_)
+            status_ = -1;
+        return status_ >= 0;
+    }
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int status_ = -1;
+    QByteArray shown_;
+};
+
+// Whether a thread of process `pid` or of one of its children waits in a system call on
+// `folder` or a file in it: a read, a command write or an open that the reader has not answered.
+bool waits_on_file_in(qint64 pid, const QString &folder) {
+    for (const QString &process : process_and_children(pid)) {
+        const QString tasks = "/proc/" + process + "/task";
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            // "NUMBER ARG1 ...": the system call and its arguments, the first a descriptor here.
+            const QList<QByteArray> call = read_all(tasks + '/' + task + "/syscall").split(' ');
+            bool isNumber = false;
+            const int descriptor = call.value(1).toInt(&isNumber, 0); // "0x6"
+            if (call.size() < 2 || call.value(0).startsWith('-') || call.value(0).startsWith('r') ||
+                !isNumber)
+                continue;
+            // readlink alone: QFile::symLinkTarget would stat the file, and wait for the reader too.
+            const QByteArray link =
+                QFile::encodeName(QStringLiteral("/proc/%1/fd/%2").arg(process).arg(descriptor));
+            char target[4096];
+            const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+            const QString file = QFile::decodeName(QByteArray(target, qMax<int>(0, int(length))));
+            if (file == folder || file.startsWith(folder + '/'))
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -101,6 +232,45 @@ private slots:
             const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
             QVERIFY2(lines.contains(">Operation failure."), qPrintable(lines.join('\n')));
         }
+        QCOMPARE(read_all(file), precious);
+        QCOMPARE(files_in(out.path()), QStringList{"game.gba"});
+    }
+
+    // The reader stops answering in the middle of a dump started on a terminal. The first
+    // Ctrl-C takes the bar away and, since the run cannot end while its read goes unanswered,
+    // says so and how to leave; the second leaves at once and says what it left: no image, and
+    // the old file as it was.
+    void ctrlCTwiceOnATerminal() {
+        EmulatedDrive drive;
+        QVERIFY(!make_image(drive.file("cart.gba"), {"--console", "gba", "--size", "4M"}).isEmpty());
+        const QString error =
+            drive.mount({"--console", "gba", "--rom", drive.file("cart.gba"), "--latency-us", "20000"});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QTemporaryDir out;
+        const QString file = out.filePath("game.gba");
+        const QByteArray precious("the dump of last week");
+        QVERIFY(write_all(file, precious));
+
+        Terminal terminal(
+            {"--device", drive.root(), "dump", "gba", "--rom-size", "4194304", "--output", file});
+        QVERIFY(terminal.started());
+        QVERIFY2(terminal.waitFor(" 1 %", 20000), terminal.shown().constData());
+        const Stopped reader(drive.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(waits_on_file_in(terminal.processId(), drive.root()), 10000);
+        terminal.type("\x03");
+        const QByteArray waiting("Waiting for the reader to answer... press Ctrl-C again to leave now\r\n");
+        QVERIFY2(terminal.waitFor(waiting, 10000), terminal.shown().constData());
+        // Long enough for the bar to be drawn again, as it is twice a second while it stands.
+        terminal.watch(1200);
+        const QByteArray afterCtrlC = terminal.shown().mid(terminal.shown().lastIndexOf("^C"));
+        QVERIFY2(!QString::fromUtf8(afterCtrlC).contains(QRegularExpression("\\[[#-]+\\]")),
+                 afterCtrlC.constData());
+        terminal.type("\x03");
+        QCOMPARE(terminal.finish(10000), 130);
+        const QByteArray last = terminal.shown().mid(terminal.shown().indexOf(waiting) + waiting.size());
+        QCOMPARE(last,
+                 "^C" + QFile::encodeName(
+                            QString("Stopped at once: no file was written; %1 is as it was.\r\n").arg(file)));
         QCOMPARE(read_all(file), precious);
         QCOMPARE(files_in(out.path()), QStringList{"game.gba"});
     }

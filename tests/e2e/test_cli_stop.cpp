@@ -18,10 +18,7 @@ int traced_operations(const QString &trace) {
 
 // Process `pid` or its child that has a file in `folder` open, else 0.
 qint64 holding_file_in(qint64 pid, const QString &folder) {
-    QStringList pids{QString::number(pid)};
-    pids += QString::fromLatin1(read_all(QStringLiteral("/proc/%1/task/%1/children").arg(pid)))
-                .split(' ', Qt::SkipEmptyParts);
-    for (const QString &process : pids) {
+    for (const QString &process : process_and_children(pid)) {
         const QString fds = "/proc/" + process + "/fd";
         for (const QString &fd : QDir(fds).entryList(QDir::Files | QDir::System)) {
             if (QFile::symLinkTarget(fds + '/' + fd).startsWith(folder + '/'))

@@ -11,7 +11,7 @@ using namespace e2e;
 
 namespace {
 
-const QString kWarning = "Warning: 1 units read differently before they settled: clean the contacts and dump "
+const QString kWarning = "Warning: 1 unit read differently before it settled: clean the contacts and dump "
                          "again to be sure.";
 
 } // namespace

@@ -255,18 +255,23 @@ private slots:
         QCOMPARE(dump.lines.mid(dump.lines.size() - 2), (QStringList{">Success!", kSeparatorLine}));
     }
 
-    // An --output folder: the image is named after the known dump, else the console and the
-    // CRC-32; a file of that name is kept. --no-report writes no report.
+    // An --output folder: the image is named after the known dump, else (also when nothing of
+    // the known dump's title is left for a file name) the console and the CRC-32; a file of that
+    // name is kept. --no-report writes no report.
     void folderOutput_data() {
         QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("listed"); // the title a --dat list gives the image, if any
         QTest::addColumn<QString>("name");
-        QTest::newRow("known dump") << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"}
+        QTest::newRow("known dump") << QStringList{"--size", "8M", "--image-crc", "0x8CC3C550"} << QString()
                                     << "Farbe (Germany)";
-        QTest::newRow("unknown image") << QStringList{"--size", "1M"} << "gba-%1";
+        QTest::newRow("unknown image") << QStringList{"--size", "1M"} << QString() << "gba-%1";
+        QTest::newRow("known dump named ..") << QStringList{"--size", "1M"} << ".."
+                                             << "gba-%1";
     }
 
     void folderOutput() {
         QFETCH(QStringList, image);
+        QFETCH(QString, listed);
         QFETCH(QString, name);
         EmulatedDrive drive;
         const QByteArray rom = mount_gba(drive, image);
@@ -276,9 +281,22 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(write_all(folder.filePath(name + ".gba"), "kept"));
 
-        const QStringList dump{"--device", drive.root(), "dump",
-                               "gba",      "--rom-size", QString::number(rom.size()),
-                               "--output", folder.path()};
+        QStringList dump{"--device", drive.root(), "dump", "gba", "--rom-size", QString::number(rom.size()),
+                         "--output", folder.path()};
+        if (!listed.isEmpty()) {
+            const QString list = drive.file("list.dat");
+            QVERIFY(write_all(
+                list,
+                QString("<datafile>\n<header><name>L</name><version>1</version></header>\n"
+                        "<game name=\"%1\"><rom name=\"g.gba\" size=\"%2\" crc=\"%3\" "
+                        "sha1=\"%4\"/></game>\n</datafile>\n")
+                    .arg(listed)
+                    .arg(rom.size())
+                    .arg(crc, 8, 16, QChar('0'))
+                    .arg(QString::fromLatin1(QCryptographicHash::hash(rom, QCryptographicHash::Sha1).toHex()))
+                    .toUtf8()));
+            dump << "--dat" << list;
+        }
         const CliRun first = run_cli(dump);
         QCOMPARE(first.exitCode, 0);
         const QString second = folder.filePath(name + " (2).gba");
@@ -374,6 +392,48 @@ private slots:
         }
         QCOMPARE(read_all(file), save);
         QVERIFY2(run.lines.contains(crc_line(save)), qPrintable(run.lines.join('\n')));
+    }
+
+    // A battery swap: the save backed up, the RAM blank as a new battery leaves it, the backup
+    // written back; the emulator's save file, written when it unmounts, is the save again.
+    void batterySwap() {
+        QTemporaryDir saves;
+        const QString cart = saves.filePath("cart.gb");
+        QVERIFY(!make_image(cart, {"--console", "gb", "--size", "1M", "--gb-type", "0x1B"}).isEmpty());
+        QByteArray original(32 * 1024, '\0');
+        for (int i = 0; i < original.size(); ++i)
+            original[i] = char(i * 7 + i / 256 * 13 + 1);
+        const QString ram = saves.filePath("ram.sav");
+        QVERIFY(write_all(ram, original));
+        const QStringList mount{"--console", "gb", "--rom", cart, "--save", ram, "--save-writable"};
+        const QStringList settings{"gb", "--ram-size", "32768", "--type", "4"};
+        const QString backup = saves.filePath("backup.sav");
+        {
+            EmulatedDrive drive;
+            QVERIFY(drive.mount(mount).isEmpty());
+            const CliRun read = run_cli(QStringList{"--device", drive.root(), "read-save"} + settings +
+                                        QStringList{"--output", backup});
+            QVERIFY2(read.exitCode == 0, qPrintable(read.lines.join('\n')));
+        }
+        QCOMPARE(read_all(backup), original);
+        QVERIFY(write_all(ram, QByteArray(original.size(), char(0xFF))));
+        {
+            EmulatedDrive drive;
+            QVERIFY(drive.mount(mount).isEmpty());
+            const CliRun write = run_cli(QStringList{"--device", drive.root(), "write-save"} + settings +
+                                         QStringList{"--input", backup});
+            QVERIFY2(write.exitCode == 0, qPrintable(write.lines.join('\n')));
+            QCOMPARE(write.lines.mid(write.lines.size() - 2), QStringList({">Success!", kSeparatorLine}));
+            QVERIFY(!write.lines
+                         .filter(QRegularExpression("^Wrote \\d+ bytes to the save RAM; both read-backs "
+                                                    "equal the file\\.$"))
+                         .isEmpty());
+        }
+        QCOMPARE(read_all(ram), original);
+        // The blank RAM's own backup went beside the input.
+        const QStringList blank = QDir(saves.path()).entryList({"backup.backup-*.sav"});
+        QCOMPARE(blank.size(), 1);
+        QCOMPARE(read_all(saves.filePath(blank.first())), QByteArray(original.size(), char(0xFF)));
     }
 };
 

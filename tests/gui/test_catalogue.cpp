@@ -8,6 +8,7 @@
 #include "worker_io.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,7 +23,7 @@ class CatalogueTest : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString catalogue = QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm");
+        const QString catalogue = QStringLiteral(PANTOGRAB_CATALOGUE);
         QVERIFY2(translator.load(catalogue), qPrintable(catalogue));
         QCoreApplication::installTranslator(&translator);
     }
@@ -63,6 +64,19 @@ private slots:
         QCOMPARE(picked, expected.isEmpty() ? QString() : root.filePath(expected));
     }
 
+    // The window started from the build tree (bin/pantograb) on a Japanese desktop finds the
+    // catalogue the build made, the way an installed window finds the installed one.
+    void buildTreeCatalogue() {
+        const QString picked =
+            catalogue_path(QStringLiteral(PANTOGRAB_BIN_DIR),
+                           QStringLiteral(PANTOGRAB_INSTALLED_CATALOGUE_DIR), QStringList{"ja-JP", "en-US"});
+        QVERIFY2(!picked.isEmpty(), "no catalogue where the window looks from " PANTOGRAB_BIN_DIR);
+        QCOMPARE(QFileInfo(picked).canonicalFilePath(), QFileInfo(PANTOGRAB_CATALOGUE).canonicalFilePath());
+        QTranslator built;
+        QVERIFY(built.load(picked));
+        QCOMPARE(built.translate("TabAbout", "About"), QString::fromUtf8("バージョン情報"));
+    }
+
     // The toolkit's own catalogue comes with ours: the save dialog's overwrite question
     // speaks Japanese too. Without a catalogue of ours, neither is loaded.
     void toolkitCatalogueBesideOurs() {
@@ -78,8 +92,7 @@ private slots:
             QCOMPARE(asked(), QString(question));
         }
         {
-            const WindowCatalogues both(QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm"),
-                                        toolkitDir);
+            const WindowCatalogues both(QStringLiteral(PANTOGRAB_CATALOGUE), toolkitDir);
             QCOMPARE(asked(), QString::fromUtf8("%1 は既に存在します。\n置き換えますか?"));
         }
         QCOMPARE(asked(), QString(question));

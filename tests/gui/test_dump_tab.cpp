@@ -11,11 +11,13 @@
 #include "worker_base.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -380,12 +382,68 @@ private slots:
         pantograb::set_device_root("");
     }
 
+    // Write SRAM asks for the file, then asks before it writes, naming the cartridge, the file,
+    // its size and the backup's place; no answers no, and the run starts only after a yes.
+    void writeSramAsksTwice() {
+        TabGui tab;
+        tab.setConsole(pantograb::kCodeGb);
+        tab.settings->setMMCType(4);
+        tab.settings->setRamSize(3);
+        tab.settings->model()->setCartridgeTitle("POCKET/MONSTERS");
+        const QString path = output.filePath("write.sav");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(32768, 'x')) == 32768);
+        file.close();
+        QStringList opened, questions;
+        tab.askOpenFileName = [&opened, path](QWidget *, const QString &caption, const QString &,
+                                              const QString &filter) {
+            opened << caption + "|" + filter;
+            return path;
+        };
+        bool yes = false;
+        tab.askConfirmation = [&questions, &yes](QWidget *, const QString &title, const QString &text) {
+            questions << title + "|" + text;
+            return yes;
+        };
+        const int before = log_lines(tab.logView).size();
+
+        QTest::mouseClick(tab.writeSramButton, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{"Write SRAM from...|Save RAM (*.sav *.srm)"});
+        QCOMPARE(questions.size(), 1);
+        const QRegularExpression asked(
+            "^Write SRAM\\|Write this save file into the save RAM of the cartridge\\?\n\nCartridge: GB/GBC · "
+            "POCKET/MONSTERS\nFile: " +
+            QRegularExpression::escape(path) +
+            " \\(32768 bytes\\)\nBackup of the save "
+            "RAM first, to: " +
+            QRegularExpression::escape(output.path()) + "/write\\.backup-\\d{8}T\\d{6}Z\\.sav\n");
+        QVERIFY2(asked.match(questions.first()).hasMatch(), qPrintable(questions.first()));
+        QCOMPARE(log_lines(tab.logView).size(), before);
+        verify_idle(tab);
+
+        yes = true;
+        QTest::mouseClick(tab.writeSramButton, Qt::LeftButton);
+        pantograb::WorkerBase *restore = tab.restoreWorker(pantograb::kCodeGb);
+        QVERIFY(restore->wait(10000));
+        QCOMPARE(restore->request.input, path);
+        QCOMPARE(restore->request.ramSize, 32768);
+        QCOMPARE(restore->request.type, 4);
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+        const QStringList lines = log_lines(tab.logView).mid(before);
+        QCOMPARE(lines.mid(0, 3),
+                 QStringList({"Writing the save file to the save RAM:", path, "Can not open dump device."}));
+        QVERIFY(lines.contains("Nothing was written to the cartridge."));
+        QCOMPARE(lines.mid(lines.size() - kSeparatorLines.size() - 1),
+                 QStringList{">Operation failure."} + kSeparatorLines);
+        QCOMPARE(QDir(output.path()).entryList({"write.backup-*"}), QStringList());
+    }
+
     void inertButtons() {
         TabGui tab;
         QStringList asked;
         answer_dialog(tab, QString(), asked);
         const QStringList before = log_lines(tab.logView);
-        for (QPushButton *button : {tab.flashButton, tab.writeSramButton})
+        for (QPushButton *button : {tab.flashButton})
             QTest::mouseClick(button, Qt::LeftButton);
         QTest::qWait(20);
         QVERIFY(asked.isEmpty());

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -191,6 +192,43 @@ private slots:
         show_smallest(window);
         verify_laid_out(window);
         QVERIFY(window.minimumSize().width() >= window.minimumSizeHint().width());
+    }
+
+    // At the window's smallest size the About tab's texts wrap or scroll: each label, once
+    // scrolled to, shows whole, with room for all of its text, a known-dump list's too.
+    void aboutTextsShowWholeAtMinimumSize() {
+        QFile list(pantograb::known_lists_folder() + "/long.dat");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("<datafile><header><name>A list of the known dumps with a name that is long enough "
+                   "to wrap</name><version>2024-01-02</version></header>"
+                   "<game name=\"A\"><rom name=\"a\" size=\"4\" crc=\"01234567\"/></game></datafile>");
+        list.close();
+        TabDialog window;
+        QFile::remove(list.fileName());
+        window.tabWidget->setCurrentIndex(1);
+        show_smallest(window);
+
+        const QList<QLabel *> labels = window.tabWidget->widget(1)->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 8);
+        for (QLabel *label : labels) {
+            for (QWidget *up = label->parentWidget(); up; up = up->parentWidget()) {
+                if (auto *scroll = qobject_cast<QScrollArea *>(up))
+                    scroll->ensureWidgetVisible(label, 0, 0);
+            }
+            const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
+                                                           label->heightForWidth(label->width()))
+                                                   : label->sizeHint();
+            const QString name = QStringLiteral("%1: %2x%3, needs %4x%5, shows %6")
+                                     .arg(label->text().left(40))
+                                     .arg(label->width())
+                                     .arg(label->height())
+                                     .arg(needed.width())
+                                     .arg(needed.height())
+                                     .arg(QString::number(label->visibleRegion().boundingRect().height()));
+            QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                     qPrintable(name));
+            QVERIFY2(label->visibleRegion().boundingRect() == label->rect(), qPrintable(name));
+        }
     }
 
     // The log takes the height the window gains; the rows above and below it keep theirs.

@@ -67,7 +67,7 @@ public:
 
     void check() const {
         QTranslator catalogue;
-        const QString path = QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm");
+        const QString path = QStringLiteral(PANTOGRAB_CATALOGUE);
         if (!catalogue.load(path)) {
             QTest::qFail(qPrintable("cannot load " + path), __FILE__, __LINE__);
             return;

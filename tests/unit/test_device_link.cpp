@@ -164,7 +164,8 @@ private slots:
 
     // A FIFO in the drive's root would block an open for good, and a link to a device node
     // would read as endless zeros or swallow commands: neither is the reader.
-    // Either is refused by what it is, and the link is not followed.
+    // Either is refused by what it is, and the link is not followed. A file with a second
+    // name (a hard link) is another file too, which a command would cut to one sector.
     void deviceFilesThatAreNotRegularFilesAreNoDevice_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
@@ -172,6 +173,8 @@ private slots:
         for (const char *name : {"D-DRIVER.DMP", "DUMP.ROM", "CMD.CMD"}) {
             QTest::addRow("%s as a FIFO", name) << name << "fifo" << int(platform::FileKind::Fifo);
             QTest::addRow("%s as /dev/zero", name) << name << "/dev/zero" << int(platform::FileKind::Link);
+            QTest::addRow("%s with a second name", name)
+                << name << "hard link" << int(platform::FileKind::Linked);
         }
     }
 
@@ -180,11 +183,22 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, found);
         const QByteArray path = QFile::encodeName(drive_.filePath(name));
+        // The other name holds what the reader's file held, so that only the second name is amiss.
+        QByteArray kept = read_file(drive_.filePath(name));
+        if (kept.isEmpty())
+            kept = "a file of the user's";
+        const QString other = drive_.filePath("other.bin");
         QFile::remove(drive_.filePath(name));
-        if (kind == "fifo")
+        if (kind == "fifo") {
             QCOMPARE(mkfifo(path.constData(), 0644), 0);
-        else
+        } else if (kind == "hard link") {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+            file.close();
+            QCOMPARE(::link(QFile::encodeName(other).constData(), path.constData()), 0);
+        } else {
             QCOMPARE(symlink(QFile::encodeName(kind).constData(), path.constData()), 0);
+        }
 
         AlignedBuffer buffer(0x4000);
         if (name == "D-DRIVER.DMP") {
@@ -201,6 +215,10 @@ private slots:
         QCOMPARE(int(problem.trouble), int(DeviceProblem::Trouble::NotAFile));
         QCOMPARE(QString::fromStdString(problem.name), name);
         QCOMPARE(int(problem.found), found);
+        if (kind == "hard link") {
+            QCOMPARE(read_file(other), kept);
+            QFile::remove(other);
+        }
         QFile::remove(drive_.filePath(name));
     }
 

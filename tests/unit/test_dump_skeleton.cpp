@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(r.lines.mid(0, 2), saved_lines(r.io(), result).mid(0, 2));
     }
 
+    // The warning after a second read: its count and noun agree.
+    void unstableUnitsWarning_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("one")
+            << 1
+            << "Warning: 1 unit read differently before it settled: clean the contacts and dump "
+               "again to be sure.";
+        QTest::newRow("three")
+            << 3
+            << "Warning: 3 units read differently before they settled: clean the contacts and "
+               "dump again to be sure.";
+    }
+
+    void unstableUnitsWarning() {
+        QFETCH(int, units);
+        QFETCH(QString, warning);
+        DumpResult result;
+        result.reads = 2;
+        result.unstable.resize(std::size_t(units));
+        Recorder r;
+        const QStringList lines = saved_lines(r.io(), result);
+        QVERIFY2(lines.contains(warning), qPrintable(lines.join('\n')));
+    }
+
     void failedRunSaysWhyInItsResult() {
         Recorder r;
         const QString target = out_.filePath("short.md");
@@ -251,11 +276,54 @@ private slots:
         r.cancel = cancel ? 1 : 0;
         QString reason;
         const QByteArray image(0x1000, 'x');
-        QCOMPARE(save_image(r.io(), target, reinterpret_cast<const std::uint8_t *>(image.constData()),
+        QCOMPARE(save_image(r.io(), SaveTarget{target},
+                            reinterpret_cast<const std::uint8_t *>(image.constData()),
                             static_cast<std::size_t>(image.size()), reason, [] { return false; }),
                  result);
         QCOMPARE(file_bytes(target), QByteArray("an earlier dump"));
         QCOMPARE(QDir(out_.path()).entryList({"late.md*"}, QDir::Files), QStringList{"late.md"});
+    }
+
+    // An output that is a symbolic link is the user's: the image goes where it points, also
+    // where nothing is yet, and the link stays; a link into a missing folder fails as that
+    // folder does.
+    void anOutputLinkIsFollowed_data() {
+        QTest::addColumn<QString>("pointsTo"); // relative to the output folder
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("to a file") << "dumps/old.md" << true << true;
+        QTest::newRow("to a free name") << "dumps/new.md" << false << true;
+        QTest::newRow("through a second link") << "second-link" << false << true;
+        QTest::newRow("into a missing folder") << "missing/new.md" << false << false;
+    }
+
+    void anOutputLinkIsFollowed() {
+        QFETCH(QString, pointsTo);
+        QFETCH(bool, targetExists);
+        QFETCH(bool, saved);
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkdir("dumps"));
+        const QString link = out.filePath("link.md");
+        QVERIFY(QFile::link(pointsTo, link));
+        if (pointsTo == "second-link")
+            QVERIFY(QFile::link("dumps/chained.md", out.filePath("second-link")));
+        const QString target = out.filePath(pointsTo == "second-link" ? "dumps/chained.md" : pointsTo);
+        if (targetExists)
+            put_file(target, "last week's dump");
+
+        Recorder r;
+        r.result = run_dump(r.io(), DumpRequest{0, 0x20000, 0, link}, linear_plan(0x20000));
+        QCOMPARE(r.result.saved(), saved);
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (saved) {
+            QCOMPARE(file_bytes(target), window_.left(0x20000));
+            QCOMPARE(r.lines.first(), "Save file success." + link);
+        } else {
+            QCOMPARE(r.lines, QStringList({"Save file error." + link,
+                                           "The folder cannot take the file: No such file or directory"}));
+        }
+        QCOMPARE(QDir(out.path() + "/dumps").entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+                 saved || targetExists ? 1 : 0);
     }
 
     void unknownCartridgeTypeFails() {

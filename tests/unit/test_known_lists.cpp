@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace pantograb;
@@ -230,7 +232,15 @@ private slots:
                         .arg(level - 1)
                         .toUtf8();
         bomb += "]>\n<datafile><header><name>&a9;</name></header></datafile>\n";
-        QTest::newRow("entity bomb") << bomb << "at line 14: ";
+        const QString ownEntities =
+            "the list declares entities of its own, which lists of known dumps never need";
+        QTest::newRow("entity bomb") << bomb << "at line 13: " + ownEntities;
+        // One entity within any limit on a single expansion, referenced everywhere: 2 MiB of
+        // references would be 700 MB of text.
+        QByteArray wide = "<?xml version=\"1.0\"?>\n<!DOCTYPE datafile [<!ENTITY e \"" +
+                          QByteArray(1000, 'x') + "\">]>\n<datafile><header><name>" +
+                          QByteArray("&e;").repeated(700000) + "</name></header></datafile>\n";
+        QTest::newRow("entity referenced everywhere") << wide << "at line 2: " + ownEntities;
     }
 
     void brokenFilesAreSkipped() {
@@ -251,6 +261,45 @@ private slots:
             QVERIFY2(warnings[0].size() > expected.size(), qPrintable(warnings[0]));
         else
             QCOMPARE(warnings[0], expected);
+    }
+
+    // Only regular files are read, and none is waited on: a FIFO, a device or a link to one is
+    // skipped with a warning, as is a file that cannot be read. The folder lists them all.
+    void filesThatAreNoListsAreSkipped() {
+        QTemporaryDir folder;
+        const auto path = [&](const char *name) { return QFile::encodeName(folder.filePath(name)); };
+        QFile::copy(write("good", dat("Good", "1", "")), folder.filePath("a-good.dat"));
+        QCOMPARE(::mkfifo(path("fifo.dat").constData(), 0644), 0);
+        QCOMPARE(::symlink("fifo.dat", path("link-to-fifo.dat").constData()), 0);
+        QCOMPARE(::symlink("/dev/zero", path("zero.dat").constData()), 0);
+        QVERIFY(QDir(folder.path()).mkdir("folder.dat"));
+        // Each file of the folder, in name order, and why it is skipped.
+        const QString notRegular = "it is not a regular file (a FIFO or a device)";
+        QList<QPair<QString, QString>> expected{{"a-good.dat", ""},
+                                                {"fifo.dat", notRegular},
+                                                {"link-to-fifo.dat", notRegular},
+                                                {"zero.dat", notRegular}};
+        // Root reads any file whatever its mode.
+        if (::geteuid() != 0) {
+            QFile::copy(folder.filePath("a-good.dat"), folder.filePath("locked.dat"));
+            QVERIFY(QFile::setPermissions(folder.filePath("locked.dat"), QFileDevice::Permissions()));
+            expected.insert(3, qMakePair(QString("locked.dat"), QString("Permission denied")));
+        }
+        QStringList files = known_list_files(folder.path());
+        QCOMPARE(files.size(), expected.size());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(files[i], folder.filePath(expected[i].first));
+        files << folder.filePath("folder.dat");
+        expected.append(qMakePair(QString("folder.dat"), QString("it is a folder")));
+
+        QStringList warnings;
+        const KnownLists lists = read_known_lists(files, warnings);
+        QCOMPARE(int(lists.lists.size()), 1);
+        QCOMPARE(warnings.size(), expected.size() - 1);
+        for (int i = 0; i < warnings.size(); ++i) {
+            QCOMPARE(warnings[i], "Warning: the known-dump list " + files[i + 1] +
+                                      " could not be opened: " + expected[i + 1].second);
+        }
     }
 
     void missingFileIsAWarning() {

@@ -85,13 +85,13 @@ private slots:
             row("blank") << false << true << Auto << Flaky::None << 0 << 1 << QStringList{} << true;
             row("blank, always") << false << true << Always << Flaky::None << 0 << 1 << QStringList{} << true;
             row("unstable once") << false << false << Auto << Flaky::Once << 1 << 2
-                                 << QStringList{"Warning: 1 units read differently before they settled: "
+                                 << QStringList{"Warning: 1 unit read differently before it settled: "
                                                 "clean the contacts and "
                                                 "dump again to be sure."}
                                  << true;
             // The first read's flip keeps a known cartridge from verifying; the settled image does.
             row("known, unstable once") << true << false << Auto << Flaky::Once << 1 << 2
-                                        << QStringList{"Warning: 1 units read differently before they "
+                                        << QStringList{"Warning: 1 unit read differently before it "
                                                        "settled: clean the contacts and "
                                                        "dump again to be sure."}
                                         << true;

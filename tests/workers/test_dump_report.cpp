@@ -2,6 +2,7 @@
 // and what happens when it cannot be written or the dump fails.
 #include "console_table.h"
 #include "console_workers.h"
+#include "crc32.h"
 #include "dump_report.h"
 #include "emulated_reader.h"
 #include "worker_harness.h"
@@ -14,9 +15,17 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace pantograb;
 
 namespace {
+
+bool write_file(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // The report's lines as (key, value) pairs, in order.
 QList<QPair<QString, QString>> report_of(const QString &image) {
@@ -55,13 +64,15 @@ class DumpReportTest : public QObject {
         return worker;
     }
 
-    void insert(int code, int size) {
+    std::vector<std::uint8_t> insert(int code, int size) {
         devsim::mkrom::ImageSpec wanted;
         wanted.console = devsim::Console(code);
         wanted.size = std::uint64_t(size);
         if (code == kCodeGb)
             wanted.gbType = 0x01; // MBC1
-        bench_.insert(wanted.console, devsim::mkrom::buildImage(wanted));
+        std::vector<std::uint8_t> image = devsim::mkrom::buildImage(wanted);
+        bench_.insert(wanted.console, image);
+        return image;
     }
 
 private slots:
@@ -189,17 +200,70 @@ private slots:
         QCOMPARE(values["Reads"], QString("2"));
     }
 
-    // A report that cannot be written costs a warning, not the image.
-    void unwritableReportWarns() {
-        insert(kCodeGba, 0x100000);
-        std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGba, 0x100000, 0, "blocked.gba");
-        QVERIFY(QDir(out_.path()).mkdir("blocked.gba.txt"));
+    // What stands at the report's name is left as it is: a link (to a file outside the output
+    // folder), a FIFO or a folder costs a warning, not the image, and verify --report keeps it
+    // too. In an output folder a name is free only when the report's name is free as well: the
+    // image takes the next number.
+    void whatStandsAtTheReportsName_data() {
+        QTest::addColumn<QString>("standing");
+        QTest::addColumn<bool>("folderMode");
+        QTest::addColumn<QString>("warning");
+        const QString cannot = "Warning: the report could not be written: ";
+        QTest::newRow("link to an outside file")
+            << "link" << false << cannot + "The output is a symbolic link; it is left as it is.";
+        QTest::newRow("FIFO") << "fifo" << false
+                              << cannot + "The output is not a regular file; it is left as it is.";
+        QTest::newRow("folder") << "folder" << false << cannot + "The output is a folder.";
+        QTest::newRow("a user's file, output folder") << "file" << true << QString();
+        QTest::newRow("link, output folder") << "link" << true << QString();
+    }
+
+    void whatStandsAtTheReportsName() {
+        QFETCH(QString, standing);
+        QFETCH(bool, folderMode);
+        QFETCH(QString, warning);
+        const std::vector<std::uint8_t> image = insert(kCodeGba, 0x100000);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("out") && QDir(dir.path()).mkpath("outside"));
+        const QString precious = dir.filePath("outside/precious.txt");
+        QVERIFY(write_file(precious, "the user's notes"));
+        // The name the image would take, and the report's name beside it.
+        const QString base = QString("gba-%1").arg(crc32(image.data(), image.size()), 8, 16, QChar('0'));
+        const QString first = dir.filePath("out/" + (folderMode ? base : QString("game")) + ".gba");
+        const QString report = report_file_name(first);
+        const QByteArray at = QFile::encodeName(report);
+        if (standing == "link")
+            QCOMPARE(::symlink(QFile::encodeName(precious).constData(), at.constData()), 0);
+        else if (standing == "fifo")
+            QCOMPARE(::mkfifo(at.constData(), 0644), 0);
+        else if (standing == "folder")
+            QVERIFY(QDir().mkdir(report));
+        else
+            QVERIFY(write_file(report, "the user's file"));
+        struct stat before {};
+        QCOMPARE(::lstat(at.constData(), &before), 0);
+
+        std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGba, 0x100000, 0, "unused");
+        worker->fileName = folderMode ? dir.filePath("out") : first;
         const WorkerTrace trace = run_worker(*worker);
         QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(file_bytes(worker->fileName).size(), 0x100000);
-        QCOMPARE(trace.lines.last(),
-                 QString("Warning: the report could not be written: The output is a folder."));
-        QVERIFY(QFileInfo(report_file_name(worker->fileName)).isDir());
+        const QString saved = folderMode ? dir.filePath("out/" + base + " (2).gba") : first;
+        QCOMPARE(worker->result().savedAs, saved);
+        QCOMPARE(file_bytes(saved).size(), 0x100000);
+        if (folderMode) {
+            QVERIFY(!QFile::exists(first));
+            QCOMPARE(report_of(saved).value(8), qMakePair(QString("File"), QFileInfo(saved).fileName()));
+        } else {
+            QCOMPARE(trace.lines.last(), warning);
+            QCOMPARE("Warning: the report could not be written: " + worker->result().reportProblem, warning);
+            // Asked again for an image on disk.
+            QCOMPARE(write_report(WorkerIo(), worker->result()), worker->result().reportProblem);
+        }
+        struct stat after {};
+        QCOMPARE(::lstat(at.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(file_bytes(precious), QByteArray("the user's notes"));
     }
 
     // A failed dump keeps the old report; a dump asked for none writes none.

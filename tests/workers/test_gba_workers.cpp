@@ -142,13 +142,16 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // after the rows' blocks
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("probes");
-        const auto measured = [](const char *mbit) {
-            return QStringList{QString("The cartridge bus ends the ROM at %1Mbit.").arg(mbit),
+        // Without a row, what the header says comes first.
+        const auto measured = [](const char *mbit, const char *code = "ZZZZ") {
+            return QStringList{"--GBA Cartridge header--", "Title: PANTOGRAB TE",
+                               QString("Game code: ") + code,
+                               QString("The cartridge bus ends the ROM at %1Mbit.").arg(mbit),
                                QString("ROM SIZE: %1Mbit").arg(mbit)};
         };
         QTest::newRow("no row, 1 MiB") << "ZZZZ" << 0x100000 << measured("8") << 0x100000 << 1;
         QTest::newRow("no row, 4 MiB") << "ZZZZ" << 0x400000 << measured("32") << 0x400000 << 3;
-        QTest::newRow("no code, 8 MiB") << "" << 0x800000 << measured("64") << 0x800000 << 4;
+        QTest::newRow("no code, 8 MiB") << "" << 0x800000 << measured("64", "") << 0x800000 << 4;
         QTest::newRow("no row, 16 MiB") << "ZZZZ" << 0x1000000 << measured("128") << 0x1000000 << 5;
         QTest::newRow("no row, 32 MiB: the wrap") << "ZZZZ" << 0x2000000 << measured("256") << 0x2000000 << 6;
         QTest::newRow("row of 128Mbit, 16 MiB") << "BQJE" << 0x1000000 << QStringList() << 0x1000000 << 5;
@@ -188,7 +191,8 @@ private slots:
         const QList<int> before = info.panel();
         info.run();
         QCOMPARE(info.cartridgeLines(),
-                 QStringList({"Can not read the cartridge at address 0x200000 (0 of 32 bytes)."}));
+                 QStringList({"--GBA Cartridge header--", "Title: PANTOGRAB TE", "Game code: ZZZZ",
+                              "Can not read the cartridge at address 0x200000 (0 of 32 bytes)."}));
         QCOMPARE(info.panel(), before);
     }
 

@@ -113,6 +113,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");  // after "Region: JUE"
         QTest::addColumn<int>("selected");       // 0: the panel keeps its row
         QTest::addColumn<QStringList>("probes"); // window reads after the block
+        QTest::addColumn<bool>("saveRam");       // the header's "RA" field puts 32 KiB at 0x200001
 
         const QStringList none{"Can not auto detect cartridge information",
                                "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
@@ -120,32 +121,38 @@ private slots:
         QTest::newRow("512 KiB, confirmed")
             << 0x80000 << mega << 0x7FFFFu
             << QStringList{"The cartridge bus confirms the header's ROM size, 512KB.", "Size: 512KB"}
-            << 0x80000 << QStringList{"read 40000", "read 80000"};
+            << 0x80000 << QStringList{"read 40000", "read 80000"} << false;
         QTest::newRow("1536 KiB: repeats at 2 MiB")
             << 0x180000 << mega << 0x17FFFFu
             << QStringList{"The cartridge bus confirms the header's ROM size, 1536KB.", "Size: 1536KB"}
-            << 0x180000 << QStringList{"read 100000", "read 200000"};
+            << 0x180000 << QStringList{"read 100000", "read 200000"} << false;
         QTest::newRow("97 KiB: the 128 KiB row")
             << 0x20000 << mega << 0x185CFu
             << QStringList{"The cartridge bus confirms the header's ROM size, 97KB.", "Size: 128KB"}
-            << 0x20000 << QStringList{"read 10000", "read 20000"};
+            << 0x20000 << QStringList{"read 10000", "read 20000"} << false;
         QTest::newRow("header says 512 KiB of 1 MiB")
             << 0x100000 << mega << 0x7FFFFu
             << QStringList{"The cartridge bus repeats the ROM after 1024KB, not after the header's 512KB.",
                            "Size: 1024KB"}
             << 0x100000 << QStringList{"read 40000", "read 80000", "read 20000",
-                                       "read 40000", "read 80000", "read 100000"};
+                                       "read 40000", "read 80000", "read 100000"}
+            << false;
         QTest::newRow("header says 2 MiB of 256 KiB")
             << 0x40000 << mega << 0x1FFFFFu
             << QStringList{"The cartridge bus repeats the ROM after 256KB, not after the header's 2048KB.",
                            "Size: 256KB"}
-            << 0x40000 << QStringList{"read 100000", "read 20000", "read 40000"};
+            << 0x40000 << QStringList{"read 100000", "read 20000", "read 40000"} << false;
         QTest::newRow("end address 0")
             << 0x80000 << mega << 0u << QStringList{"The header gives no ROM size."} + none << 0
-            << QStringList();
+            << QStringList() << false;
         QTest::newRow("end past 5 MiB")
             << 0x80000 << mega << 0x5FFFFFu << QStringList{"The header gives no ROM size."} + none << 0
-            << QStringList();
+            << QStringList() << false;
+        // Save RAM answers at 0x200000, where the repeat of a 2 MiB ROM would: the half decides.
+        QTest::newRow("2 MiB with save RAM at 0x200000")
+            << 0x200000 << mega << 0x1FFFFFu
+            << QStringList{"The cartridge bus confirms the header's ROM size, 2048KB.", "Size: 2048KB"}
+            << 0x200000 << QStringList{"read 100000"} << true;
     }
 
     void infoSizesAnUnknownCartridge() {
@@ -155,11 +162,17 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(int, selected);
         QFETCH(QStringList, probes);
+        QFETCH(bool, saveRam);
         std::vector<std::uint8_t> image = devsim::mkrom::buildImage(devsim::Console::MD, std::uint64_t(size));
         for (int i = 0; i < 4; ++i)
             image[0x1A4 + i] = std::uint8_t(end >> (24 - 8 * i));
+        const std::uint8_t field[12] = {'R', 'A', 0xF8, 0x20, 0x00, 0x20, 0x00, 0x01, 0x00, 0x20, 0xFF, 0xFF};
+        if (saveRam)
+            std::copy(std::begin(field), std::end(field), image.begin() + 0x1B0);
         devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, 0x12345678);
         insert(image);
+        if (saveRam)
+            QVERIFY(bench_.loadSave(std::vector<std::uint8_t>(0x8000, 0x5A)));
         ModelHost host;
         host.model.chooseRow(SettingsList::RomSize, 13);
         mdThreadInfo info;

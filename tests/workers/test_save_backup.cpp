@@ -7,17 +7,14 @@
 #include "gb/gb_save.h"
 #include "option_tables.h"
 #include "save_backup.h"
+#include "save_cartridges.h"
 #include "sfc/sfc_save.h"
 #include "sms/sms_save.h"
 #include "worker_harness.h"
 
-#include "devsim/mkrom/builder.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
 
 using namespace pantograb;
 
@@ -25,46 +22,10 @@ namespace {
 
 constexpr int K = 1024;
 
-// Every byte names its place: neighbours differ, and so does the same offset in another bank.
-std::vector<std::uint8_t> pattern(std::size_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = std::uint8_t(i * 7 + (i >> 8) * 13 + (i >> 13) * 0x35 + 1);
-    return bytes;
-}
-
-struct Cart {
-    devsim::Console console;
-    const char *board;
-    std::uint64_t romSize;
-    int gbType = -1;                                          // the header's cartridge type byte (GB)
-    devsim::mkrom::SfcMap map = devsim::mkrom::SfcMap::LoRom; // SFC
-};
-
-std::vector<std::uint8_t> image_of(const Cart &cart) {
-    devsim::mkrom::ImageSpec wanted;
-    wanted.console = cart.console;
-    wanted.size = cart.romSize;
-    if (cart.gbType >= 0)
-        wanted.gbType = std::uint8_t(cart.gbType);
-    wanted.sfcMap = cart.map;
-    return devsim::mkrom::buildImage(wanted);
-}
-
-// The run_save_backup calls of a test, without a worker thread.
-struct Recorder {
-    QStringList lines;
-    std::atomic<int> cancel{0};
-
-    WorkerIo io() {
-        WorkerIo io;
-        io.context = "saveRamThread";
-        io.log = [this](const QString &text) { lines << text; };
-        io.progress = [](int, int) {};
-        io.cancel = &cancel;
-        return io;
-    }
-};
+using test::Cart;
+using test::image_of;
+using test::pattern;
+using test::Recorder;
 
 } // namespace
 
@@ -295,8 +256,21 @@ private slots:
             QVERIFY(!QFile::exists(file));
     }
 
-    // A weak battery or a loose contact: the second read does not see what the first did.
+    // A weak battery or a loose contact: the second read does not see what the first did. The
+    // line names the count of bytes with the noun that agrees.
+    void readsThatDifferWriteNoFile_data() {
+        QTest::addColumn<QList<int>>("faded");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("three bytes")
+            << QList<int>{0x10, 0x11, 0x1FFF}
+            << "The two reads of the save RAM differ in 3 bytes, at 0x10, 0x11, 0x1fff.";
+        QTest::newRow("one byte") << QList<int>{0x123}
+                                  << "The two reads of the save RAM differ in 1 byte, at 0x123.";
+    }
+
     void readsThatDifferWriteNoFile() {
+        QFETCH(QList<int>, faded);
+        QFETCH(QString, line);
         insert({devsim::Console::SFC, "lorom", 1 << 20});
         const std::vector<std::uint8_t> save = pattern(8 * K);
         QVERIFY(bench_.loadSave(save));
@@ -308,10 +282,10 @@ private slots:
         plan.readUnit = [&](CartridgeLink &link, std::uint8_t *dst, std::uint32_t offset,
                             std::uint32_t length) {
             if (reads++ == 1) {
-                std::vector<std::uint8_t> faded = save;
-                for (std::size_t at : {0x10, 0x11, 0x1FFF})
-                    faded[at] ^= 0x04;
-                bench_.reader().loadSave(faded);
+                std::vector<std::uint8_t> weak = save;
+                for (int at : faded)
+                    weak[std::size_t(at)] ^= 0x04;
+                bench_.reader().loadSave(weak);
             }
             return read(link, dst, offset, length);
         };
@@ -321,11 +295,9 @@ private slots:
 
         QVERIFY(!result.saved());
         // The offsets are data; the log names them.
-        QCOMPARE(result.differingBytes, 3u);
-        QCOMPARE(result.differingOffsets, (std::vector<std::uint32_t>{0x10, 0x11, 0x1FFF}));
-        QCOMPARE(r.lines.mid(r.lines.size() - 2),
-                 QStringList({"The two reads of the save RAM differ in 3 bytes, at 0x10, 0x11, 0x1fff.",
-                              "No file was written."}));
+        QCOMPARE(result.differingBytes, std::uint32_t(faded.size()));
+        QCOMPARE(result.differingOffsets, std::vector<std::uint32_t>(faded.begin(), faded.end()));
+        QCOMPARE(r.lines.mid(r.lines.size() - 2), QStringList({line, "No file was written."}));
         QVERIFY(!QFile::exists(request.output));
     }
 

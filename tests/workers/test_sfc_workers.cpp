@@ -259,20 +259,27 @@ private slots:
         QTest::addColumn<Cartridge>("cart");
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("mmcType");
-        QTest::newRow("LoROM 8 Mbit") << Cartridge{SfcMap::LoRom, 1 * M} << "" << 1;
-        QTest::newRow("LoROM 32 Mbit") << Cartridge{SfcMap::LoRom, 4 * M} << "" << 1;
-        QTest::newRow("HiROM 32 Mbit") << Cartridge{SfcMap::HiRom, 4 * M} << "" << 2;
-        QTest::newRow("ExHiROM 48 Mbit") << Cartridge{SfcMap::ExHiRom, 6 * M} << "" << 3;
-        QTest::newRow("ExHiROM read as HIROM") << Cartridge{SfcMap::ExHiRom, 6 * M} << "" << 2;
-        QTest::newRow("48 Mbit board") << Cartridge{SfcMap::LoRom, 6 * M, 0x45} << "sdd1" << 1;
+        QTest::addColumn<int>("saveRam"); // bytes of save RAM on the board
+        QTest::newRow("LoROM 8 Mbit") << Cartridge{SfcMap::LoRom, 1 * M} << "" << 1 << 0;
+        QTest::newRow("LoROM 32 Mbit") << Cartridge{SfcMap::LoRom, 4 * M} << "" << 1 << 0;
+        // Banks 0x70-0x7D show the RAM in their lower half and the ROM in their upper half.
+        QTest::newRow("LoROM 32 Mbit, 32 KiB save RAM")
+            << Cartridge{SfcMap::LoRom, 4 * M} << "" << 1 << 0x8000;
+        QTest::newRow("HiROM 32 Mbit") << Cartridge{SfcMap::HiRom, 4 * M} << "" << 2 << 0;
+        QTest::newRow("ExHiROM 48 Mbit") << Cartridge{SfcMap::ExHiRom, 6 * M} << "" << 3 << 0;
+        QTest::newRow("ExHiROM read as HIROM") << Cartridge{SfcMap::ExHiRom, 6 * M} << "" << 2 << 0;
+        QTest::newRow("48 Mbit board") << Cartridge{SfcMap::LoRom, 6 * M, 0x45} << "sdd1" << 1 << 0;
     }
 
     void dumpsByteForByte() {
         QFETCH(Cartridge, cart);
         QFETCH(QString, board);
         QFETCH(int, mmcType);
+        QFETCH(int, saveRam);
         const std::vector<std::uint8_t> image = sfc_image(cart);
         insert(image, board.toStdString());
+        if (saveRam > 0)
+            QVERIFY(bench_.loadSave(std::vector<std::uint8_t>(std::size_t(saveRam), 0xA5)));
         const QString file = out_.filePath(QString("%1.sfc").arg(QTest::currentDataTag()));
 
         const WorkerTrace trace = dump(mmcType, cart.size, file);
@@ -294,14 +301,15 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // the steps around the named blocks
         QTest::addColumn<QList<int>>("blocks");
 
-        // LoROM: bank n at offset 0; 0x007F52 cleared and set once, before the block at 2 MiB.
+        // LoROM: bank n at 0x8000, where save RAM never answers; 0x007F52 cleared and set once,
+        // before the block at 2 MiB.
         QTest::newRow("LoROM 16 Mbit")
-            << 1 << 2 * M << QStringList{"read 000000", "read 010000", "read 3f0000"} << QList<int>{0, 1, 63};
+            << 1 << 2 * M << QStringList{"read 008000", "read 018000", "read 3f8000"} << QList<int>{0, 1, 63};
         QTest::newRow("LoROM 24 Mbit")
-            << 1 << 3 * M << QStringList{"read 3f0000", "007f52=0", "007f52=1", "read 400000", "read 5f0000"}
+            << 1 << 3 * M << QStringList{"read 3f8000", "007f52=0", "007f52=1", "read 408000", "read 5f8000"}
             << QList<int>{63, 64, 95};
         QTest::newRow("LoROM 64 Mbit, A23 past 4 MiB")
-            << 1 << 8 * M << QStringList{"read 7f0000", "read 800000", "read ff0000"}
+            << 1 << 8 * M << QStringList{"read 7f8000", "read 808000", "read ff8000"}
             << QList<int>{127, 128, 255};
         // HiROM and ExHiROM: banks 0xC0-0xFF, then 0x40-0x7F.
         QTest::newRow("HiROM 48 Mbit")

@@ -32,6 +32,18 @@ SavePlan save_plan(const DumpRequest &request) {
         return (!banked(mmcType) || link.send(gb_bus_write(0x4000, bank))) &&
                link.read(kRamWindow + offset % kRamBank, destination, length);
     };
+    plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
+        return gb_bus_write(static_cast<std::uint16_t>(kRamWindow + offset % kRamBank), value);
+    };
+    if (banked(mmcType)) {
+        plan.writeBank = kRamBank;
+        plan.showBank = [](std::uint32_t bank) {
+            return gb_bus_write(0x4000, static_cast<std::uint8_t>(bank));
+        };
+    }
+    if (mmcType == kMbc2)
+        plan.cellBits = 0x0F;
+    plan.clockFooter = mmcType == kMbc3;
     // Each write is sent even when the one before it failed: the RAM disable comes last.
     plan.finish = [mmcType](CartridgeLink &link) {
         const bool mode = mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x00));

@@ -17,9 +17,10 @@ QString megabits(const WorkerIo &io, std::uint32_t bytes) {
 }
 
 // Logs one block per row carrying the header's game code and asks the panel to select that
-// row's ROM size, save size and save type, so the last row's values stay. The bus measures
-// the ROM: a row whose size differs gets a warning, and without a row the measured size is
-// selected. When neither gives a size, asks the user to set one.
+// row's ROM size, save size and save type, so the last row's values stay; without a row, what
+// the header says. The bus measures the ROM: a row whose size differs gets a warning, and
+// without a row the measured size is selected. When neither gives a size, asks the user to
+// set one.
 void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *header,
                       CartridgeLink &link) {
     if (!gba::has_logo(header))
@@ -29,7 +30,14 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     // else its game code.
     const HeaderFields fields = gba::header_fields(header, gba::kInfoBlock);
     request_title(host, fields.title.isEmpty() ? fields.code : fields.title);
-    for (const GbaTitleRecord *row : gba::titles_with_code(gba::game_code(header))) {
+    const QString code = gba::game_code(header);
+    const std::vector<const GbaTitleRecord *> rows = gba::titles_with_code(code);
+    if (rows.empty()) {
+        io.say("--GBA Cartridge header--");
+        io.log(io.tr("Title: ") + fields.title);
+        io.log(io.tr("Game code: ") + code);
+    }
+    for (const GbaTitleRecord *row : rows) {
         request_title(host, gba::title_text(row->title));
         io.say("--GBA Cartridge information--");
         io.log(io.tr("Title: ") + gba::title_text(row->title));

@@ -63,7 +63,8 @@ std::uint32_t claimed_size(const Header &header) {
     return header.romEnd + 1;
 }
 
-std::optional<bool> bus_confirms(CartridgeLink &link, const std::uint8_t *start, std::uint32_t size) {
+std::optional<bool> bus_confirms(CartridgeLink &link, const std::uint8_t *start, std::uint32_t size,
+                                 std::uint32_t ramFirst, std::uint32_t ramLast) {
     const std::uint32_t repeat = power_of_two_from(size);
     if (repeat / 2 >= kInfoBlock) {
         const std::optional<bool> early = window_shows(link, repeat / 2, start, kInfoBlock);
@@ -72,6 +73,9 @@ std::optional<bool> bus_confirms(CartridgeLink &link, const std::uint8_t *start,
         if (*early)
             return false;
     }
+    // Save RAM answers there instead of the repeated ROM.
+    if (ramFirst <= ramLast && repeat <= ramLast && repeat + kInfoBlock > ramFirst)
+        return true;
     return window_shows(link, repeat, start, kInfoBlock);
 }
 

@@ -45,8 +45,11 @@ std::uint32_t claimed_size(const Header &header);
 
 // A linear board repeats its ROM every (size rounded up to a power of two) bytes. True when
 // the bus shows the first 8 KiB (`start`) again there and not at half that offset; none
-// when a probe read failed. Reads 8 KiB at both offsets.
-std::optional<bool> bus_confirms(CartridgeLink &link, const std::uint8_t *start, std::uint32_t size);
+// when a probe read failed. Reads 8 KiB at both offsets. Where the header places save RAM,
+// bytes [ramFirst, ramLast], the RAM answers instead of the ROM: a repeat there is not read,
+// and the half alone decides.
+std::optional<bool> bus_confirms(CartridgeLink &link, const std::uint8_t *start, std::uint32_t size,
+                                 std::uint32_t ramFirst = 1, std::uint32_t ramLast = 0);
 
 // The first power of two from 128 KiB to 4 MiB at which the bus shows `start` again; 0 when
 // it nowhere does, none when a probe read failed. Reads 8 KiB at each.

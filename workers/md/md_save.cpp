@@ -80,6 +80,8 @@ SaveRamField save_ram_field(const std::uint8_t *block) {
 
 SavePlan save_plan(const DumpRequest &request) {
     SavePlan plan;
+    plan.writeRefusal = QT_TR_NOOP("The reader has no Mega Drive bus write: a save cannot be written to a "
+                                   "Mega Drive cartridge.");
     if (request.ramType == kEepromSave) {
         plan.refusal = QT_TR_NOOP("Serial EEPROM saves need signals this reader cannot drive: the save "
                                   "cannot be read.");

@@ -4,6 +4,8 @@
 #include "dump.h"
 #include "info.h"
 #include "md_cartridge.h"
+#include "md_checksum.h"
+#include "md_save.h"
 #include "md_titles.h"
 #include "option_tables.h"
 
@@ -33,6 +35,7 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
                .arg(header.romStart, 6, 16, QChar('0'))
                .arg(header.romEnd, 6, 16, QChar('0')));
     io.log(io.tr("Region: ") + header.region);
+    request_title(host, md::header_fields(block, md::kInfoBlock).title);
 
     const std::uint32_t claimed = md::claimed_size(header);
     if (claimed == 0) {
@@ -40,7 +43,10 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
         say_not_identified(io);
         return;
     }
-    const std::optional<bool> confirmed = md::bus_confirms(link, block, claimed);
+    const md::SaveRamField ram = md::save_ram_field(block);
+    const std::optional<bool> confirmed =
+        ram.present ? md::bus_confirms(link, block, claimed, ram.start & ~1u, ram.end)
+                    : md::bus_confirms(link, block, claimed);
     if (!confirmed)
         return;
     std::uint32_t size = claimed;

@@ -5,6 +5,7 @@ namespace pantograb::msx {
 SavePlan save_plan(const DumpRequest &) {
     SavePlan plan;
     plan.refusal = QT_TR_NOOP("The save RAM of MSX cartridges cannot be read yet.");
+    plan.writeRefusal = QT_TR_NOOP("The save RAM of MSX cartridges cannot be written yet.");
     return plan;
 }
 

@@ -17,6 +17,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         return;
     }
     io.log(io.tr("Name: ") + msx::title_text(title->name));
+    request_title(host, msx::title_text(title->name));
     io.log(io.tr("Company: ") + msx::title_text(title->company));
     io.log(io.tr("Year: ") + msx::title_text(title->year));
     io.log(io.tr("Mapper: ") + QString::number(title->mapper));

@@ -159,14 +159,17 @@ bool sfc_bus_read(CartridgeLink &link, std::uint32_t address, std::uint8_t *dest
 
 namespace {
 
-// LoROM: image block n is bank n, read at offset 0x0000 (the board ignores A15). Before the
-// ROM past 2 MiB, 0x007F52 is cleared and then set: a one-bit register on the CX4 board,
-// nothing on the others, where ROM ignores writes.
+// LoROM: image block n is bank n, read in the bank's upper half, 0x8000-0xFFFF (the ROM
+// ignores A15): save RAM answers in the lower half of banks 0x70-0x7D, where a board with
+// more than 3.5 MiB of ROM has ROM too. Before the ROM past 2 MiB, 0x007F52 is cleared and
+// then set: a one-bit register on the CX4 board, nothing on the others, where ROM ignores
+// writes.
 bool read_lorom(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length) {
     if (offset == 0x200000 &&
         !(link.send(sfc_bus_write(0x007F52, 0x00)) && link.send(sfc_bus_write(0x007F52, 0x01))))
         return false;
-    return sfc_bus_read(link, offset * 2, destination, length);
+    const std::uint32_t bank = offset / kReadUnit;
+    return sfc_bus_read(link, bank << 16 | 0x8000 | offset % kReadUnit, destination, length);
 }
 
 // HiROM: the first 4 MiB in banks 0xC0-0xFF, the rest in banks 0x40-0x7F, where an ExHiROM

@@ -5,6 +5,15 @@
 
 namespace pantograb::sfc {
 
+namespace {
+
+// Save byte `offset` on the bus: 32 KiB in the lower half of each bank from 0x70 on.
+std::uint32_t save_address(std::uint32_t offset) {
+    return kSaveRamAddress + (offset / kSaveRamBank << 16) + offset % kSaveRamBank;
+}
+
+} // namespace
+
 SavePlan save_plan(const DumpRequest &request) {
     SavePlan plan;
     if (request.type == kHiRom || request.type == kExHiRom) {
@@ -20,8 +29,10 @@ SavePlan save_plan(const DumpRequest &request) {
     plan.select = sfc::select;
     plan.readUnit = [](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
                        std::uint32_t length) {
-        const std::uint32_t address = kSaveRamAddress + (offset / kSaveRamBank << 16) + offset % kSaveRamBank;
-        return sfc_bus_read(link, address, destination, length);
+        return sfc_bus_read(link, save_address(offset), destination, length);
+    };
+    plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
+        return sfc_bus_write(save_address(offset), value);
     };
     return plan;
 }

@@ -20,6 +20,11 @@ bool repeats(const std::uint8_t *save, std::uint32_t size, std::uint32_t period)
     return true;
 }
 
+// 0xFFFC: bit 3 gives slot 2 to the RAM, bit 2 picks its bank.
+Sector show_ram_bank(std::uint32_t bank) {
+    return sms_bus_write(0xFFFC, bank == 0 ? kRamBank0 : kRamBank1);
+}
+
 } // namespace
 
 std::uint32_t kept_save_bytes(const std::uint8_t *save, std::uint32_t size) {
@@ -37,10 +42,15 @@ SavePlan save_plan(const DumpRequest &) {
     plan.select = select_for_dump;
     plan.readUnit = [](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
                        std::uint32_t length) {
-        const std::uint8_t control = offset < kBank ? kRamBank0 : kRamBank1;
-        return link.send(sms_bus_write(0xFFFC, control)) &&
+        return link.send(show_ram_bank(offset / kBank)) &&
                link.read(kSlot2 + offset % kBank, destination, length);
     };
+    plan.writeBank = kBank;
+    plan.showBank = show_ram_bank;
+    plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
+        return sms_bus_write(kSlot2 + offset % kBank, value);
+    };
+    plan.smallestFile = kBank / 2;
     plan.finish = [](CartridgeLink &link) { return link.send(sms_bus_write(0xFFFC, 0x00)); };
     plan.kept = kept_save_bytes;
     return plan;

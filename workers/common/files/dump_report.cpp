@@ -106,14 +106,19 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
     return report.text();
 }
 
+QByteArray report_bytes(const DumpResult &result) {
+    return report_text(result, QDateTime::currentDateTimeUtc()).toUtf8();
+}
+
 QString write_report(const WorkerIo &io, const DumpResult &result) {
-    const QByteArray bytes = report_text(result, QDateTime::currentDateTimeUtc()).toUtf8();
+    const QByteArray bytes = report_bytes(result);
     WorkerIo uncancelled = io;
     uncancelled.cancel = nullptr;
+    const SaveTarget target(report_file_name(result.savedAs), false);
     QString reason;
-    const SaveResult saved = save_image(uncancelled, report_file_name(result.savedAs),
-                                        reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size()), reason);
+    const SaveResult saved =
+        save_image(uncancelled, target, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                   static_cast<std::size_t>(bytes.size()), reason);
     return saved == SaveResult::Saved ? QString() : reason;
 }
 

@@ -18,8 +18,12 @@ QString report_file_name(const QString &imageFile);
 // the result has none (an image verified from disk).
 QString report_text(const DumpResult &result, const QDateTime &when);
 
-// Saves the report of `result` beside its image (savedAs) the way images are saved. Returns why
-// it could not be written, else empty. A cancel request no longer stops it: the image is saved.
+// The report of a saved image (result.savedAs) as it is written, made now.
+QByteArray report_bytes(const DumpResult &result);
+
+// Saves the report of `result` beside its image (savedAs) the way images are saved, without
+// following a symbolic link at its name. Returns why it could not be written, else empty. A
+// cancel request no longer stops it: the image is saved.
 QString write_report(const WorkerIo &io, const DumpResult &result);
 
 } // namespace pantograb

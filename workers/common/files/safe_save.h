@@ -8,32 +8,74 @@
 // stop signal can remove it before the program ends (remove_unfinished_save). Elsewhere
 // (Windows) a QSaveFile does the work.
 //
+// A file and its companion (an image and its report) are both complete and on the disk
+// before either takes its name, and then take their names one right after the other: that
+// is the point at which the save happened (saved_file_name).
+//
 // Thread use: one save at a time in the process (a run holds the device for its length);
-// remove_unfinished_save may run in a signal handler on any thread.
+// remove_unfinished_save and saved_file_name may run in a signal handler on any thread.
 #pragma once
 
 #include "worker_io.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace pantograb {
 
 enum class SaveResult { Saved, Failed, Canceled, Withheld };
 
-// Writes `length` bytes, waits until they are on the disk, and puts them in place of
-// `fileName` (replacing an existing file, whose permissions the new one takes). A failure,
-// or a cancel request before the file gets its name, leaves an existing file as it was and
-// no other file; `reason` says why a save failed. `keep`, when given, is asked just before
-// the file gets its name: false drops the written copy the same way (Withheld).
-SaveResult save_file_safely(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                            std::size_t length, QString &reason, const std::function<bool()> &keep = {});
+// Where a save puts its file.
+struct SaveTarget {
+    explicit SaveTarget(QString fileName = QString(), bool followLink = true)
+        : fileName(std::move(fileName))
+        , followLink(followLink) {}
+
+    // The file the save replaces, or creates. With `followLink` a symbolic link there is the
+    // user's own: the file it leads to is replaced (or created, when the link points to a
+    // free name in a folder that exists), and the link stays. Without it the name is taken
+    // as it is: a link there is replaced, never followed.
+    QString fileName;
+    bool followLink = true;
+    // Set instead when the run chooses the name: numbered(1), numbered(2), ... up to
+    // kHighestNameNumber, all in one folder, are tried in turn, and the first one is taken
+    // whose name (and whose companion's) nothing uses yet, by creating it: never by looking
+    // first, so that two runs never take one name.
+    std::function<QString(int n)> numbered;
+};
+
+// A small file saved beside the file and named right after it (the report): its path and its
+// bytes, made from the path the file takes. bytes() is asked once the file is complete and
+// `keep` said yes.
+struct Companion {
+    std::function<QString(const QString &file)> name;
+    std::function<QByteArray(const QString &file)> bytes;
+};
+
+// What a save did besides its result.
+struct SaveNote {
+    QString file;             // the path the file took
+    QString companionProblem; // why the companion was not saved; empty when it was
+};
+
+// Writes `length` bytes, waits until they are on the disk, and gives them their name
+// (replacing an existing file, whose permissions the new one takes), with the companion
+// right after. A failure, or a cancel request before the file gets its name, leaves an
+// existing file as it was and no other file; `reason` says why a save failed. `keep`, when
+// given, is asked before the companion is made and the file gets its name: false drops the
+// written copy the same way (Withheld). A companion that cannot be saved leaves what stands
+// at its name, and the file is saved without it (note.companionProblem says why).
+SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                            std::size_t length, QString &reason, const std::function<bool()> &keep = {},
+                            const Companion *companion = nullptr, SaveNote *note = nullptr);
 
 // Whether the folder of `fileName` takes a new file, tried without leaving one there; the
-// reason when it does not.
+// reason when it does not. A symbolic link at `fileName` is followed to its folder.
 QString folder_problem(const WorkerIo &io, const QString &fileName);
 
 // Why `fileName` cannot take an image, or empty when it can: it must be absent or a
@@ -42,12 +84,21 @@ QString folder_problem(const WorkerIo &io, const QString &fileName);
 QString output_problem(const WorkerIo &io, const QString &fileName);
 
 // Asks the target again (the path may have changed during the reads), then saves the image
-// with save_file_safely.
-SaveResult save_image(const WorkerIo &io, const QString &fileName, const std::uint8_t *data,
-                      std::size_t length, QString &reason, const std::function<bool()> &keep = {});
+// with save_file_safely. The companion's name is asked too: what is not a regular file there
+// (a symbolic link, a FIFO, a folder) is left as it is, and the image is saved without its
+// companion (note->companionProblem says why).
+SaveResult save_image(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                      std::size_t length, QString &reason, const std::function<bool()> &keep = {},
+                      const Companion *companion = nullptr, SaveNote *note = nullptr);
 
 // Removes the named temporary file of a save under way, if there is one. Async-signal-safe:
 // for the handler that ends the program.
 void remove_unfinished_save() noexcept;
+
+// The path (in the system's encoding) that the last save gave its file, once the file and
+// its companion have their names; a naming under way is waited out, for at most a fifth of a
+// second. nullptr before that point. Async-signal-safe: for the handler that ends the
+// program, which then says that the file was saved.
+const char *saved_file_name() noexcept;
 
 } // namespace pantograb

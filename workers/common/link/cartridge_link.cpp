@@ -28,6 +28,8 @@ const char *kind_text(platform::FileKind kind) {
         return QT_TR_NOOP("a device");
     case platform::FileKind::OtherDrive:
         return QT_TR_NOOP("on another drive");
+    case platform::FileKind::Linked:
+        return QT_TR_NOOP("a file with more than one name (a hard link)");
     case platform::FileKind::Regular:
     case platform::FileKind::Other:
         break;

@@ -154,9 +154,10 @@ struct DumpRun : FileRun {
         return !checked.verification.provenByHash();
     }
 
-    // The image's path in `folder`: the known dump's title when verified, else the console
-    // and the CRC-32; an existing file is never replaced.
-    QString nameInFolder(const Checked &checked) const {
+    // The image's paths in `folder`, tried in turn: the known dump's title when verified, else
+    // the console and the CRC-32, then with " (2)", " (3)", ...; an existing file is never
+    // replaced.
+    std::function<QString(int)> namesInFolder(const Checked &checked) const {
         const int console = result.request.console;
         QString base = file_name_from_title(known_dump_title(checked.verification));
         if (base.isEmpty()) {
@@ -165,13 +166,25 @@ struct DumpRun : FileRun {
                        .arg(QString::fromUtf8(entry ? entry->cliName : "rom"))
                        .arg(checked.sums.crc, 8, 16, QLatin1Char('0'));
         }
-        return unused_file_name(folder, base, console_extension(console));
+        return [folder = folder, base, extension = console_extension(console)](int n) {
+            return numbered_file_name(folder, base, extension, n);
+        };
+    }
+
+    // What the checks found, in `into`.
+    static void takeChecks(DumpResult &into, const Checked &checked) {
+        into.verification = checked.verification;
+        into.crc32 = checked.sums.crc;
+        into.md5 = checked.sums.md5;
+        into.sha1 = checked.sums.sha1;
+        into.sha256 = checked.sums.sha256;
     }
 
     // Saves the image while `checking` sums and verifies it; both only read it. With
     // `confirming`, the copy on the disk replaces the target only when the checks found no
     // second read is needed; otherwise it is dropped, `checked` holds what they found and the
-    // result is Withheld. An output folder waits for the checks, whose verdict names the file.
+    // result is Withheld. An output folder waits for the checks, whose verdict names the file;
+    // so does the report, which takes its name with the image.
     SaveResult verifyAndSave(std::future<Checked> checking, bool confirming, Checked &checked) {
         bool done = false;
         const auto take = [&] {
@@ -181,18 +194,22 @@ struct DumpRun : FileRun {
             }
             return checked;
         };
-        const QString path = folder.isEmpty() ? result.request.output : nameInFolder(take());
+        SaveTarget target(result.request.output);
+        if (!folder.isEmpty())
+            target.numbered = namesInFolder(take());
+        const Companion report{report_file_name, [&](const QString &file) {
+                                   DumpResult saved = result;
+                                   takeChecks(saved, take());
+                                   saved.savedAs = file;
+                                   return report_bytes(saved);
+                               }};
         const SaveResult saved =
-            save(path, image.data(), result.size, kCanceled,
-                 confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr);
+            save(target, image.data(), result.size, kCanceled,
+                 confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr,
+                 result.request.report ? &report : nullptr);
         if (saved != SaveResult::Saved)
             return saved;
-        take();
-        result.verification = std::move(checked.verification);
-        result.crc32 = checked.sums.crc;
-        result.md5 = checked.sums.md5;
-        result.sha1 = checked.sums.sha1;
-        result.sha256 = checked.sums.sha256;
+        takeChecks(result, take());
         result.outcome = DumpResult::Outcome::Saved;
         return saved;
     }
@@ -278,12 +295,8 @@ struct DumpRun : FileRun {
         return true;
     }
 
-    // The report beside the saved image, then the lines of the result.
-    void report() {
-        if (result.request.report)
-            result.reportProblem = write_report(io, result);
-        finish(saved_lines(io, result));
-    }
+    // The lines of the result (the report was saved with the image).
+    void report() { finish(saved_lines(io, result)); }
 
     // The whole run after the request was checked; false when it ended without a file.
     bool run(const DumpPlan &plan) {
@@ -324,7 +337,10 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
     lines << verification_lines(result.verification);
     if (result.reads > 1 && result.unstable.empty())
         lines << io.tr("Second read: identical.");
-    if (!result.unstable.empty())
+    if (result.unstable.size() == 1)
+        lines << io.tr("Warning: 1 unit read differently before it settled: clean the contacts and dump "
+                       "again to be sure.");
+    else if (!result.unstable.empty())
         lines << io.tr("Warning: %1 units read differently before they settled: clean the contacts and dump "
                        "again to be sure.")
                      .arg(result.unstable.size());

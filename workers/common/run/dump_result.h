@@ -31,6 +31,9 @@ struct DumpRequest {
     int ramType = 0;
     int ramSize = 0;
     bool report = true; // a report is saved beside the image
+    // A save restore: the save file written to the cartridge. Its backup goes to `output`, or
+    // when that is empty beside the input as "<stem>.backup-<UTC date and time>.sav".
+    QString input{};
 };
 
 // Image bytes [first, last] whose reads disagreed, and the reads it took until two agreed
@@ -43,8 +46,12 @@ struct UnstableRange {
 
 struct DumpResult {
     enum class Outcome { Saved, Failed, Canceled };
-    // What the run read: a cartridge's ROM, or its save RAM (no verdict, no report).
-    enum class Contents { Rom, SaveRam };
+    // What the run read: a cartridge's ROM, or its save RAM (no verdict, no report); or what it
+    // wrote: a save put back into the save RAM, after a backup of it (`savedAs`).
+    enum class Contents { Rom, SaveRam, SaveRamWrite };
+    // What a save restore left in the save RAM: the RAM untouched, the file written, the backup
+    // written back, or neither of the two (the backup file holds the save as it was).
+    enum class RamState { Untouched, Written, Restored, Unknown };
 
     DumpRequest request; // what was asked, as it was asked
     Contents contents = Contents::Rom;
@@ -56,7 +63,8 @@ struct DumpResult {
     QString readerLabel;
     QString firmware;
 
-    // The saved image: its file (the request's output, or the name chosen in its folder), and
+    // The saved image: its file (the request's output, or the name chosen in its folder; a
+    // save restore: its backup), and
     // why its report could not be written (empty when it was, or none was asked for).
     QString savedAs;
     QString reportProblem;
@@ -74,10 +82,17 @@ struct DumpResult {
     std::vector<UnstableRange> unstable;
 
     // Save RAM: the byte every byte of the save holds (no save, or the RAM was not reached), or
-    // -1; and when the two reads disagreed, how many bytes differ and the first of them.
+    // -1; and when the two reads disagreed (a save restore: a read-back and the file), how many
+    // bytes differ and the first of them.
     int blankByte = -1;
     std::uint32_t differingBytes = 0;
     std::vector<std::uint32_t> differingOffsets;
+
+    // A save restore: the state the RAM was left in, the bytes the write changed, and whether
+    // the file carried the clock footer (left out: the cartridge's clock keeps its own time).
+    RamState ramState = RamState::Untouched;
+    std::uint32_t bytesWritten = 0;
+    bool clockFooter = false;
 
     bool saved() const { return outcome == Outcome::Saved; }
     double readSeconds() const { return double(readNs) / 1e9; }

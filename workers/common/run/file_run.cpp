@@ -55,19 +55,22 @@ FileRun::PassEnd FileRun::readPass(CartridgeLink &link, const UnitPass &pass, QS
         if (pass.arrived)
             pass.arrived(offset, length);
         io.progress(static_cast<int>(pass.progress(offset, length)), pass.progressMax);
-        if (io.cancelRequested())
+        if (pass.stoppable && io.cancelRequested())
             return PassEnd::Canceled;
     }
     return PassEnd::Done;
 }
 
-SaveResult FileRun::save(const QString &path, const std::uint8_t *data, std::size_t length,
-                         const char *cancelLine, const std::function<bool()> &keep) {
+SaveResult FileRun::save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
+                         const char *cancelLine, const std::function<bool()> &keep,
+                         const Companion *companion) {
     QString reason;
-    const SaveResult saved = save_image(io, path, data, length, reason, keep);
+    SaveNote note;
+    const SaveResult saved = save_image(io, target, data, length, reason, keep, companion, &note);
     switch (saved) {
     case SaveResult::Saved:
-        result.savedAs = path;
+        result.savedAs = note.file;
+        result.reportProblem = note.companionProblem;
         break;
     case SaveResult::Withheld:
         break;
@@ -75,7 +78,7 @@ SaveResult FileRun::save(const QString &path, const std::uint8_t *data, std::siz
         cancel(cancelLine);
         break;
     case SaveResult::Failed:
-        fail({io.tr("Save file error.") + path, reason});
+        fail({io.tr("Save file error.") + result.request.output, reason});
         break;
     }
     return saved;

@@ -20,7 +20,7 @@ namespace pantograb {
 
 // One pass over cartridge bytes [0, end): each unit read with `routine` into
 // destination(offset), handed to `arrived` (may be empty), then progress(offset, length) (the
-// bar's value after it, out of `progressMax`) and the cancel check.
+// bar's value after it, out of `progressMax`) and, when `stoppable`, the cancel check.
 struct UnitPass {
     std::uint32_t unit = 0;
     std::uint32_t end = 0;
@@ -29,6 +29,7 @@ struct UnitPass {
     std::function<void(std::uint32_t offset, std::uint32_t length)> arrived;
     std::function<std::uint32_t(std::uint32_t offset, std::uint32_t length)> progress;
     int progressMax = 1;
+    bool stoppable = true;
 };
 
 struct FileRun {
@@ -56,10 +57,13 @@ struct FileRun {
     // written."; nothing is logged, so that the caller can first hide what it showed.
     PassEnd readPass(CartridgeLink &link, const UnitPass &pass, QStringList &reason) const;
 
-    // Saves `length` bytes as `path` (save_image): Saved and Withheld come back; a cancel ends
-    // the run with `cancelLine`, a failure with "Save file error.". The file becomes savedAs.
-    SaveResult save(const QString &path, const std::uint8_t *data, std::size_t length, const char *cancelLine,
-                    const std::function<bool()> &keep = {});
+    // Saves `length` bytes at `target` (save_image), with `companion` named right after it when
+    // given: Saved and Withheld come back; a cancel ends the run with `cancelLine`, a failure
+    // with "Save file error.". The path the file took becomes savedAs, and why the companion was
+    // not saved reportProblem.
+    SaveResult save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
+                    const char *cancelLine, const std::function<bool()> &keep = {},
+                    const Companion *companion = nullptr);
 
     // Logs the lines of the saved file and ends the progress bar.
     void finish(const QStringList &lines);

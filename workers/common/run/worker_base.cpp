@@ -8,6 +8,7 @@ WorkerIo WorkerBase::io() {
     io.log = [this](const QString &text) { emit log(text); };
     io.progress = [this](int ile, int max) { emit set_progress(ile, max); };
     io.pass = [this](int pass) { emit read_pass(pass); };
+    io.stage = [this](WriteStage stage) { emit write_stage(static_cast<int>(stage)); };
     io.cancel = &cancelRequested;
     io.verify = verify;
     return io;

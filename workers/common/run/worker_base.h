@@ -21,6 +21,10 @@
 
 namespace pantograb {
 
+// How long a cancelled run may go on before a front end says that it waits for the reader: a
+// run stops at its next read, well within this, unless the reader leaves a read unanswered.
+constexpr int kCancelPatienceMs = 1000;
+
 class WorkerBase : public QThread {
     Q_OBJECT
 public:
@@ -47,6 +51,8 @@ signals:
     void set_progress(int ile, int max);
     // Dump workers: the bar that follows is the whole cartridge read again, pass `pass` (2).
     void read_pass(int pass);
+    // Save-restore workers: the run entered a stage (a WriteStage).
+    void write_stage(int stage);
     // Dump and Save-RAM workers, once the run ended: everything it learned, then its outcome
     // as `error` gives it (1 saved, 0 not).
     void ended(pantograb::DumpResult result);

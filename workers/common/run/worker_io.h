@@ -16,6 +16,9 @@
 
 namespace pantograb {
 
+// The stages of a save restore, in order; the Restore stage writes the backup back.
+enum class WriteStage { Backup = 1, Probe, Write, ReadBack, Restore };
+
 struct WorkerIo {
     // Where translations/catalogue.cmake lists the texts workers log.
     static constexpr const char *kSharedContext = "Workers";
@@ -26,6 +29,8 @@ struct WorkerIo {
     // A dump reads the whole cartridge again: the pass's number (2), after progress (0, 1)
     // ended the bar of the pass before. May be empty.
     std::function<void(int)> pass;
+    // A save restore enters `stage`, before the progress of that stage. May be empty.
+    std::function<void(WriteStage)> stage;
     std::atomic<int> *cancel = nullptr;
     VerifyRules verify;
 
@@ -40,6 +45,10 @@ struct WorkerIo {
     void rule() const { log(kLogSeparator); }
     void blankRow() const { log(kLogLineBreak); }
     bool cancelRequested() const { return cancel && cancel->load() != 0; }
+    void enter(WriteStage entered) const {
+        if (stage)
+            stage(entered);
+    }
 };
 
 } // namespace pantograb

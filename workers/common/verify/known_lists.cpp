@@ -10,6 +10,14 @@
 #include <algorithm>
 #include <tuple>
 
+#ifndef _WIN32
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace pantograb {
 
 namespace {
@@ -66,14 +74,14 @@ public:
     explicit ListReader(QIODevice &device)
         : xml_(&device) {
 #if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
-        // The names of a list need no entity of its own beyond a few characters; a chain of
-        // entities that grows with every level fails here instead of filling the memory.
+        // No entity expands to more than this; a chain of entities that grows with every level
+        // fails here instead of filling the memory.
         xml_.setEntityExpansionLimit(1024);
 #endif
     }
 
     bool read(KnownList &out, qint64 &faultLine, QString &reason) {
-        if (xml_.readNextStartElement()) {
+        if (readProlog()) {
             if (xml_.name() == QLatin1String("datafile"))
                 readDatafile(out);
             else
@@ -104,6 +112,29 @@ private:
             return;
         reason_ = why.isEmpty() ? translated(QT_TR_NOOP("not an XML document")) : why;
         faultLine_ = xml_.lineNumber();
+    }
+
+    // Reads up to the root element; false when there is none, or the list declares entities
+    // of its own. Such a list is refused before the reader expands any of them: one entity
+    // referenced a million times makes a list of a few MiB into GiB of text, each expansion
+    // within the limit above. The lists of the preservation groups declare none; the five
+    // predefined entities and character references, all that is left, make the text shorter
+    // than the file, whose size is bounded (kLargestKnownList). External entities are never
+    // opened.
+    bool readProlog() {
+        while (!xml_.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml_.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+            if (token == QXmlStreamReader::DTD &&
+                (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(QLatin1String("<!ENTITY")))) {
+                fail(
+                    translated(QT_TR_NOOP("the list declares entities of its own, which lists of known dumps "
+                                          "never need")));
+                return false;
+            }
+        }
+        return false;
     }
 
     void readDatafile(KnownList &out) {
@@ -194,6 +225,64 @@ QString warning_name(const QString &file) {
     return QDir::toNativeSeparators(file);
 }
 
+// Why a file that is not a regular one cannot be a list: reading a FIFO waits for a writer
+// that may never come, a device never ends.
+QString kind_problem(bool regular, bool folder) {
+    if (regular)
+        return QString();
+    return folder ? translated(QT_TR_NOOP("it is a folder"))
+                  : translated(QT_TR_NOOP("it is not a regular file (a FIFO or a device)"));
+}
+
+#ifndef _WIN32
+QString error_text(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens the list at `path` (a symbolic link is followed) into `file` when it is a regular
+// file, without waiting on the way: what was opened is asked again.
+bool open_list(const QString &path, QFile &file, QString &problem) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        problem = error_text(errno);
+        return false;
+    }
+    problem = kind_problem(S_ISREG(st.st_mode), S_ISDIR(st.st_mode));
+    if (!problem.isEmpty())
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = error_text(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = kind_problem(false, S_ISDIR(st.st_mode));
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        problem = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+#else
+bool open_list(const QString &path, QFile &file, QString &problem) {
+    const QFileInfo info(path);
+    if (info.exists())
+        problem = kind_problem(info.isFile(), info.isDir());
+    if (!problem.isEmpty())
+        return false;
+    file.setFileName(path);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    problem = file.errorString();
+    return false;
+}
+#endif
+
 KnownLists &process_lists() {
     static KnownLists lists;
     return lists;
@@ -222,10 +311,11 @@ bool read_known_list(QIODevice &device, KnownList &out, qint64 &faultLine, QStri
 KnownLists read_known_lists(const QStringList &files, QStringList &warnings) {
     KnownLists result;
     for (const QString &path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        QString problem;
+        if (!open_list(path, file, problem)) {
             warnings << translated(QT_TR_NOOP("Warning: the known-dump list %1 could not be opened: %2"))
-                            .arg(warning_name(path), file.errorString());
+                            .arg(warning_name(path), problem);
             continue;
         }
         if (file.size() > kLargestKnownList) {
@@ -261,8 +351,9 @@ QString known_lists_folder() {
 QStringList known_list_files(const QString &folder) {
     QStringList files;
     const QDir dir(folder);
+    // Unreadable files, FIFOs and devices too: read_known_lists says why it skips each.
     for (const QString &name : dir.entryList({QStringLiteral("*.dat"), QStringLiteral("*.xml")},
-                                             QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+                                             QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase))
         files << dir.filePath(name);
     return files;
 }

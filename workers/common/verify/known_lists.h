@@ -55,14 +55,16 @@ struct KnownLists {
     std::vector<KnownList> lists;
 };
 
-// Reads every file: the lists that could be read, and one warning line per file that could not.
+// Reads every file: the lists that could be read, and one warning line per file that could not
+// (one that cannot be opened, is not a regular file, is too large or is not a list).
 KnownLists read_known_lists(const QStringList &files, QStringList &warnings);
 
 // The folder the lists are taken from: the application's data folder and "/dats", created
 // when missing.
 QString known_lists_folder();
 
-// The list files of a folder (*.dat and *.xml, any case), sorted by name.
+// The list files of a folder (*.dat and *.xml, any case, whatever kind of file they are),
+// sorted by name.
 QStringList known_list_files(const QString &folder);
 
 // How the About tab and `pantograb-cli lists` describe the lists: one line for the folder, then

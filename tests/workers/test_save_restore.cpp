@@ -1,0 +1,406 @@
+// Save restores against the emulated reader's boards: the file written and read back byte for
+// byte after a backup beside it, RAM that does not answer as RAM, a write that reads back
+// wrong, a cancel half way, and the files and boards refused before anything reaches the RAM.
+// Every run ends with the RAM hidden again.
+#include "console_table.h"
+#include "console_workers.h"
+#include "emulated_reader.h"
+#include "gb/gb_save.h"
+#include "option_tables.h"
+#include "save_cartridges.h"
+#include "save_restore.h"
+#include "sfc/sfc_save.h"
+#include "sms/sms_save.h"
+#include "worker_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pantograb;
+using test::Cart;
+using test::pattern;
+
+namespace {
+
+constexpr int K = 1024;
+using devsim::Console;
+
+// A board with its save RAM, and the request that reaches it (console, type, ramType, ramSize).
+struct Board {
+    Cart cart;
+    int ramSize; // the RAM the board carries
+    DumpRequest request;
+    // The last command of every run: the write that hides the RAM again ("" when the board has
+    // nothing to hide).
+    QString hidden;
+};
+
+DumpRequest request_for(int console, int type, int ramSize) {
+    DumpRequest request;
+    request.console = console;
+    request.type = type;
+    request.ramSize = ramSize;
+    return request;
+}
+
+QList<QPair<QString, Board>> boards() {
+    return {
+        {"gb mbc1 32 KiB",
+         {{Console::GB, "mbc1", 1 << 20, 0x03}, 32 * K, request_for(kCodeGb, gb::kMbc1, 32 * K), "0000=00"}},
+        {"gb mbc2 512 cells",
+         {{Console::GB, "mbc2", 256 * K, 0x06}, 512, request_for(kCodeGb, gb::kMbc2, 0), "0000=00"}},
+        {"gb mbc3 32 KiB",
+         {{Console::GB, "mbc3", 1 << 20, 0x13}, 32 * K, request_for(kCodeGb, gb::kMbc3, 32 * K), "0000=00"}},
+        {"gb mbc5 64 KiB",
+         {{Console::GB, "mbc5", 1 << 20, 0x1B}, 64 * K, request_for(kCodeGb, gb::kMbc5, 64 * K), "0000=00"}},
+        {"gb rom+ram 8 KiB",
+         {{Console::GB, "rom", 32 * K, 0x09}, 8 * K, request_for(kCodeGb, gb::kRomOnly, 8 * K), "0000=00"}},
+        {"sfc lorom 64 KiB",
+         {{Console::SFC, "lorom", 1 << 20}, 64 * K, request_for(kCodeSfc, sfc::kLoRom, 64 * K), ""}},
+        {"sms sega 32 KiB",
+         {{Console::SMS, "sega", 256 * K}, 32 * K, request_for(kCodeSms, 0, 0), "fffc=00"}},
+        {"sms sega 8 KiB", {{Console::SMS, "sega", 256 * K}, 8 * K, request_for(kCodeSms, 0, 0), "fffc=00"}},
+    };
+}
+
+// The bus writes to where save RAM answers (EmulatedReader::steps()): GB 0xA000-0xBFFF (and
+// 0xC000, where the first row of ramThatIsNotRamStopsAfterTheProbe sends them), SMS
+// 0x8000-0xBFFF, SFC banks 0x70-0x7D.
+QStringList ram_writes(const QStringList &steps) {
+    static const QRegularExpression ram("^([89abc][0-9a-f]{3}|7[0-9a-f]{5})=");
+    return steps.filter(ram);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Board)
+Q_DECLARE_METATYPE(Cart)
+Q_DECLARE_METATYPE(DumpRequest)
+
+class SaveRestoreTest : public QObject {
+    Q_OBJECT
+
+    test::EmulatedReader bench_;
+    QTemporaryDir out_;
+
+    // Puts the board with its save RAM holding `save` into the slot.
+    void insert(const Board &board, const std::vector<std::uint8_t> &save) {
+        bench_.insert(board.cart.console, test::image_of(board.cart), board.cart.board);
+        QVERIFY(bench_.loadSave(as_read(board, save)));
+    }
+
+    QString writeFile(const QString &name, const std::vector<std::uint8_t> &bytes) {
+        const QString path = out_.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes_of(bytes)) != qint64(bytes.size()))
+            qWarning("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    WorkerTrace restore(const DumpRequest &request) {
+        std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeRestore();
+        worker->request = request;
+        return run_worker(*worker);
+    }
+
+    // What a read of the RAM shows: MBC2 cells have their upper four bits set.
+    static std::vector<std::uint8_t> as_read(const Board &board, std::vector<std::uint8_t> bytes) {
+        if (board.request.console == kCodeGb && board.request.type == gb::kMbc2)
+            for (std::uint8_t &cell : bytes)
+                cell |= 0xF0;
+        return bytes;
+    }
+
+    // The one backup beside the input, named "<stem>.backup-<UTC>.sav".
+    QString backupOf(const QString &input) const {
+        const QFileInfo file(input);
+        const QStringList found =
+            QDir(file.absolutePath()).entryList({file.completeBaseName() + ".backup-*.sav"}, QDir::Files);
+        return found.size() == 1 ? file.absoluteDir().filePath(found.first()) : QString();
+    }
+
+    void addBoardColumn() {
+        QTest::addColumn<Board>("board");
+        for (const auto &row : boards())
+            QTest::newRow(qPrintable(row.first)) << row.second;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(out_.isValid()); }
+
+    // The file ends up in the RAM, read back byte for byte; the RAM's old bytes are in the
+    // backup beside the file, and the RAM is hidden again last. The commands go many to a
+    // write of the command file.
+    void writesTheFileAndBacksUpFirst_data() { addBoardColumn(); }
+
+    void writesTheFileAndBacksUpFirst() {
+        QFETCH(Board, board);
+        const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
+        const std::vector<std::uint8_t> wanted = pattern(std::size_t(board.ramSize), 1);
+        insert(board, old);
+        const QString folder = QTest::currentDataTag();
+        QVERIFY(QDir(out_.path()).mkpath(folder));
+        DumpRequest request = board.request;
+        request.input = writeFile(folder + "/new.sav", wanted);
+
+        const WorkerTrace trace = restore(request);
+
+        QVERIFY2(trace.outcomes == QList<int>{1}, qPrintable(trace.lines.join('\n')));
+        QCOMPARE(bench_.reader().save(), as_read(board, wanted));
+        const QString backup = backupOf(request.input);
+        QVERIFY(QRegularExpression("/new\\.backup-\\d{8}T\\d{6}Z\\.sav$").match(backup).hasMatch());
+        // The Master System's backup keeps the RAM's own size, as Read SRAM does.
+        QCOMPARE(file_bytes(backup), bytes_of(as_read(board, old)));
+        QVERIFY2(trace.lines.contains("Backup of the save RAM: " + backup),
+                 qPrintable(trace.lines.join('\n')));
+        if (!board.hidden.isEmpty())
+            QCOMPARE(bench_.steps().last(), board.hidden);
+        const auto writes = bench_.reader().writeLog();
+        const auto commands = bench_.reader().commandLog();
+        QVERIFY2(writes.size() * 16 < commands.size(),
+                 qPrintable(QString("%1 writes carry %2 commands").arg(writes.size()).arg(commands.size())));
+        QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // A save that is the file already: nothing but the probe is written.
+    void aSaveThatIsTheFileIsNotWritten() {
+        const Board board = boards().at(3).second;
+        const std::vector<std::uint8_t> save = pattern(std::size_t(board.ramSize));
+        insert(board, save);
+        DumpRequest request = board.request;
+        request.input = writeFile("same.sav", save);
+        request.output = out_.filePath("same-backup.sav");
+
+        const WorkerTrace trace = restore(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(ram_writes(bench_.steps()).size(), 2); // the probe: complement, then the byte
+        QVERIFY(trace.lines.contains(
+            "The save RAM held the file already: nothing was written; both read-backs equal the file."));
+    }
+
+    // An MBC3 save from an emulator carries the 48-byte clock footer: the RAM gets the save,
+    // and the log says that the clock is left alone.
+    void mbc3ClockFooterIsLeftOut() {
+        const Board board = boards().at(2).second;
+        insert(board, pattern(32 * K));
+        std::vector<std::uint8_t> file = pattern(32 * K, 2);
+        const std::vector<std::uint8_t> footer(kClockFooter, 0x11);
+        file.insert(file.end(), footer.begin(), footer.end());
+        DumpRequest request = board.request;
+        request.input = writeFile("clock.sav", file);
+        request.output = out_.filePath("clock-backup.sav");
+
+        const WorkerTrace trace = restore(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(bench_.reader().save(), pattern(32 * K, 2));
+        QVERIFY(trace.lines.contains(
+            "The file's clock footer was not written: the cartridge's clock keeps its own time."));
+    }
+
+    // RAM that does not keep the probe's byte: the run stops after the probe, and the RAM is
+    // as it was. The bus writes of the first row go where no RAM answers (the stand-in for a
+    // board whose RAM the reader's writes do not reach); the other boards have no RAM at all.
+    void ramThatIsNotRamStopsAfterTheProbe_data() {
+        QTest::addColumn<Board>("board");
+        QTest::addColumn<bool>("withRam");
+        QTest::newRow("gb mbc5, writes miss the RAM") << boards().at(3).second << true;
+        QTest::newRow("gb rom without RAM") << boards().at(4).second << false;
+        QTest::newRow("sfc lorom without RAM") << boards().at(5).second << false;
+    }
+
+    void ramThatIsNotRamStopsAfterTheProbe() {
+        QFETCH(Board, board);
+        QFETCH(bool, withRam);
+        const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
+        bench_.insert(board.cart.console, test::image_of(board.cart), board.cart.board);
+        if (withRam)
+            QVERIFY(bench_.loadSave(old));
+        DumpRequest request = board.request;
+        request.input = writeFile("probe.sav", pattern(std::size_t(board.ramSize), 3));
+        request.output = out_.filePath(QString("probe-backup-%1.sav").arg(QTest::currentDataTag()));
+        SavePlan plan = console_workers(request.console)->savePlan(request);
+        if (withRam)
+            plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
+                return gb_bus_write(std::uint16_t(0xC000 + offset % 0x2000), value);
+            };
+        test::Recorder r;
+
+        const DumpResult result = run_save_restore(r.io(), request, plan);
+
+        QCOMPARE(result.outcome, DumpResult::Outcome::Failed);
+        QCOMPARE(result.ramState, DumpResult::RamState::Untouched);
+        QCOMPARE(r.lines.last(), QString("The reader could not write the save RAM: nothing was changed."));
+        if (withRam)
+            QCOMPARE(bench_.reader().save(), old);
+        // The probe's two writes and nothing after them but the hiding.
+        const QStringList steps = bench_.steps();
+        QCOMPARE(ram_writes(steps).size(), 2);
+        if (!board.hidden.isEmpty())
+            QCOMPARE(steps.last(), board.hidden);
+    }
+
+    // A write that does not read back as the file puts the backup back; when even that does
+    // not read back, the log says the RAM holds neither and names the backup.
+    void aWriteThatReadsBackWrongPutsTheBackupBack_data() {
+        QTest::addColumn<bool>("always"); // the fault hits the backup's write too
+        QTest::newRow("restored") << false;
+        QTest::newRow("neither") << true;
+    }
+
+    void aWriteThatReadsBackWrongPutsTheBackupBack() {
+        QFETCH(bool, always);
+        const Board board = boards().at(0).second;
+        const std::vector<std::uint8_t> old = pattern(32 * K);
+        const std::vector<std::uint8_t> wanted = pattern(32 * K, 4);
+        insert(board, old);
+        DumpRequest request = board.request;
+        request.input = writeFile("wrong.sav", wanted);
+        request.output = out_.filePath(QString("wrong-backup-%1.sav").arg(always));
+        SavePlan plan = gb::save_plan(request);
+        // A cell at 0x2345 with bit 0 stuck: it keeps whatever is written with that bit flipped.
+        const auto writeByte = plan.writeByte;
+        plan.writeByte = [writeByte, &wanted, always](std::uint32_t offset, std::uint8_t value) {
+            const bool hit = offset == 0x2345 && (always || value == wanted[offset]);
+            return writeByte(offset, hit ? std::uint8_t(value ^ 0x01) : value);
+        };
+        test::Recorder r;
+
+        const DumpResult result = run_save_restore(r.io(), request, plan);
+
+        QCOMPARE(result.outcome, DumpResult::Outcome::Failed);
+        QVERIFY(
+            r.lines.contains("The read-back of the save RAM differs from the file in 1 bytes, at 0x2345."));
+        if (always) {
+            QCOMPARE(result.ramState, DumpResult::RamState::Unknown);
+            QCOMPARE(r.lines.last(),
+                     "The save RAM holds neither the file nor its backup; the backup is: " + request.output);
+        } else {
+            QCOMPARE(result.ramState, DumpResult::RamState::Restored);
+            QCOMPARE(bench_.reader().save(), old);
+            QCOMPARE(r.lines.last(), "The save RAM holds its backup again: " + request.output);
+        }
+        QCOMPARE(bench_.steps().last(), board.hidden);
+    }
+
+    // A cancel half way through the write: the RAM gets its backup's bytes back, and the run
+    // ends as canceled.
+    void aCancelDuringTheWritePutsTheBackupBack() {
+        const Board board = boards().at(3).second;
+        const std::vector<std::uint8_t> old = pattern(64 * K);
+        insert(board, old);
+        DumpRequest request = board.request;
+        request.input = writeFile("cancel.sav", pattern(64 * K, 5));
+        request.output = out_.filePath("cancel-backup.sav");
+        SavePlan plan = gb::save_plan(request);
+        test::Recorder r;
+        const auto writeByte = plan.writeByte;
+        plan.writeByte = [writeByte, &r](std::uint32_t offset, std::uint8_t value) {
+            if (offset == 0x5000)
+                r.cancel = 1;
+            return writeByte(offset, value);
+        };
+
+        const DumpResult result = run_save_restore(r.io(), request, plan);
+
+        QCOMPARE(result.outcome, DumpResult::Outcome::Canceled);
+        QCOMPARE(result.ramState, DumpResult::RamState::Restored);
+        QVERIFY(result.bytesWritten > 0x5000 && result.bytesWritten < 0x6000);
+        QCOMPARE(bench_.reader().save(), old);
+        QCOMPARE(r.lines.mid(r.lines.size() - 2),
+                 QStringList({"Write canceled.", "The save RAM holds its backup again: " + request.output}));
+        QCOMPARE(bench_.steps().last(), board.hidden);
+    }
+
+    // Files that are no save of the RAM, saves the reader cannot write and a backup name that
+    // is taken: refused with a line, and nothing reaches the reader.
+    void refusedBeforeTheDeviceIsTaken_data() {
+        QTest::addColumn<Cart>("cart");
+        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<int>("fileSize"); // -1: a folder
+        QTest::addColumn<QString>("line");
+
+        const Cart mbc5{Console::GB, "mbc5", 1 << 20, 0x1B};
+        QTest::newRow("gb 8 KiB, a file of 8000 bytes")
+            << mbc5 << request_for(kCodeGb, gb::kMbc5, 8 * K) << 8000
+            << "The save file has 8000 bytes, but this save RAM takes 8192 bytes.";
+        QTest::newRow("gb mbc3 8 KiB, a file of 8193 bytes")
+            << Cart{Console::GB, "mbc3", 1 << 20, 0x13} << request_for(kCodeGb, gb::kMbc3, 8 * K) << 8193
+            << "The save file has 8193 bytes, but this save RAM takes 8192 or 8240 bytes.";
+        QTest::newRow("gb mbc2, 8 KiB")
+            << Cart{Console::GB, "mbc2", 256 * K, 0x06} << request_for(kCodeGb, gb::kMbc2, 0) << 8 * K
+            << "The save file has 8192 bytes, but this save RAM takes 512 bytes.";
+        QTest::newRow("sms, 4 KiB")
+            << Cart{Console::SMS, "sega", 256 * K} << request_for(kCodeSms, 0, 0) << 4 * K
+            << "The save file has 4096 bytes, but this save RAM takes 32768, 16384 or "
+               "8192 bytes.";
+        QTest::newRow("a folder") << mbc5 << request_for(kCodeGb, gb::kMbc5, 8 * K) << -1
+                                  << "The save file is not a regular file: " + out_.filePath("input");
+        QTest::newRow("md")
+            << Cart{Console::MD, "linear", 512 * K} << request_for(kCodeMd, 0, 8 * K) << 8 * K
+            << "The reader has no Mega Drive bus write: a save cannot be written to a Mega Drive "
+               "cartridge.";
+        QTest::newRow("sfc hirom") << Cart{Console::SFC, "hirom", 1 << 20, -1, devsim::mkrom::SfcMap::HiRom}
+                                   << request_for(kCodeSfc, sfc::kHiRom, 8 * K) << 8 * K
+                                   << "This reader cannot reach the save RAM of HiROM boards.";
+        QTest::newRow("gba")
+            << Cart{Console::GBA, "rom", 1 << 20} << request_for(kCodeGba, 0, 32 * K) << 32 * K
+            << "The reader has no path to the save memory of Game Boy Advance cartridges: it is "
+               "on a chip select the reader never drives.";
+        QTest::newRow("msx") << Cart{Console::MSX, "ascii8-sram", 128 * K} << request_for(kCodeMsx, 7, 0)
+                             << 8 * K << "The save RAM of MSX cartridges cannot be written yet.";
+    }
+
+    void refusedBeforeTheDeviceIsTaken() {
+        QFETCH(Cart, cart);
+        QFETCH(DumpRequest, request);
+        QFETCH(int, fileSize);
+        QFETCH(QString, line);
+        bench_.insert(cart.console, test::image_of(cart), cart.board);
+        QFile::remove(out_.filePath("input"));
+        QDir(out_.filePath("input")).removeRecursively();
+        if (fileSize < 0)
+            QVERIFY(QDir().mkpath(out_.filePath("input")));
+        else
+            request.input = writeFile("input", pattern(std::size_t(fileSize)));
+        request.input = out_.filePath("input");
+
+        const WorkerTrace trace = restore(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{0});
+        QVERIFY2(trace.lines.contains(line), qPrintable(trace.lines.join('\n')));
+        QVERIFY2(bench_.steps().isEmpty(), qPrintable(bench_.steps().join(' ')));
+        QVERIFY(backupOf(request.input).isEmpty());
+    }
+
+    // The backup takes its name by creating the file: a file that has the name already keeps it,
+    // and the backup is named " (2)" beside it.
+    void aTakenBackupNameIsNeverReplaced() {
+        const Board board = boards().at(3).second;
+        const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
+        insert(board, old);
+        DumpRequest request = board.request;
+        request.input = writeFile("taken-input.sav", pattern(std::size_t(board.ramSize), 1));
+        request.output = writeFile("taken.sav", {1, 2, 3});
+
+        const WorkerTrace trace = restore(request);
+
+        QVERIFY2(trace.outcomes == QList<int>{1}, qPrintable(trace.lines.join('\n')));
+        QCOMPARE(file_bytes(request.output), QByteArray("\x01\x02\x03", 3));
+        const QString second = out_.filePath("taken (2).sav");
+        QCOMPARE(file_bytes(second), bytes_of(old));
+        QVERIFY(trace.lines.contains("Backup of the save RAM: " + second));
+    }
+
+    void backupNameIsUtc() {
+        const QDateTime when(QDate(2024, 2, 29), QTime(23, 5, 9), Qt::OffsetFromUTC, 3600);
+        QCOMPARE(backup_name("/saves/Link's Awakening.sav", when),
+                 QString("/saves/Link's Awakening.backup-20240229T220509Z.sav"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SaveRestoreTest)
+#include "test_save_restore.moc"

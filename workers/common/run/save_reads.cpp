@@ -1,0 +1,127 @@
+#include "save_reads.h"
+
+#include "image_digest.h"
+#include "verify.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace pantograb {
+
+namespace {
+
+// The offsets the log names when two reads differ; the rest are counted.
+constexpr std::uint32_t kNamedOffsets = 8;
+
+} // namespace
+
+QString SaveReads::sizeProblem() const {
+    if (plan.size == 0)
+        return io.tr("No save RAM size is set: choose the RAM size of the cartridge (Info selects it from "
+                     "the header).");
+    if (plan.unit == 0 || !plan.readUnit)
+        return io.tr("Invalid save RAM size: %1 bytes.").arg(plan.size);
+    return QString();
+}
+
+bool SaveReads::readTwice(const char *canceledLine) {
+    if (!open(plan.checkDevice))
+        return false;
+    QElapsedTimer reading;
+    reading.start();
+    CartridgeLink link(io);
+    QStringList reason;
+    PassEnd end = PassEnd::Done;
+    if (plan.select && !plan.select(link)) {
+        reason << link.failure();
+    } else if (plan.measure && !plan.measure(link, plan)) {
+        reason << link.failure();
+    } else if (plan.refusal) {
+        reason << io.tr(plan.refusal);
+    } else if (const QString problem = sizeProblem(); !problem.isEmpty()) {
+        reason << problem;
+    } else if (!allocate()) {
+        reason << io.tr("Not enough memory for an image of %1 bytes.").arg(plan.size);
+    } else {
+        io.progress(1, barMax());
+        for (std::uint32_t pass = 0; pass < 2 && end == PassEnd::Done; ++pass)
+            end = readPass(link, passInto(reads[pass].data(), pass * plan.size), reason);
+    }
+    // The RAM is hidden again before anything else happens, even after a failure.
+    if (plan.finish && !plan.finish(link) && reason.isEmpty() && end == PassEnd::Done)
+        reason << link.failure() << io.tr("No file was written.");
+    if (end == PassEnd::Canceled)
+        return cancel(canceledLine);
+    if (!reason.isEmpty())
+        return fail(reason);
+    result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
+    return true;
+}
+
+bool SaveReads::allocate() {
+    reads[0] = AlignedBuffer(plan.size, plan.unit);
+    reads[1] = AlignedBuffer(plan.size, plan.unit);
+    return reads[0] && reads[1];
+}
+
+UnitPass SaveReads::passInto(std::uint8_t *destination, std::uint32_t barStart) const {
+    return {plan.unit,
+            plan.size,
+            plan.readUnit,
+            [destination](std::uint32_t offset) { return destination + offset; },
+            {},
+            [barStart](std::uint32_t offset, std::uint32_t length) { return barStart + offset + length; },
+            barMax()};
+}
+
+bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
+                          const std::function<bool()> &keep) {
+    std::uint32_t size = plan.size;
+    if (plan.kept)
+        size = std::min(size, plan.kept(save(), size));
+    if (FileRun::save(target, save(), size, canceledLine, keep) != SaveResult::Saved)
+        return false;
+    const ImageDigest sums = digest_image(save(), size, {});
+    result.size = size;
+    result.crc32 = sums.crc;
+    result.sha1 = sums.sha1;
+    result.verification.sha1 = sums.sha1;
+    const int blank = same_byte(save(), size);
+    result.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
+    return true;
+}
+
+int SaveReads::countDifferences(const std::uint8_t *a, const std::uint8_t *b, std::uint8_t bits) {
+    result.differingBytes = 0;
+    result.differingOffsets.clear();
+    for (std::uint32_t i = 0; i < plan.size; ++i) {
+        if (((a[i] ^ b[i]) & bits) == 0)
+            continue;
+        if (++result.differingBytes <= kNamedOffsets)
+            result.differingOffsets.push_back(i);
+    }
+    return static_cast<int>(result.differingBytes);
+}
+
+QString SaveReads::differingText() const {
+    QStringList named;
+    for (const std::uint32_t offset : result.differingOffsets)
+        named << QStringLiteral("0x") + QString::number(offset, 16);
+    if (result.differingBytes > kNamedOffsets)
+        named << QStringLiteral("...");
+    return named.join(QStringLiteral(", "));
+}
+
+bool SaveReads::compare() {
+    if (countDifferences(reads[0].data(), reads[1].data(), 0xFF) == 0)
+        return true;
+    return fail({result.differingBytes == 1
+                     ? io.tr("The two reads of the save RAM differ in 1 byte, at %1.").arg(differingText())
+                     : io.tr("The two reads of the save RAM differ in %1 bytes, at %2.")
+                           .arg(result.differingBytes)
+                           .arg(differingText()),
+                 io.tr("No file was written.")});
+}
+
+} // namespace pantograb

@@ -1,0 +1,59 @@
+// The stage a save backup and a save restore share: the save RAM read twice, under the claim
+// of the reader, and the two reads compared. A restore takes its backup with it before it
+// writes anything.
+//
+// Thread use: the worker's own thread, inside run().
+#pragma once
+
+#include "device_link.h"
+#include "file_run.h"
+#include "save_backup.h"
+
+#include <cstdint>
+
+namespace pantograb {
+
+struct SaveReads : FileRun {
+    SavePlan plan;
+    AlignedBuffer reads[2];
+    // The bar covers `barParts` times the RAM's size; the two reads are its first two parts.
+    std::uint32_t barParts = 2;
+
+    SaveReads(const WorkerIo &io, const DumpRequest &request, DumpResult::Contents contents, SavePlan plan)
+        : FileRun(io, request, contents)
+        , plan(std::move(plan)) {}
+
+    int barMax() const { return static_cast<int>(barParts * plan.size); }
+
+    // Why the plan's size cannot be read, or empty when it can: the one size check, made
+    // before the device is taken and again after a measure step changed the plan.
+    QString sizeProblem() const;
+
+    // Claims the reader, shows the RAM, reads it twice and hides it again, whatever happened
+    // in between. A cancel ends the run with `canceledLine` (QT_TR_NOOP).
+    bool readTwice(const char *canceledLine);
+
+    // One pass of the RAM into `destination`; the bar stands at `barStart` + the bytes read.
+    UnitPass passInto(std::uint8_t *destination, std::uint32_t barStart) const;
+
+    // The two reads must agree byte for byte: a weak battery or a loose contact shows here.
+    bool compare();
+
+    // Saves the reads as `path` (the bytes the plan keeps) and records the file's size, sums
+    // and blank byte; a cancel or a failure ends the run (FileRun::save). `keep` as there.
+    bool saveReads(const SaveTarget &target, const char *canceledLine,
+                   const std::function<bool()> &keep = {});
+
+    // Records in the result the bytes of the RAM in which `a` and `b` differ in the bits
+    // `bits`, and returns how many; differingText() names the first of them ("0x10, 0x1fff").
+    int countDifferences(const std::uint8_t *a, const std::uint8_t *b, std::uint8_t bits);
+    QString differingText() const;
+
+    // The first of the two reads, once they agreed.
+    const std::uint8_t *save() const { return reads[0].data(); }
+
+private:
+    bool allocate();
+};
+
+} // namespace pantograb

@@ -1,0 +1,52 @@
+// A save restore: a save file put back into a cartridge's battery-backed RAM (after a battery
+// swap, or a save made in an emulator), in stages that each prove themselves before the next:
+//   1. the file, before the device is taken: a regular file of the RAM's size (MBC2: 512
+//      cells, one byte each, the upper four bits ignored), or of that size and the 48-byte
+//      clock footer of an MBC3 save;
+//   2. the backup: the RAM read twice as a backup reads it, the two reads agreeing, and saved
+//      as the request's output or beside the input ("<stem>.backup-<UTC>.sav"), never over a
+//      file; nothing is written to the cartridge without it;
+//   3. the probe: the complement of the first byte written and read back, the byte put back
+//      and read back; RAM that does not answer as RAM ends the run with nothing changed;
+//   4. the write: every byte that differs from the backup, the bank registers set as the
+//      reads set them, many commands to one write of the command file;
+//   5. the read-back, twice: both must equal the file, else the backup is written back and
+//      read back, and the log says whether the RAM holds the backup again or neither.
+// A cancel during stages 4 and 5 writes the backup back and ends as canceled. The plan's
+// finish step hides the RAM again at the end of every run that showed it.
+//
+// Thread use: the worker's own thread, inside run(); restore_backup_in_progress from a signal
+// handler on any thread.
+#pragma once
+
+#include "dump_result.h"
+#include "save_backup.h"
+#include "worker_io.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace pantograb {
+
+// The clock footer emulators append to the save of an MBC3 board with a clock.
+constexpr std::uint32_t kClockFooter = 48;
+
+// Command sectors sent in one write of the command file at most: 64 KiB, which a drive takes
+// as one request, and a cancel is seen between two of them.
+constexpr std::size_t kSectorsPerWrite = 128;
+
+// One whole save restore of `request.input`; it holds the device for its length. Logs as it
+// goes and returns what it learned, with the state it left the RAM in.
+DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, SavePlan plan);
+
+// Where the backup of a restore of `input` goes when no name is given: beside it, as
+// "<stem>.backup-YYYYMMDDTHHMMSSZ.sav" for `when` (UTC).
+QString backup_name(const QString &input, const QDateTime &when);
+
+// The backup file of a restore that is writing the cartridge now, or nullptr: what the
+// command line names when a second signal ends it at once. Async-signal-safe.
+const char *restore_backup_in_progress() noexcept;
+
+} // namespace pantograb
