@@ -90,13 +90,13 @@ stamp_of() {
 # client's ">Success!" line, the replay's exit), on a mount whose trace goes through the
 # stamper; appends "client replay" pairs of milliseconds to the file PAIRS.
 after_last_read() {
-  local console=$1 image=$2 count=$3 pairs=$4
+  local console=$1 cart=$2 count=$3 pairs=$4
   local fifo="$work/trace.fifo" trace="$work/trace.stamped" out="$work/out.stamped" last client replay
   rm -f "$fifo"
   mkfifo "$fifo"
   "$bin/pantograb-stamp" <"$fifo" >"$trace" &
   local stamp_pid=$!
-  mount_reader "$console" "$image" --trace "$fifo"
+  mount_reader "$console" "$cart" --trace "$fifo"
   local read_line='"type":"read".*"file":"DUMP.ROM"|"file":"DUMP.ROM".*"type":"read"'
   for _ in $(seq "$count"); do
     "${client_cmd[@]}" | "$bin/pantograb-stamp" >"$out"
@@ -114,13 +114,13 @@ after_last_read() {
 # The link columns of one rate: the client's and the replay's share of the time the link was
 # busy, and the first over the second; "-" when a run would take longer than link_max seconds.
 link_columns() {
-  local console=$1 image=$2 link_bytes=$3 rate=$4 name=$5
+  local console=$1 cart=$2 link_bytes=$3 rate=$4 name=$5
   if awk -v b="$link_bytes" -v r="$rate" -v m="$link_max" 'BEGIN { exit !(b / r > m) }'; then
     printf ' %6s %6s %5s' - - -
     return
   fi
   local link_pairs="$work/$name.link.$rate"
-  mount_reader "$console" "$image" --link-rate "$rate"
+  mount_reader "$console" "$cart" --link-rate "$rate"
   alternate "$link_runs" "$link_pairs"
   stop_devsim "$mount_dir"
   local busy client replay
@@ -130,9 +130,10 @@ link_columns() {
   printf ' %5.1f%% %5.1f%% %4.0f%%' "$client" "$replay" "$(awk -v c="$client" -v r="$replay" 'BEGIN { print 100 * c / r }')"
 }
 
-# run_row NAME CONSOLE SIZE TYPE IMAGE READS: one line of the table.
+# run_row NAME CONSOLE SIZE TYPE CART IMAGE READS: one line of the table; CART is the emulated
+# cartridge, IMAGE what a dump of SIZE bytes gives.
 run_row() {
-  local name=$1 console=$2 size=$3 type=$4 image=$5 reads=$6
+  local name=$1 console=$2 size=$3 type=$4 cart=$5 image=$6 reads=$7
   local confirm=never
   [ "$reads" -eq 2 ] && confirm=auto
   local row="$name-$reads"
@@ -141,7 +142,7 @@ run_row() {
     --output "$out" --confirm "$confirm")
   replay_cmd=("$bin/pantograb-replay" "$trace" "$mount_dir" "$replayed" "$size")
 
-  mount_reader "$console" "$image" --trace "$trace"
+  mount_reader "$console" "$cart" --trace "$trace"
   "${client_cmd[@]}" >/dev/null
   stop_devsim "$mount_dir"
   same_file "$out" "$image" "the client's dump"
@@ -150,7 +151,7 @@ run_row() {
     awk '{ s += $1 } END { print s }')
   requests=$(grep -cE '"type":"(read|write)"' "$trace")
 
-  mount_reader "$console" "$image"
+  mount_reader "$console" "$cart"
   "${replay_cmd[@]}"
   same_file "$replayed" "$image" "the replay"
   local pairs="$work/$row.pairs"
@@ -161,11 +162,11 @@ run_row() {
   stop_devsim "$mount_dir"
 
   local after="$work/$row.after"
-  after_last_read "$console" "$image" "$runs" "$after"
+  after_last_read "$console" "$cart" "$runs" "$after"
 
   local links="" rate
   for rate in "${link_rates[@]}"; do
-    links+=$(link_columns "$console" "$image" "$link_bytes" "$rate" "$row")
+    links+=$(link_columns "$console" "$cart" "$link_bytes" "$rate" "$row")
   done
 
   local client replay ratio low high
@@ -180,14 +181,16 @@ run_row() {
     "$(awk -v p="$peak_kib" -v s="$size" 'BEGIN { print (p * 1024 - s) / 1048576 }')" "$requests"
 }
 
-# run_case NAME CONSOLE SIZE TYPE [mkrom options...]: a row for each number of reads.
+# run_case NAME CONSOLE SIZE TYPE CART_SIZE [mkrom options...]: a row for each number of reads.
+# A cartridge smaller than SIZE shows again after its end, as the bus mirrors it.
 run_case() {
-  local name=$1 console=$2 size=$3 type=$4
-  shift 4
-  local image="$work/$name.rom" reads
-  "$bin/pantograb-mkrom" --console "$console" --size "$size" --output "$image" "$@" >/dev/null
+  local name=$1 console=$2 size=$3 type=$4 cart_size=$5
+  shift 5
+  local cart="$work/$name.cart" image="$work/$name.rom" reads
+  "$bin/pantograb-mkrom" --console "$console" --size "$cart_size" --output "$cart" "$@" >/dev/null
+  for _ in $(seq $((size / cart_size))); do cat "$cart"; done >"$image"
   for reads in "${read_counts[@]}"; do
-    run_row "$name" "$console" "$size" "$type" "$image" "$reads"
+    run_row "$name" "$console" "$size" "$type" "$cart" "$image" "$reads"
   done
   sizes+=("$size")
 }
@@ -207,10 +210,11 @@ printf '%-11s %5s %9s %9s %17s %6s %6s%s\n' "" "" "" "" "" client replay "$link_
 sizes=()
 for c in "${cases[@]}"; do
   case $c in
-  md-5m) run_case md-5m md 5242880 0 ;;
-  gb-mbc5-8m) run_case gb-mbc5-8m gb 8388608 4 --gb-type 0x19 ;;
-  gba-32m) run_case gba-32m gba 33554432 0 --game-code BENC ;;
-  gba-64m) run_case gba-64m gba 67108864 0 --game-code BENC ;;
+  md-5m) run_case md-5m md 5242880 0 5242880 ;;
+  gb-mbc5-8m) run_case gb-mbc5-8m gb 8388608 4 8388608 --gb-type 0x19 ;;
+  gba-32m) run_case gba-32m gba 33554432 0 33554432 --game-code BENC ;;
+  # The largest size option; the bus of a Game Boy Advance cartridge reaches 32 MiB.
+  gba-64m) run_case gba-64m gba 67108864 0 33554432 --game-code BENC ;;
   *) echo "bench.sh: unknown case $c" >&2; exit 2 ;;
   esac
 done
