@@ -24,7 +24,8 @@ const std::vector<OptionRow> &option_rows() {
          "1 EEP); as for dump, a value of that list (default: its first row)"},
         {Option::RamSize, "ram-size", "BYTES", "a value",
          "read-save: the save-RAM size in bytes, a value of the console's RAM-size\n"
-         "list (default: its first row; gb MBC2 and sms need none)"},
+         "list (default: its first row, the smallest); the size the cartridge\n"
+         "states, or shows on the bus, wins over a smaller one"},
         {Option::Output, "output", "FILE", "a value",
          "dump, read-save: the image or save file; an existing file is replaced only\n"
          "by a complete one\n"
@@ -516,7 +517,10 @@ const char *const kOutput =
     "  Header code, Header region, Header version, Read time, Rate, Reads, Unstable read), in English\n"
     "  whatever the language of the program. One that cannot be written is a \"Warning: \" line; the\n"
     "  image stays saved.\n"
-    "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
+    "  read-save prints the same lines as dump, without the verdict and header checksums, after\n"
+    "  \"Save RAM size: N bytes, from SOURCE.\"; its report (Contents, Board, Save RAM size, Size\n"
+    "  source, Cartridge size, Requested size, Reads, File, Size, CRC-32, SHA-1, Clock) goes\n"
+    "  beside the save.\n"
     "  An info run ends with \"Settings: type=V rom-size=V ram-type=V ram-size=V\", the values the\n"
     "  settings panel would hold after the run.\n"
     "  A progress bar with the rate and the time left goes to stderr when stderr is a terminal.\n"

@@ -649,16 +649,8 @@
         <translation>検証済み: %1 (サイズと CRC-32 のみで照合。既知のダンプに SHA-1 がありません)。</translation>
     </message>
     <message>
-        <source>Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the right console selected?</source>
-        <translation>警告: イメージの全バイトが %1 です。カートリッジが応答していません。挿入されているか、正しい機種が選ばれているか確認してください。</translation>
-    </message>
-    <message>
         <source>Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM size is too large. Dump again with %1 bytes.</source>
         <translation>警告: 先頭 %1 バイトは既知のダンプ %2 で、その後にもデータが続いています。ROM サイズが大きすぎます。%1 バイトでダンプし直してください。</translation>
-    </message>
-    <message>
-        <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
-        <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
     </message>
     <message>
         <source>Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again with ROM SIZE set to %1.</source>
@@ -727,10 +719,6 @@
     <message>
         <source>Invalid save RAM size: %1 bytes.</source>
         <translation>無効なセーブRAMサイズ: %1 バイト。</translation>
-    </message>
-    <message>
-        <source>No save RAM size is set: choose the RAM size of the cartridge (Info selects it from the header).</source>
-        <translation>セーブRAMサイズが設定されていません: カートリッジのRAMサイズを選択してください(Infoがヘッダーから選択します)。</translation>
     </message>
     <message>
         <source>Save RAM backup canceled; no file was written.</source>
@@ -839,6 +827,90 @@
     <message>
         <source>Warning: the report could not be written: %1</source>
         <translation>警告: レポートを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>No save RAM size is set: choose the RAM size of the cartridge (Info selects it from the header).</source>
+        <translation>セーブRAMサイズが設定されていません: カートリッジのRAMサイズを選択してください(Infoがヘッダーから選択します)。</translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
+        <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the right console selected?</source>
+        <translation>警告: イメージの全バイトが %1 です。カートリッジが応答していません。挿入されているか、正しい機種が選ばれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>, day counter overflowed</source>
+        <translation>、日カウンターがあふれています</translation>
+    </message>
+    <message>
+        <source>, halted</source>
+        <translation>、停止中</translation>
+    </message>
+    <message>
+        <source>Clock: %1; the file carries its registers after the RAM.</source>
+        <translation>時計: %1。ファイルは RAM の後にそのレジスタを保持しています。</translation>
+    </message>
+    <message>
+        <source>Save RAM size: %1 bytes, as requested, more than the %2 bytes from %3.</source>
+        <translation>セーブRAMサイズ: 指定どおり %1 バイト (%3 による %2 バイトより大きい)。</translation>
+    </message>
+    <message>
+        <source>Save RAM size: %1 bytes, from %2, not the %3 bytes requested.</source>
+        <translation>セーブRAMサイズ: %2 による %1 バイト (指定された %3 バイトではありません)。</translation>
+    </message>
+    <message>
+        <source>Save RAM size: %1 bytes, from %2.</source>
+        <translation>セーブRAMサイズ: %2 による %1 バイト。</translation>
+    </message>
+    <message>
+        <source>Save RAM: 0x%1-0x%2, %3, %4 bytes.</source>
+        <translation>セーブRAM: 0x%1-0x%2、%3、%4 バイト。</translation>
+    </message>
+    <message>
+        <source>Save RAM: 512 four-bit cells (MBC2)</source>
+        <translation>セーブRAM: 4 ビットのセル 512 個 (MBC2)</translation>
+    </message>
+    <message>
+        <source>The two reads of the cartridge&apos;s clock differ.</source>
+        <translation>カートリッジの時計の 2 回の読み取りが一致しません。</translation>
+    </message>
+    <message>
+        <source>Warning: the save RAM repeats after %1 bytes: the cartridge has %1 bytes, and the file holds them more than once.</source>
+        <translation>警告: セーブRAMは %1 バイトごとに繰り返しています。カートリッジは %1 バイトで、ファイルはそれを複数回保持しています。</translation>
+    </message>
+    <message>
+        <source>both bytes of each word</source>
+        <translation>各ワードの両バイト</translation>
+    </message>
+    <message>
+        <source>day %1, %2:%3:%4, registers %5</source>
+        <translation>%1 日目、%2:%3:%4、レジスタ %5</translation>
+    </message>
+    <message>
+        <source>even bytes</source>
+        <translation>偶数バイト</translation>
+    </message>
+    <message>
+        <source>odd bytes</source>
+        <translation>奇数バイト</translation>
+    </message>
+    <message>
+        <source>the cartridge&apos;s header</source>
+        <translation>カートリッジのヘッダー</translation>
+    </message>
+    <message>
+        <source>the cells built into the cartridge&apos;s controller</source>
+        <translation>カートリッジのコントローラー内蔵のセル</translation>
+    </message>
+    <message>
+        <source>the request: the cartridge does not say</source>
+        <translation>指定 (カートリッジは示していません)</translation>
+    </message>
+    <message>
+        <source>where the RAM repeats on the cartridge bus</source>
+        <translation>カートリッジバス上で RAM が繰り返す位置</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("GB MBC2") << "gb"
                                  << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
                                  << "BANKS TWO"
-                                 << "type=2 rom-size=262144 ram-type=0 ram-size=0";
+                                 << "type=2 rom-size=262144 ram-type=0 ram-size=512";
         QTest::newRow("GB MBC3, 2 MiB")
             << "gb" << QStringList{"--size",        "2M",   "--gb-type", "0x13",
                                    "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
@@ -194,7 +194,7 @@ private slots:
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
         QCOMPARE(info.exitCode, 0);
-        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=16384"));
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=8192"));
 
         const QString mismatch = dump_mismatch(drive, {"md", "--rom-size", "524288"}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

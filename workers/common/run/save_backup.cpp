@@ -2,8 +2,10 @@
 
 #include "device_link.h"
 #include "device_run.h"
+#include "dump_report.h"
 #include "file_run.h"
 #include "image_digest.h"
+#include "save_size.h"
 #include "verify.h"
 
 #include <QElapsedTimer>
@@ -41,14 +43,19 @@ struct SaveRun : FileRun {
         return QString();
     }
 
+    std::uint32_t requested() const {
+        return static_cast<std::uint32_t>(std::max(result.request.ramSize, 0));
+    }
+
     // A refusal, an output that cannot take the file or a save without a size end the run
-    // before the device is taken.
+    // before the device is taken; a plan that asks the cartridge first learns its size then.
     bool checkRequest() {
         if (plan.refusal)
             return fail({io.tr(plan.refusal)});
         if (!checkOutput(result.request.output))
             return false;
-        const QString problem = sizeProblem();
+        plan.size = bytes_to_read(plan, requested());
+        const QString problem = plan.measure ? QString() : sizeProblem();
         return problem.isEmpty() || fail({problem});
     }
 
@@ -62,20 +69,16 @@ struct SaveRun : FileRun {
         CartridgeLink link(io);
         QStringList reason;
         PassEnd end = PassEnd::Done;
-        if (plan.select && !plan.select(link)) {
+        if (plan.select && !plan.select(link))
             reason << link.failure();
-        } else if (plan.measure && !plan.measure(link, plan)) {
-            reason << link.failure();
-        } else if (plan.refusal) {
-            reason << io.tr(plan.refusal);
-        } else if (const QString problem = sizeProblem(); !problem.isEmpty()) {
-            reason << problem;
-        } else if (!allocate()) {
-            reason << io.tr("Not enough memory for an image of %1 bytes.").arg(plan.size);
-        } else {
+        else
+            prepare(link, reason);
+        if (reason.isEmpty()) {
             io.progress(1, static_cast<int>(2 * plan.size));
             for (int pass = 0; pass < 2 && end == PassEnd::Done; ++pass)
                 end = readPass(link, passOf(pass), reason);
+            if (end == PassEnd::Done && plan.readClock)
+                readClock(link, reason);
         }
         // The RAM is hidden again before anything else happens, even after a failure.
         if (plan.finish && !plan.finish(link) && reason.isEmpty() && end == PassEnd::Done)
@@ -86,6 +89,35 @@ struct SaveRun : FileRun {
             return fail(reason);
         result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
         return true;
+    }
+
+    // After the select commands: what the cartridge says of its save, and the bytes to read;
+    // `reason` says why the reads cannot start.
+    void prepare(CartridgeLink &link, QStringList &reason) {
+        if (plan.measure && !plan.measure(link, plan)) {
+            reason << link.failure();
+            return;
+        }
+        if (plan.refusal) {
+            reason << io.tr(plan.refusal);
+            return;
+        }
+        plan.size = bytes_to_read(plan, requested());
+        if (const QString problem = sizeProblem(); !problem.isEmpty())
+            reason << problem;
+        else if (!allocate())
+            reason << io.tr("Not enough memory for an image of %1 bytes.").arg(plan.size);
+    }
+
+    // The clock's registers, after the RAM and before it is hidden again.
+    void readClock(CartridgeLink &link, QStringList &reason) {
+        SaveClock clock;
+        if (plan.readClock(link, clock)) {
+            result.clock = clock;
+            return;
+        }
+        reason << (link.failed() ? link.failure() : io.tr("The two reads of the cartridge's clock differ."))
+               << io.tr("No file was written.");
     }
 
     bool allocate() {
@@ -132,11 +164,20 @@ struct SaveRun : FileRun {
                      io.tr("No file was written.")});
     }
 
+    // The file: the RAM's bytes as decide_save_size keeps them, then the clock's footer.
     bool saveFile() {
-        std::uint32_t size = plan.size;
-        if (plan.kept)
-            size = std::min(size, plan.kept(reads[0].data(), size));
+        result.saveSize = decide_save_size(plan, requested(), reads[0].data(), plan.size);
+        const std::uint32_t ram = result.saveSize.saved;
+        std::vector<std::uint8_t> withClock;
         const std::uint8_t *bytes = reads[0].data();
+        std::uint32_t size = ram;
+        if (result.clock && plan.clockFooter) {
+            const std::vector<std::uint8_t> footer = plan.clockFooter(*result.clock);
+            withClock.assign(bytes, bytes + ram);
+            withClock.insert(withClock.end(), footer.begin(), footer.end());
+            bytes = withClock.data();
+            size = static_cast<std::uint32_t>(withClock.size());
+        }
         if (save(result.request.output, bytes, size, kCanceled) != SaveResult::Saved)
             return false;
         const ImageDigest sums = digest_image(bytes, size, {});
@@ -144,23 +185,31 @@ struct SaveRun : FileRun {
         result.crc32 = sums.crc;
         result.sha1 = sums.sha1;
         result.verification.sha1 = sums.sha1;
-        const int blank = same_byte(bytes, size);
+        result.reads = 2;
+        const int blank = same_byte(bytes, ram);
         result.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
         result.outcome = DumpResult::Outcome::Saved;
+        if (result.request.report)
+            result.reportProblem = write_save_report(io, result);
         return true;
     }
 };
 
-// The lines of a saved backup: the file, its sums, the blank warning and the read time.
+// The lines of a saved backup: its size, the file, its sums, the warnings, the clock and the
+// read time.
 QStringList save_lines(const WorkerIo &io, const DumpResult &result) {
-    QStringList lines = saved_file_lines(io, result);
-    lines << sha1_log_line(result.sha1);
+    QStringList lines = save_size_lines(io, result.saveSize);
+    lines << saved_file_lines(io, result) << sha1_log_line(result.sha1);
     if (result.blankByte >= 0) {
         lines << io.tr("Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader "
                        "did "
                        "not reach its RAM.")
                      .arg(QString::number(result.blankByte, 16).toUpper().rightJustified(2, QChar('0')));
     }
+    if (result.clock)
+        lines << io.tr("Clock: %1; the file carries its registers after the RAM.")
+                     .arg(clock_text(*result.clock, Words::Translated));
+    lines << report_problem_lines(io, result);
     lines << read_time_line(io, result);
     return lines;
 }
