@@ -24,7 +24,8 @@ const std::vector<OptionRow> &option_rows() {
          "(0 SRAM, 1 EEP); as for dump, a value of that list (default: its first row)"},
         {Option::RamSize, "ram-size", "BYTES", "a value",
          "read-save, write-save: the save-RAM size in bytes, a value of the console's\n"
-         "RAM-size list (default: its first row; gb MBC2 and sms need none)"},
+         "RAM-size list (default: its first row, the smallest); for read-save the size\n"
+         "the cartridge states, or shows on the bus, wins over a smaller one"},
         {Option::Output, "output", "FILE", "a value",
          "dump, read-save: the image or save file; an existing file is replaced only\n"
          "by a complete one\n"
@@ -534,7 +535,10 @@ const char *const kOutput =
     "  Header code, Header region, Header version, Read time, Rate, Reads, Unstable read), in English\n"
     "  whatever the language of the program. One that cannot be written is a \"Warning: \" line; the\n"
     "  image stays saved.\n"
-    "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
+    "  read-save prints the same lines as dump, without the verdict and header checksums, after\n"
+    "  \"Save RAM size: N bytes, from SOURCE.\"; its report (Contents, Board, Save RAM size, Size\n"
+    "  source, Cartridge size, Requested size, Reads, File, Size, CRC-32, SHA-1, Clock) goes\n"
+    "  beside the save.\n"
     "  write-save names its backup and the backup's CRC, then how many bytes it wrote; when it\n"
     "  fails after the probe, whether the save RAM holds its backup again or neither (naming the\n"
     "  backup). A second SIGINT or SIGTERM during the write names the backup on stderr.\n"

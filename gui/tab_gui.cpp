@@ -294,26 +294,36 @@ QString TabGui::proposedName(const QString &extension) const {
     return QDir(lastSaveFolder_).filePath(title.isEmpty() ? QString() : title + QLatin1Char('.') + extension);
 }
 
-// Only the register writes that show the save RAM reach the cartridge.
+// Only the register writes that show the save RAM reach the cartridge. A save the reader
+// cannot reach is refused before a file is asked for.
 void TabGui::push_read_ram() {
     const Route *r = route(consoleCode);
     if (!r || r->save->isRunning())
         return;
-    const QString path = askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")),
-                                         tr("Save RAM (*.sav *.srm)"));
-    if (path.isEmpty())
-        return;
-    lastSaveFolder_ = QFileInfo(path).absolutePath();
     const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest &request = r->save->request;
-    request = {r->console->code, model->romSizeValue(), r->console->takesType ? model->mmcTypeValue() : 0,
-               path};
+    pantograb::DumpRequest request;
+    request.console = r->console->code;
+    request.romSize = model->romSizeValue();
+    request.type = r->console->takesType ? model->mmcTypeValue() : 0;
     request.ramType = model->ramTypeValue();
     request.ramSize = model->ramSizeValue();
+    if (const char *refusal = pantograb::console_workers(r->console->code)->savePlan(request).refusal) {
+        pantograb::WorkerIo words;
+        words.context = r->save->metaObject()->className();
+        info(words.tr(refusal));
+        print_error(0);
+        return;
+    }
+    request.output = askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")),
+                                     tr("Save RAM (*.sav *.srm)"));
+    if (request.output.isEmpty())
+        return;
+    lastSaveFolder_ = QFileInfo(request.output).absolutePath();
+    r->save->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
     r->save->start(QThread::NormalPriority);
-    info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
+    info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(request.output));
 }
 
 void TabGui::push_write_flash() {}

@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("GB MBC2") << "gb"
                                  << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
                                  << "BANKS TWO"
-                                 << "type=2 rom-size=262144 ram-type=0 ram-size=0";
+                                 << "type=2 rom-size=262144 ram-type=0 ram-size=512";
         QTest::newRow("GB MBC3, 2 MiB")
             << "gb" << QStringList{"--size",        "2M",   "--gb-type", "0x13",
                                    "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
@@ -194,7 +194,7 @@ private slots:
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
         QCOMPARE(info.exitCode, 0);
-        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=16384"));
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=8192"));
 
         const QString mismatch = dump_mismatch(drive, {"md", "--rom-size", "524288"}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -357,6 +357,15 @@ private slots:
             << QStringList{"--ram-size", "32768", "--type", "4"} << 0 << QString();
         QTest::newRow("md, 32 KiB") << "md" << QStringList{"--size", "512K"}
                                     << QStringList{"--ram-size", "32768"} << 0 << QString();
+        // A request for less than the cartridge has reads the cartridge's size.
+        QTest::newRow("gb header 32 KiB, 8 KiB asked")
+            << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B", "--gb-ram-code", "0x03"}
+            << QStringList{"--ram-size", "8192", "--type", "4"} << 0
+            << "Save RAM size: 32768 bytes, from the cartridge's header, not the 8192 bytes requested.";
+        QTest::newRow("md without \"RA\", 16 KiB asked")
+            << "md" << QStringList{"--size", "512K"} << QStringList{"--ram-size", "16384"} << 0
+            << "Save RAM size: 32768 bytes, from where the RAM repeats on the cartridge bus, not the 16384 "
+               "bytes requested.";
         QTest::newRow("sfc hirom refused") << "sfc" << QStringList{"--sfc-map", "hirom", "--size", "1M"}
                                            << QStringList{"--ram-size", "32768", "--type", "2"} << 1
                                            << "This reader cannot reach the save RAM of HiROM boards.";
@@ -392,6 +401,8 @@ private slots:
         }
         QCOMPARE(read_all(file), save);
         QVERIFY2(run.lines.contains(crc_line(save)), qPrintable(run.lines.join('\n')));
+        QVERIFY2(line.isEmpty() || run.lines.contains(line), qPrintable(run.lines.join('\n')));
+        QVERIFY(read_all(file + ".txt").contains("\nSave RAM size: 32768\n"));
     }
 
     // A battery swap: the save backed up, the RAM blank as a new battery leaves it, the backup

@@ -352,8 +352,7 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
         lines << io.tr("Warning: %1 units read differently before they settled: clean the contacts and dump "
                        "again to be sure.")
                      .arg(result.unstable.size());
-    if (!result.reportProblem.isEmpty())
-        lines << io.tr("Warning: the report could not be written: %1").arg(result.reportProblem);
+    lines << report_problem_lines(io, result);
     lines << read_time_line(io, result);
     return lines;
 }

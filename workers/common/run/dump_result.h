@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace pantograb {
@@ -44,9 +45,32 @@ struct UnstableRange {
     int reads = 0;
 };
 
+// How many bytes of save RAM a backup holds, and what said so. The file never holds less
+// than the cartridge has: the larger of the cartridge's size and the request's.
+struct SaveSize {
+    // Header: the cartridge's header states it. Controller: the controller has its RAM built
+    // in (the MBC2's 512 cells). Bus: the RAM repeats on the bus after it. Request: nothing
+    // on the cartridge tells, so the request does.
+    enum class Source { None, Header, Controller, Bus, Request };
+    Source source = Source::None;
+    std::uint32_t cartridge = 0; // what the source gives; 0 with Request
+    std::uint32_t requested = 0; // the request's RAM size; 0 when none was given
+    std::uint32_t saved = 0;     // RAM bytes in the file
+    // When the file holds more than the cartridge has: the bytes after which they repeat (the
+    // RAM seen again through unconnected address lines); 0 when they do not.
+    std::uint32_t repeatsAfter = 0;
+};
+
+// A cartridge clock's registers (the MBC3's seconds, minutes, hours, day low and day high),
+// latched during the backup, and when: seconds since 1970-01-01 UTC.
+struct SaveClock {
+    std::uint8_t registers[5] = {};
+    std::int64_t stamp = 0;
+};
+
 struct DumpResult {
     enum class Outcome { Saved, Failed, Canceled };
-    // What the run read: a cartridge's ROM, or its save RAM (no verdict, no report); or what it
+    // What the run read: a cartridge's ROM, or its save RAM (no verdict; its own report); or what it
     // wrote: a save put back into the save RAM, after a backup of it (`savedAs`).
     enum class Contents { Rom, SaveRam, SaveRamWrite };
     // What a save restore left in the save RAM: the RAM untouched, the file written, the backup
@@ -87,6 +111,10 @@ struct DumpResult {
     int blankByte = -1;
     std::uint32_t differingBytes = 0;
     std::vector<std::uint32_t> differingOffsets;
+    // Save RAM: the size the file holds and its source; the clock the file carries after the
+    // RAM, when the cartridge has one.
+    SaveSize saveSize;
+    std::optional<SaveClock> clock;
 
     // A save restore: the state the RAM was left in, the bytes the write changed, and whether
     // the file carried the clock footer (left out: the cartridge's clock keeps its own time).
