@@ -2,6 +2,7 @@
 #include "builder.h"
 #include "devsim/checksums.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@ const char kUsage[] =
     "  --sfc-type N          SNES cartridge type byte\n"
     "  --sfc-ram N           SNES RAM size exponent\n"
     "  --msx-page N          0x4000 or 0x8000: where the MSX start address points\n"
+    "  --msx-bank-writes A,B,...  bank-register addresses the MSX code writes, as games do\n"
     "  --md-system TEXT      MD console name at 0x100 (default \"SEGA MEGA DRIVE\")\n"
     "  --md-overseas-title TEXT  MD overseas name at 0x150 (default: the title)\n"
     "  --md-serial TEXT      MD serial at 0x180\n"
@@ -147,6 +149,12 @@ int main(int argc, char **argv) {
             wanted.sfcRamExponent = byteValue(value);
         } else if (option == "--msx-page") {
             wanted.msxPage = std::uint16_t(number(value));
+        } else if (option == "--msx-bank-writes") {
+            for (std::size_t at = 0; at <= value.size();) {
+                const std::size_t comma = std::min(value.find(',', at), value.size());
+                wanted.msxBankWrites.push_back(std::uint16_t(word(value.substr(at, comma - at))));
+                at = comma + 1;
+            }
         } else if (option == "--md-system") {
             wanted.mdSystem = value;
         } else if (option == "--md-overseas-title") {
