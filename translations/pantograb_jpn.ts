@@ -749,10 +749,6 @@
         <translation>このリーダーはゲームボーイアドバンスのセーブメモリにアクセスできません: リーダーが駆動しないチップセレクトにあります。</translation>
     </message>
     <message>
-        <source>The save RAM of MSX cartridges cannot be read yet.</source>
-        <translation>MSXカートリッジのセーブRAMはまだ読み込めません。</translation>
-    </message>
-    <message>
         <source>The save RAM of this map mode cannot be read; choose LOROM for a LoROM board.</source>
         <translation>このマップモードのセーブRAMは読み込めません。LoROM基板にはLOROMを選択してください。</translation>
     </message>
@@ -839,6 +835,38 @@
     <message>
         <source>Warning: the report could not be written: %1</source>
         <translation>警告: レポートを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (found from the cartridge&apos;s code)</source>
+        <translation>マッパー: %1 (カートリッジのコードから判定)</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (no mapper: the slot shows the whole ROM)</source>
+        <translation>マッパー: %1 (マッパーなし: スロットに ROM 全体が見えます)</translation>
+    </message>
+    <message>
+        <source>ROM SIZE: %1 Kbytes (as the slot shows it)</source>
+        <translation>ROM SIZE: %1 Kbytes (スロットに見えるとおり)</translation>
+    </message>
+    <message>
+        <source>ROM SIZE: %1 Kbytes (the cartridge repeats after it)</source>
+        <translation>ROM SIZE: %1 Kbytes (カートリッジはその先で繰り返します)</translation>
+    </message>
+    <message>
+        <source>The mapper &quot;%1&quot; has no save RAM that the reader reaches: choose the mapper of a cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC).</source>
+        <translation>マッパー「%1」にはリーダーが読めるセーブRAMがありません: 電池付きカートリッジのマッパー (Game Master 2、SRAM 付きの ASCII マッパー、FM-PAC) を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read. Dump again with a larger ROM SIZE.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。より大きな ROM SIZE でダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes with mapper %3. Dump again with ROM SIZE set to %2 and that mapper.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。マッパー %3 で %2 バイトです。ROM SIZE を %2 にし、そのマッパーを選んでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes. Dump again with ROM SIZE set to %2.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。%2 バイトです。ROM SIZE を %2 にしてダンプし直してください。</translation>
     </message>
 </context>
 <context>

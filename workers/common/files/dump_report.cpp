@@ -1,6 +1,7 @@
 #include "dump_report.h"
 
 #include "console_table.h"
+#include "dump.h"
 #include "log_text.h"
 #include "safe_save.h"
 
@@ -85,6 +86,8 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
         report.add(check.name, check_outcome(check));
     for (const ImageWarning &warning : verification.warnings)
         report.add("Warning", warning_text(verification, warning));
+    if (result.goesOn)
+        report.add("Warning", goes_on_text(result));
 
     const HeaderFields &header = verification.header;
     report.addIf("Header title", header.title);

@@ -123,6 +123,9 @@ struct DumpRun : FileRun {
         result.size = static_cast<std::uint32_t>(romSize);
         result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
         result.reads = 1;
+        // Outside the read time: a look past the image, not a part of it.
+        if (plan.goesOn)
+            result.goesOn = plan.goesOn(link, bytes, result.size);
         return true;
     }
 
@@ -327,9 +330,43 @@ struct DumpRun : FileRun {
 
 } // namespace
 
+namespace {
+
+constexpr const char *kGoesOn = QT_TR_NOOP(
+    "Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes. Dump again with ROM SIZE set to "
+    "%2.");
+constexpr const char *kGoesOnWithType = QT_TR_NOOP(
+    "Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes with mapper %3. Dump again with "
+    "ROM SIZE set to %2 and that mapper.");
+constexpr const char *kGoesOnSizeUnknown =
+    QT_TR_NOOP("Warning: the cartridge goes on past the %1 bytes read. Dump again with a larger ROM SIZE.");
+constexpr int kWarningLength = 9; // "Warning: "
+
+} // namespace
+
+QString goes_on_line(const DumpResult &result, Words words) {
+    if (!result.goesOn)
+        return QString();
+    const RomGoesOn &goesOn = *result.goesOn;
+    const bool otherType = goesOn.type >= 0 && goesOn.type != result.request.type;
+    const char *text = goesOn.size == 0 ? kGoesOnSizeUnknown : otherType ? kGoesOnWithType : kGoesOn;
+    QString line = words == Words::English ? QString::fromUtf8(text)
+                                           : QCoreApplication::translate(WorkerIo::kSharedContext, text);
+    line = line.arg(result.size);
+    if (goesOn.size != 0)
+        line = line.arg(goesOn.size);
+    return otherType && goesOn.size != 0 ? line.arg(goesOn.type) : line;
+}
+
+QString goes_on_text(const DumpResult &result) {
+    return goes_on_line(result, Words::English).mid(kWarningLength);
+}
+
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
     QStringList lines = saved_file_lines(io, result);
     lines << verification_lines(result.verification);
+    if (result.goesOn)
+        lines << goes_on_line(result);
     if (result.reads > 1 && result.unstable.empty())
         lines << io.tr("Second read: identical.");
     if (!result.unstable.empty())
@@ -344,8 +381,10 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
 
 Verdict verdict_of(const DumpResult &result) {
     Verdict verdict{result.verification.standing(), verification_summary(result.verification)};
-    // Bytes that settled only after several reads may still be wrong unless the SHA-1 proves them.
-    if (!result.unstable.empty() && verdict.standing == Verification::Standing::Unverified) {
+    // Bytes that settled only after several reads may still be wrong unless the SHA-1 proves them;
+    // an image of a cartridge that goes on past it is a part of the ROM.
+    if ((!result.unstable.empty() || result.goesOn) &&
+        verdict.standing == Verification::Standing::Unverified) {
         verdict.standing = Verification::Standing::Suspect;
         verdict.summary += QLatin1Char(' ') + QCoreApplication::translate(WorkerIo::kSharedContext,
                                                                           "See the warnings in the log.");

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace pantograb {
@@ -62,6 +63,13 @@ struct DumpPlan {
     // May be empty: every device serves the console.
     DeviceCheck checkDevice = {};
 
+    // May be empty. Asked once after the first read, on its link, with the image read: whether
+    // the cartridge goes on past it (the ROM size chosen is too small); none when it does not,
+    // or when the check cannot tell.
+    std::function<std::optional<RomGoesOn>(CartridgeLink &link, const std::uint8_t *image,
+                                           std::uint32_t romSize)>
+        goesOn;
+
     // Bytes the reads cover when a console reads whole blocks past the end of the ROM; at
     // most romSize (or 0) reads romSize bytes. Only romSize bytes are saved, and progress
     // counts against romSize.
@@ -81,6 +89,11 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPl
 // verification lines, the second read's line, the report's warning and the read time; the
 // same for the window and the command line.
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result);
+
+// The warning of a cartridge that goes on past the bytes read ("Warning: ..."); in English
+// without "Warning: " for the report. Empty when the result holds no such fact.
+QString goes_on_line(const DumpResult &result, Words words = Words::Translated);
+QString goes_on_text(const DumpResult &result);
 
 // How the window's status line shows a saved image: its standing and the summary line. Bytes
 // that settled only after several reads make an image nothing verifies suspect.

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace pantograb {
@@ -39,6 +40,13 @@ struct UnstableRange {
     std::uint32_t first = 0;
     std::uint32_t last = 0;
     int reads = 0;
+};
+
+// The cartridge goes on past the bytes a dump read: the bank after them is neither the first
+// one again nor empty (a console's check after the read, MSX).
+struct RomGoesOn {
+    std::uint32_t size = 0; // the ROM size the bus shows; 0 when none was found
+    int type = -1;          // the cartridge type that size goes with; -1 when none was found
 };
 
 struct DumpResult {
@@ -72,6 +80,8 @@ struct DumpResult {
     // units whose reads disagreed, in image order.
     int reads = 0;
     std::vector<UnstableRange> unstable;
+    // Set when the cartridge goes on past the bytes read: the ROM size is too small.
+    std::optional<RomGoesOn> goesOn;
 
     // Save RAM: the byte every byte of the save holds (no save, or the RAM was not reached), or
     // -1; and when the two reads disagreed, how many bytes differ and the first of them.
