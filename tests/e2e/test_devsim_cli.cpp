@@ -333,15 +333,32 @@ private slots:
         QTest::addColumn<QStringList>("image");   // pantograb-mkrom options
         QTest::addColumn<QStringList>("options"); // read-save options but --output
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("line"); // logged before the outcome
-        QTest::newRow("gb mbc5, 32 KiB")
-            << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B"}
-            << QStringList{"--ram-size", "32768", "--type", "4"} << 0 << QString();
+        QTest::addColumn<QString>("line");      // logged before the outcome
+        QTest::addColumn<QStringList>("mount"); // more pantograb-devsim options
+        QTest::addColumn<int>("saveSize");
+        QTest::addColumn<int>("kept"); // bytes of the save the file holds
+        QTest::newRow("gb mbc5, 32 KiB") << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B"}
+                                         << QStringList{"--ram-size", "32768", "--type", "4"} << 0
+                                         << QString() << QStringList{} << 32768 << 32768;
         QTest::newRow("md, 32 KiB") << "md" << QStringList{"--size", "512K"}
-                                    << QStringList{"--ram-size", "32768"} << 0 << QString();
-        QTest::newRow("sfc hirom refused") << "sfc" << QStringList{"--sfc-map", "hirom", "--size", "1M"}
-                                           << QStringList{"--ram-size", "32768", "--type", "2"} << 1
-                                           << "This reader cannot reach the save RAM of HiROM boards.";
+                                    << QStringList{"--ram-size", "32768"} << 0 << QString() << QStringList{}
+                                    << 32768 << 32768;
+        QTest::newRow("sfc hirom refused")
+            << "sfc" << QStringList{"--sfc-map", "hirom", "--size", "1M"}
+            << QStringList{"--ram-size", "32768", "--type", "2"} << 1
+            << "This reader cannot reach the save RAM of HiROM boards." << QStringList{} << 32768 << 32768;
+        // MSX: the mapper (--type) says where the RAM is and how large.
+        QTest::newRow("msx game master 2")
+            << "msx" << QStringList{"--size", "128K"} << QStringList{"--type", "6"} << 0 << QString()
+            << QStringList{"--mapper", "gamemaster2"} << 8192 << 8192;
+        QTest::newRow("msx ascii8 with 8 KiB")
+            << "msx" << QStringList{"--size", "256K"} << QStringList{"--type", "7"} << 0 << QString()
+            << QStringList{"--mapper", "ascii8-sram"} << 8192 << 8192;
+        QTest::newRow("msx ascii16 with 2 KiB")
+            << "msx" << QStringList{"--size", "128K"} << QStringList{"--type", "8"} << 0 << QString()
+            << QStringList{"--mapper", "ascii16-sram"} << 2048 << 2048;
+        QTest::newRow("msx fm-pac") << "msx" << QStringList{"--size", "64K"} << QStringList{"--type", "11"}
+                                    << 0 << QString() << QStringList{"--mapper", "fmpac"} << 8192 << 0x1FFE;
     }
 
     void readSave() {
@@ -350,14 +367,18 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, exitCode);
         QFETCH(QString, line);
+        QFETCH(QStringList, mount);
+        QFETCH(int, saveSize);
+        QFETCH(int, kept);
         EmulatedDrive drive;
         QVERIFY(!make_image(drive.file("cart"), QStringList{"--console", console} + image).isEmpty());
-        QByteArray save(32 * 1024, '\0');
+        QByteArray save(saveSize, '\0');
         for (int i = 0; i < save.size(); ++i)
             save[i] = char(i * 7 + i / 256 * 13 + 1);
         QVERIFY(write_all(drive.file("game.sav"), save));
         const QString error = drive.mount(
-            {"--console", console, "--rom", drive.file("cart"), "--save", drive.file("game.sav")});
+            QStringList{"--console", console, "--rom", drive.file("cart"), "--save", drive.file("game.sav")} +
+            mount);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const QString file = drive.file("backup.sav");
@@ -372,8 +393,47 @@ private slots:
             QVERIFY(!QFile::exists(file));
             return;
         }
+        save.truncate(kept);
         QCOMPARE(read_all(file), save);
         QVERIFY2(run.lines.contains(crc_line(save)), qPrintable(run.lines.join('\n')));
+    }
+
+    // An MSX cartridge no title row names: Info finds the mapper from its code and the size
+    // from the bus, and a dump with those choices saves it exactly.
+    void msxInfoFindsMapperAndSize_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("Konami SCC") << QStringList{"--size", "512K", "--msx-bank-writes",
+                                                   "0x5000,0x7000,0x9000,0xB000"}
+                                    << "konami-scc"
+                                    << "type=2 rom-size=524288 ram-type=0 ram-size=0";
+        QTest::newRow("ASCII16") << QStringList{"--size", "256K", "--msx-bank-writes", "0x6000,0x7000"}
+                                 << "ascii16"
+                                 << "type=5 rom-size=262144 ram-type=0 ram-size=0";
+    }
+
+    void msxInfoFindsMapperAndSize() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, board);
+        QFETCH(QString, settings);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart"), QStringList{"--console", "msx"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error =
+            drive.mount({"--console", "msx", "--rom", drive.file("cart"), "--mapper", board});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "msx"});
+
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(!info.lines.filter("(found from the cartridge's code)").isEmpty(),
+                 qPrintable(info.lines.join('\n')));
+        QCOMPARE(info.lines.last(), "Settings: " + settings);
+        const QMap<QString, QString> chosen = settings_of(settings);
+        const QString mismatch =
+            dump_mismatch(drive, {"msx", "--rom-size", chosen["rom-size"], "--type", chosen["type"]}, rom);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 };
 

@@ -41,11 +41,16 @@ struct SaveRun : FileRun {
         return QString();
     }
 
+    QString refusalLine() const {
+        const QString line = io.tr(plan.refusal);
+        return plan.refused.isEmpty() ? line : line.arg(plan.refused);
+    }
+
     // A refusal, an output that cannot take the file or a save without a size end the run
     // before the device is taken.
     bool checkRequest() {
         if (plan.refusal)
-            return fail({io.tr(plan.refusal)});
+            return fail({refusalLine()});
         if (!checkOutput(result.request.output))
             return false;
         const QString problem = sizeProblem();
@@ -67,7 +72,7 @@ struct SaveRun : FileRun {
         } else if (plan.measure && !plan.measure(link, plan)) {
             reason << link.failure();
         } else if (plan.refusal) {
-            reason << io.tr(plan.refusal);
+            reason << refusalLine();
         } else if (const QString problem = sizeProblem(); !problem.isEmpty()) {
             reason << problem;
         } else if (!allocate()) {

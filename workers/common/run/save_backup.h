@@ -21,6 +21,8 @@ struct SavePlan {
     // Set when the reader cannot reach this save: a source text (QT_TR_NOOP) that the run
     // logs before it takes the device; no file is written.
     const char *refusal = nullptr;
+    // Takes the place of %1 in the refusal: what is refused (a mapper's name).
+    QString refused;
 
     // Bytes each of the two reads covers, and bytes per read command.
     std::uint32_t size = 0;
