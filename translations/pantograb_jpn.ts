@@ -841,10 +841,6 @@
         <translation>マッパー: %1 (カートリッジのコードから判定)</translation>
     </message>
     <message>
-        <source>Mapper: %1 (no mapper: the slot shows the whole ROM)</source>
-        <translation>マッパー: %1 (マッパーなし: スロットに ROM 全体が見えます)</translation>
-    </message>
-    <message>
         <source>ROM SIZE: %1 Kbytes (as the slot shows it)</source>
         <translation>ROM SIZE: %1 Kbytes (スロットに見えるとおり)</translation>
     </message>
@@ -867,6 +863,10 @@
     <message>
         <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes. Dump again with ROM SIZE set to %2.</source>
         <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。%2 バイトです。ROM SIZE を %2 にしてダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (the cartridge&apos;s code switches no banks)</source>
+        <translation>マッパー: %1 (カートリッジのコードはバンクを切り替えません)</translation>
     </message>
 </context>
 <context>

@@ -129,21 +129,29 @@ private slots:
         QTest::addColumn<QStringList>("image"); // further pantograb-mkrom options
         QTest::addColumn<QString>("settings");  // after Info
 
-        const QString unknown = "type=0 rom-size=8192 ram-type=0 ram-size=0";
+        const auto plain = [](int bytes) {
+            return QString("type=0 rom-size=%1 ram-type=0 ram-size=0").arg(bytes ? bytes : 8192);
+        };
         QTest::newRow("Zanac-EX, ASCII 16K") << "128K" << 5 << QStringList{"--block-crc", "0=0xDDADA5FA"}
                                              << "type=5 rom-size=131072 ram-type=0 ram-size=0";
         QTest::newRow("no mapper, 16 KiB in page 2")
-            << "16K" << 0 << QStringList{"--msx-page", "0x8000"} << unknown;
-        QTest::newRow("no mapper, 64 KiB") << "64K" << 0 << QStringList{} << unknown;
-        QTest::newRow("Konami Synthesizer") << "32K" << 13 << QStringList{} << unknown;
+            << "16K" << 0 << QStringList{"--msx-page", "0x8000"} << plain(0x4000);
+        QTest::newRow("no mapper, 64 KiB") << "64K" << 0 << QStringList{} << plain(0x10000);
+        QTest::newRow("Konami Synthesizer") << "32K" << 13 << QStringList{} << plain(0x8000);
+        // These images' code switches no banks: Info sizes what the slot shows at power-on as a
+        // ROM without a mapper (0: the slot shows no such ROM, the panel keeps its first rows),
+        // and the dump with the board's mapper is exact all the same.
         const struct {
             const char *size;
             int mapper;
-        } banked[] = {{"64K", 1},  {"256K", 2},  {"128K", 3}, {"512K", 4},  {"256K", 5},
-                      {"128K", 6}, {"256K", 7},  {"128K", 8}, {"384K", 9},  {"128K", 10},
-                      {"64K", 11}, {"128K", 12}, {"64K", 14}, {"256K", 16}, {"1M", 17}};
+            int slotShows;
+        } banked[] = {{"64K", 1, 0x4000},  {"256K", 2, 0x8000},  {"128K", 3, 0x8000}, {"512K", 4, 0},
+                      {"256K", 5, 0},      {"128K", 6, 0x8000},  {"256K", 7, 0},      {"128K", 8, 0},
+                      {"384K", 9, 0x8000}, {"128K", 10, 0x8000}, {"64K", 11, 0x4000}, {"128K", 12, 0x4000},
+                      {"64K", 14, 0},      {"256K", 16, 0x8000}, {"1M", 17, 0x8000}};
         for (const auto &cart : banked)
-            QTest::addRow("mapper %d", cart.mapper) << cart.size << cart.mapper << QStringList{} << unknown;
+            QTest::addRow("mapper %d", cart.mapper)
+                << cart.size << cart.mapper << QStringList{} << plain(cart.slotShows);
     }
 
     void msxInfoThenDump() {

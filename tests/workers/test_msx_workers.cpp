@@ -137,7 +137,7 @@ private slots:
         // Not the built-in entry: the slot still shows a ROM without a mapper.
         QTest::newRow("both pages empty, not the built-in entry")
             << neither << "plain"
-            << QStringList{"Mapper: 0 (no mapper: the slot shows the whole ROM)",
+            << QStringList{"Mapper: 0 (the cartridge's code switches no banks)",
                            "ROM SIZE: 32 Kbytes (as the slot shows it)"}
             << 0x8000 << 0 << builtIn + slot;
         QTest::newRow("key in no row")
@@ -267,7 +267,7 @@ private slots:
                 QString("Mapper: %1 (found from the cartridge's code)").arg(mapper),
                 QString("ROM SIZE: %1 Kbytes (the cartridge repeats after it)").arg(found / 1024)};
         else if (mapper == 0)
-            report = QStringList{"Mapper: 0 (no mapper: the slot shows the whole ROM)",
+            report = QStringList{"Mapper: 0 (the cartridge's code switches no banks)",
                                  QString("ROM SIZE: %1 Kbytes (as the slot shows it)").arg(found / 1024)};
         QCOMPARE(trace.lines.mid(4), report);
         QCOMPARE(host.model.mmcTypeValue(), mapper >= 0 ? mapper : mapperBefore);

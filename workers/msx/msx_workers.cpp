@@ -23,7 +23,7 @@ void report_found(const WorkerIo &io, SettingsHost *host, CartridgeLink &link) {
     }
     const bool fromCode = found->how == msx::Finding::How::Code;
     io.log((fromCode ? io.tr("Mapper: %1 (found from the cartridge's code)")
-                     : io.tr("Mapper: %1 (no mapper: the slot shows the whole ROM)"))
+                     : io.tr("Mapper: %1 (the cartridge's code switches no banks)"))
                .arg(found->mapper));
     if (found->size == 0) {
         request_selection(host, SettingsList::MmcType, found->mapper);
