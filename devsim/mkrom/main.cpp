@@ -86,6 +86,17 @@ std::vector<std::uint8_t> readFile(const std::string &path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// "0x6000,0x8000": 16-bit addresses, comma-separated.
+std::vector<std::uint16_t> addresses(const std::string &text) {
+    std::vector<std::uint16_t> list;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        list.push_back(std::uint16_t(word(text.substr(at, comma - at))));
+        at = comma + 1;
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -150,11 +161,7 @@ int main(int argc, char **argv) {
         } else if (option == "--msx-page") {
             wanted.msxPage = std::uint16_t(number(value));
         } else if (option == "--msx-bank-writes") {
-            for (std::size_t at = 0; at <= value.size();) {
-                const std::size_t comma = std::min(value.find(',', at), value.size());
-                wanted.msxBankWrites.push_back(std::uint16_t(word(value.substr(at, comma - at))));
-                at = comma + 1;
-            }
+            wanted.msxBankWrites = addresses(value);
         } else if (option == "--md-system") {
             wanted.mdSystem = value;
         } else if (option == "--md-overseas-title") {

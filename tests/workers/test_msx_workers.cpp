@@ -290,6 +290,48 @@ private slots:
         QVERIFY2(dumped.lines.filter("Warning").isEmpty(), qPrintable(dumped.lines.join('\n')));
     }
 
+    // A board with save RAM runs the code of its mapper without: Info names that mapper, and
+    // the first bank number past the ROM, which shows the RAM repeated through the bank, ends
+    // the ROM there. The RAM keeps what it held.
+    void infoStopsWhereSaveRamShows_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Writes>("writes");
+        QTest::addColumn<int>("saveSize");
+        QTest::addColumn<int>("mapper");
+        QTest::newRow("Game Master 2 runs Konami code")
+            << "gamemaster2" << 0x20000 << Writes{0x6000, 0x8000, 0xA000} << 0x2000 << 3;
+        QTest::newRow("ASCII8 with 8 KiB SRAM")
+            << "ascii8-sram" << 0x40000 << Writes{0x6000, 0x6800, 0x7000, 0x7800} << 0x2000 << 4;
+        QTest::newRow("ASCII16 with 2 KiB SRAM")
+            << "ascii16-sram" << 0x20000 << Writes{0x6000, 0x7000} << 0x800 << 5;
+    }
+
+    void infoStopsWhereSaveRamShows() {
+        QFETCH(QString, board);
+        QFETCH(int, size);
+        QFETCH(Writes, writes);
+        QFETCH(int, saveSize);
+        QFETCH(int, mapper);
+        const Image image = msx_image(std::uint64_t(size), 0x4000, 0, 0, writes);
+        insert(image, board);
+        std::vector<std::uint8_t> save(static_cast<std::size_t>(saveSize));
+        for (std::size_t i = 0; i < save.size(); ++i)
+            save[i] = std::uint8_t(i * 7 + (i >> 8) + 1);
+        QVERIFY(bench_.loadSave(save));
+        ModelHost host;
+        host.model.setConsole(kCodeMsx);
+
+        run_info_worker<msxThreadInfo>(host);
+
+        QCOMPARE(host.model.mmcTypeValue(), mapper);
+        QCOMPARE(host.model.romSizeValue(), size);
+        QVERIFY(bench_.reader().save() == save);
+        const WorkerTrace dumped = dump(size, mapper, "with-save.rom");
+        QVERIFY(file_bytes(out_.filePath("with-save.rom")) == bytes_of(image));
+        QVERIFY2(dumped.lines.filter("Warning").isEmpty(), qPrintable(dumped.lines.join('\n')));
+    }
+
     // A ROM size below the cartridge's gives a part of it: the dump warns, with the size (and
     // the mapper) the bus shows, and the image is suspect; the file is still saved.
     void dumpWarnsWhenTheCartridgeGoesOn_data() {

@@ -122,6 +122,14 @@ bool beats(const Explained &best, const Explained &other) {
     return best.written == other.written && best.idle < other.idle;
 }
 
+// Where the ROM of `family` ends: `bank` is bank 0 again, or nothing answers past a Konami
+// ROM, or its halves are the same, which two ROM banks never are but save RAM shown for a bank
+// number past the ROM is (it repeats through the bank).
+bool ends_rom(const CodeFamily &family, const std::uint8_t *bank, const std::uint8_t *bank0) {
+    return std::memcmp(bank, bank0, kBankSize) == 0 || (family.emptyPastRom && empty(bank, kBankSize)) ||
+           std::memcmp(bank, bank + kHalf, kHalf) == 0;
+}
+
 // The slot's 16 KiB page `p`.
 const std::uint8_t *page(const std::uint8_t *slot, int p) {
     return slot + p * kPage;
@@ -207,10 +215,6 @@ std::uint32_t plain_size(const std::uint8_t *slot) {
     return kSlot;
 }
 
-bool sizable(int mapper) {
-    return family_of(mapper) != nullptr;
-}
-
 std::optional<std::uint32_t> banked_size(CartridgeLink &link, int mapper, const std::uint8_t *bank0) {
     const CodeFamily *family = family_of(mapper);
     const ReadRoutine routine = mapper_reader(mapper);
@@ -220,8 +224,7 @@ std::optional<std::uint32_t> banked_size(CartridgeLink &link, int mapper, const 
     for (std::uint32_t at = kBankSize; at <= kLargestRom; at <<= 1) {
         if (!routine(link, bank.data(), at, kBankSize))
             return std::nullopt;
-        if (std::memcmp(bank.data(), bank0, kBankSize) == 0 ||
-            (family->emptyPastRom && empty(bank.data(), kBankSize)))
+        if (ends_rom(*family, bank.data(), bank0))
             return at;
     }
     return 0;
@@ -239,10 +242,10 @@ std::optional<RomGoesOn> rom_goes_on(CartridgeLink &link, const std::uint8_t *im
     if (size > kLargestPlainRom) {
         const ReadRoutine routine = mapper_reader(mapper);
         AlignedBuffer next(kBankSize);
-        if (!sizable(mapper) || size % kBankSize != 0 || !next ||
-            !routine(link, next.data(), size, kBankSize))
+        const CodeFamily *family = family_of(mapper);
+        if (!family || size % kBankSize != 0 || !next || !routine(link, next.data(), size, kBankSize))
             return std::nullopt;
-        if (empty(next.data(), kBankSize) || std::memcmp(next.data(), image, kBankSize) == 0)
+        if (empty(next.data(), kBankSize) || ends_rom(*family, next.data(), image))
             return std::nullopt;
         const std::optional<std::uint32_t> measured = banked_size(link, mapper, image);
         if (!measured)

@@ -8,8 +8,10 @@
 //
 // The size: the mapper's own bank routine shows 16 KiB bank 2^k, k = 1, 2, ..., until it is
 // bank 0 again (or, on a Konami board, reads 0xFF past the ROM). Only that mapper's bank
-// registers are written, and never a bank number that could show save RAM. A ROM without a
-// mapper is sized from where the slot shows it, without a write.
+// registers are written, never the RAM behind them. A board with save RAM (its code is that of
+// the mapper without) shows the RAM for the first bank number past its ROM: the RAM repeats
+// through the bank, whose halves are then the same, which ends the ROM there too. A ROM
+// without a mapper is sized from where the slot shows it, without a write.
 //
 // Thread use: the worker's own thread, under the device lock.
 #pragma once
@@ -38,12 +40,9 @@ int mapper_from_code(const std::uint8_t *code, std::uint32_t length);
 // in every page. 0 when the slot shows none of these.
 std::uint32_t plain_size(const std::uint8_t *slot);
 
-// True for the mappers whose size banked_size measures: those the code tells.
-bool sizable(int mapper);
-
-// The ROM size through `mapper`'s bank routine: the first 16 KiB bank 2^k that shows bank 0
-// (`bank0`) again, up to the largest ROM of the panel. 0 when none does; none when a command
-// or read failed.
+// The ROM size through `mapper`'s bank routine (a mapper the code tells): the first 16 KiB
+// bank 2^k where the ROM ends (bank 0, `bank0`, again), up to the largest ROM of the panel. 0
+// when none does; none when a command or read failed, or for another mapper.
 std::optional<std::uint32_t> banked_size(CartridgeLink &link, int mapper, const std::uint8_t *bank0);
 
 // What the slot and the code say of a cartridge: the mapper (-1 when the code names none and
