@@ -6,6 +6,7 @@
 #include "msx/msx_workers.h"
 #include "worker_harness.h"
 
+#include "devsim/boards/registry.h"
 #include "devsim/mkrom/builder.h"
 
 #include <QFile>
@@ -232,7 +233,7 @@ private slots:
         QTest::newRow("ASCII16 256 KiB")
             << "ascii16" << 0x40000 << 0x4000 << ascii16 << ascii16 << 5 << 0x40000;
         QTest::newRow("ASCII16 128 KiB, page 2 at 0x77FF")
-            << "ascii16" << 0x20000 << 0x4000 << Writes{0x6000, 0x77FF} << Writes{0x6000, 0x77FF} << 5
+            << "ascii16" << 0x20000 << 0x4000 << Writes{0x6000, 0x77FF} << Writes{0x6000, 0x7000, 0x77FF} << 5
             << 0x20000;
         QTest::newRow("no clue: ASCII8 whose code writes no register")
             << "ascii8" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0;
@@ -280,6 +281,15 @@ private slots:
                 QVERIFY2(registers.contains(step.left(4).toInt(nullptr, 16)), qPrintable(step));
         }
         QCOMPARE(bench_.contractViolations(), 0);
+        // Info leaves the slot showing what it showed at power-on.
+        const auto fresh =
+            devsim::makeCartridge(devsim::Console::MSX, devsim::Rom(image), board.toStdString());
+        QByteArray shown(0x10000, '\0');
+        QCOMPARE(bench_.reader().read(devsim::DeviceFile::Window, 0, shown.data(), std::size_t(shown.size())),
+                 0x10000LL);
+        for (int at = 0; at < shown.size(); at += 0x100)
+            QVERIFY2(std::uint8_t(shown[at]) == fresh->read(std::uint32_t(at)),
+                     qPrintable(QString::number(at, 16)));
         if (!found)
             return;
 

@@ -25,15 +25,18 @@ struct CodeFamily {
     // Banks past the ROM read 0xFF instead of repeating it (the Konami mapper is 32 banks wide
     // whatever the ROM).
     bool emptyPastRom;
+    // The bank each register shows at power-on, written back after a probe; -1: a mirror of
+    // another register, not written.
+    std::array<int, 4> powerOn;
 };
 
 const CodeFamily kFamilies[] = {
     // 0x4000-0x5FFF is fixed; each area's register is written at its first address.
-    {kKonami, {0x6000, 0x8000, 0xA000}, 3, true},
-    {kKonamiScc, {0x5000, 0x7000, 0x9000, 0xB000}, 4, false},
-    {kAscii8, {0x6000, 0x6800, 0x7000, 0x7800}, 4, false},
+    {kKonami, {0x6000, 0x8000, 0xA000}, 3, true, {1, 2, 3}},
+    {kKonamiScc, {0x5000, 0x7000, 0x9000, 0xB000}, 4, false, {0, 1, 2, 3}},
+    {kAscii8, {0x6000, 0x6800, 0x7000, 0x7800}, 4, false, {0, 0, 0, 0}},
     // Many ASCII 16K games write the page-2 register at its last address.
-    {kAscii16, {0x6000, 0x7000, 0x77FF}, 3, false},
+    {kAscii16, {0x6000, 0x7000, 0x77FF}, 3, false, {0, 0, -1}},
 };
 
 const CodeFamily *family_of(int mapper) {
@@ -130,6 +133,18 @@ bool ends_rom(const CodeFamily &family, const std::uint8_t *bank, const std::uin
            std::memcmp(bank, bank + kHalf, kHalf) == 0;
 }
 
+// Shows the banks of power-on again, so that the slot is as a dump without bank writes (a ROM
+// of up to 32 KiB) reads it.
+bool show_power_on(CartridgeLink &link, const CodeFamily &family) {
+    std::vector<Sector> sectors;
+    for (int r = 0; r < family.count; ++r) {
+        const int bank = family.powerOn[std::size_t(r)];
+        if (bank >= 0)
+            sectors.push_back(msx_bus_write(family.registers[std::size_t(r)], std::uint8_t(bank)));
+    }
+    return link.send(sectors);
+}
+
 // The slot's 16 KiB page `p`.
 const std::uint8_t *page(const std::uint8_t *slot, int p) {
     return slot + p * kPage;
@@ -155,7 +170,7 @@ std::optional<Finding> finding_in(CartridgeLink &link, const std::uint8_t *slot)
     if (!bank0 || !mapper_reader(mapper)(link, bank0.data(), 0, kBankSize))
         return std::nullopt;
     const std::optional<std::uint32_t> size = banked_size(link, mapper, bank0.data());
-    if (!size)
+    if (!size || !show_power_on(link, *family_of(mapper)))
         return std::nullopt;
     // Writes that land in page 2 may be a small game's RAM: the mapper showed no more than
     // the slot holds, and the slot shows a plain ROM.

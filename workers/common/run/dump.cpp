@@ -123,9 +123,6 @@ struct DumpRun : FileRun {
         result.size = static_cast<std::uint32_t>(romSize);
         result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
         result.reads = 1;
-        // Outside the read time: a look past the image, not a part of it.
-        if (plan.goesOn)
-            result.goesOn = plan.goesOn(link, bytes, result.size);
         return true;
     }
 
@@ -290,6 +287,15 @@ struct DumpRun : FileRun {
         return true;
     }
 
+    // After the last read, so that no bank it shows stands in the way of a read of the image: does
+    // the cartridge go on past it?
+    void lookPast(const DumpPlan &plan) {
+        if (!plan.goesOn)
+            return;
+        CartridgeLink link(io);
+        result.goesOn = plan.goesOn(link, image.data(), result.size);
+    }
+
     // The report beside the saved image, then the lines of the result.
     void report() {
         if (result.request.report)
@@ -397,8 +403,11 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFo
     if (!run.checkRequest())
         return run.result;
     DeviceRun device(io.cancel);
-    if (run.run(planFor(static_cast<std::uint32_t>(request.romSize))))
+    const DumpPlan plan = planFor(static_cast<std::uint32_t>(request.romSize));
+    if (run.run(plan)) {
+        run.lookPast(plan);
         run.report();
+    }
     return run.result;
 }
 

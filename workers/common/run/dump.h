@@ -63,9 +63,9 @@ struct DumpPlan {
     // May be empty: every device serves the console.
     DeviceCheck checkDevice = {};
 
-    // May be empty. Asked once after the first read, on its link, with the image read: whether
-    // the cartridge goes on past it (the ROM size chosen is too small); none when it does not,
-    // or when the check cannot tell.
+    // May be empty. Asked once after the reads, with the image saved: whether the cartridge goes
+    // on past it (the ROM size chosen is too small); none when it does not, or when the check
+    // cannot tell.
     std::function<std::optional<RomGoesOn>(CartridgeLink &link, const std::uint8_t *image,
                                            std::uint32_t romSize)>
         goesOn;
