@@ -390,7 +390,8 @@ private slots:
         worker.fileName = out_.filePath("part.rom");
         worker.romSize = romSize;
         worker.mmcType = mmcType;
-        worker.request.confirm = DumpRequest::Confirm::Never;
+        // Read twice: the look past the image comes after both reads and disturbs neither.
+        worker.request.confirm = DumpRequest::Confirm::Always;
         DumpResult result;
         QObject::connect(
             &worker, &msxThreadDump::ended, &worker, [&result](const DumpResult &ended) { result = ended; },
@@ -398,6 +399,7 @@ private slots:
         const WorkerTrace trace = run_worker(worker);
 
         QCOMPARE(trace.outcomes, QList<int>{1});
+        QVERIFY(trace.lines.contains("Second read: identical."));
         QVERIFY(file_bytes(out_.filePath("part.rom")) == bytes_of(image).left(romSize));
         QCOMPARE(trace.lines.filter("goes on"), warning.isEmpty() ? QStringList() : QStringList{warning});
         QCOMPARE(trace.standings, QList<int>{warning.isEmpty() ? 2 : 3});
