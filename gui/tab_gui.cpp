@@ -307,10 +307,9 @@ void TabGui::push_read_ram() {
     request.type = r->console->takesType ? model->mmcTypeValue() : 0;
     request.ramType = model->ramTypeValue();
     request.ramSize = model->ramSizeValue();
-    if (const char *refusal = pantograb::console_workers(r->console->code)->savePlan(request).refusal) {
-        pantograb::WorkerIo words;
-        words.context = r->save->metaObject()->className();
-        info(words.tr(refusal));
+    const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(request);
+    if (plan.refusal) {
+        info(pantograb::shown_line(pantograb::refusal_line(plan, plan.refusal)));
         print_error(0);
         return;
     }

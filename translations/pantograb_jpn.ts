@@ -761,10 +761,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>このリーダーはゲームボーイアドバンスのセーブメモリにアクセスできません: リーダーが駆動しないチップセレクトにあります。</translation>
     </message>
     <message>
-        <source>The save RAM of MSX cartridges cannot be read yet.</source>
-        <translation>MSXカートリッジのセーブRAMはまだ読み込めません。</translation>
-    </message>
-    <message>
         <source>The save RAM of this map mode cannot be read; choose LOROM for a LoROM board.</source>
         <translation>このマップモードのセーブRAMは読み込めません。LoROM基板にはLOROMを選択してください。</translation>
     </message>
@@ -1071,6 +1067,42 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>The save RAM holds the file, but its clock was not set.</source>
         <translation>セーブRAMにはファイルの内容がありますが、時計は設定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (found from the cartridge&apos;s code)</source>
+        <translation>マッパー: %1 (カートリッジのコードから判定)</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (the cartridge&apos;s code switches no banks)</source>
+        <translation>マッパー: %1 (カートリッジのコードはバンクを切り替えません)</translation>
+    </message>
+    <message>
+        <source>ROM SIZE: %1 Kbytes (as the slot shows it)</source>
+        <translation>ROM SIZE: %1 Kbytes (スロットに見えるとおり)</translation>
+    </message>
+    <message>
+        <source>ROM SIZE: %1 Kbytes (the cartridge repeats after it)</source>
+        <translation>ROM SIZE: %1 Kbytes (カートリッジはその先で繰り返します)</translation>
+    </message>
+    <message>
+        <source>The mapper &quot;%1&quot; has no save RAM that the reader reaches: choose the mapper of a cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC).</source>
+        <translation>マッパー「%1」にはリーダーが読めるセーブRAMがありません: 電池付きカートリッジのマッパー (Game Master 2、SRAM 付きの ASCII マッパー、FM-PAC) を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read. Dump again with a larger ROM SIZE.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。より大きな ROM SIZE でダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes with mapper %3. Dump again with ROM SIZE set to %2 and that mapper.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。マッパー %3 で %2 バイトです。ROM SIZE を %2 にし、そのマッパーを選んでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes. Dump again with ROM SIZE set to %2.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。%2 バイトです。ROM SIZE を %2 にしてダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>the save RAM of the mapper chosen</source>
+        <translation>選択したマッパーのセーブRAM</translation>
     </message>
 </context>
 <context>

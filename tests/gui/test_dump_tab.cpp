@@ -307,8 +307,11 @@ private slots:
             << int(pantograb::kCodeGba) << QList<int>{-1, -1, -1}
             << "The reader has no path to the save memory of Game Boy Advance cartridges: it "
                "is on a chip select the reader never drives.";
-        QTest::newRow("msx") << int(pantograb::kCodeMsx) << QList<int>{-1, -1, -1}
-                             << "The save RAM of MSX cartridges cannot be read yet.";
+        QTest::newRow("msx without save RAM")
+            << int(pantograb::kCodeMsx) << QList<int>{-1, -1, -1}
+            << "The mapper \"standard (no mapper)\" has no save RAM that the reader reaches: choose the "
+               "mapper "
+               "of a cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC).";
         QTest::newRow("sfc hirom") << int(pantograb::kCodeSfc) << QList<int>{1, -1, -1}
                                    << "This reader cannot reach the save RAM of HiROM boards.";
         QTest::newRow("md eeprom") << int(pantograb::kCodeMd) << QList<int>{-1, -1, 1}

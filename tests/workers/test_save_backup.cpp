@@ -86,6 +86,21 @@ private slots:
         QTest::newRow("md linear 32 KiB")
             << Cart{Console::MD, "linear", 512 * K} << 32 * K
             << DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 32 * K};
+        // The MSX boards need no RAM size: each board's RAM has one.
+        QTest::newRow("msx game master 2, two 4 KiB halves")
+            << Cart{Console::MSX, "gamemaster2", 128 * K} << 8 * K
+            << DumpRequest{kCodeMsx, 0, msx::kGameMaster2, {}, DumpRequest::Confirm::Auto, 0, 0};
+        for (const int rom : {128 * K, 256 * K, 1024 * K})
+            QTest::addRow("msx ascii8 sram, %d KiB ROM", rom / K)
+                << Cart{Console::MSX, "ascii8-sram", std::uint64_t(rom)} << 8 * K
+                << DumpRequest{kCodeMsx, 0, msx::kAscii8Sram, {}, DumpRequest::Confirm::Auto, 0, 0};
+        QTest::newRow("msx ascii16 sram 2 KiB")
+            << Cart{Console::MSX, "ascii16-sram", 128 * K} << 2 * K
+            << DumpRequest{kCodeMsx, 0, msx::kAscii16Sram, {}, DumpRequest::Confirm::Auto, 0, 0};
+        // The key registers hide the RAM's last two bytes: the file has the 0x1FFE that show.
+        QTest::newRow("msx fm-pac") << Cart{Console::MSX, "fmpac", 64 * K} << 8 * K
+                                    << DumpRequest{kCodeMsx, 0, msx::kFmPac, {}, DumpRequest::Confirm::Auto,
+                                                   0,        0};
     }
 
     void savesTheRamByteForByte() {
@@ -105,7 +120,11 @@ private slots:
         if (request.type == gb::kMbc2 && request.console == kCodeGb)
             for (std::uint8_t &cell : ram)
                 cell |= 0xF0;
+        if (request.type == msx::kFmPac && request.console == kCodeMsx)
+            ram.resize(0x1FFE);
         QCOMPARE(file_bytes(request.output), bytes_of(ram));
+        // A backup writes registers only: the RAM holds what it held.
+        QVERIFY(bench_.reader().save() == pattern(std::size_t(saveSize)));
         QVERIFY2(trace.lines.contains(crc_line(ram)), qPrintable(trace.lines.join('\n')));
         QVERIFY(!trace.lines.filter(QRegularExpression("^SHA-1: [0-9a-f]{40}$")).isEmpty());
         QVERIFY(trace.lines.filter("Warning").isEmpty());
@@ -247,6 +266,40 @@ private slots:
         QCOMPARE(bench_.steps(), expected);
     }
 
+    // Each MSX board's RAM shows for the register writes of its wiring, and the power-on value
+    // hides it again: the same writes will show it for writing it back.
+    void msxWritesTheRegistersOfItsBoard_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<QStringList>("pass"); // one read of the RAM
+        QTest::addColumn<QStringList>("hide");
+        QTest::newRow("game master 2")
+            << "gamemaster2" << int(msx::kGameMaster2)
+            << QStringList{"a000=10", "read b000", "a000=30", "read b000"} << QStringList{"a000=03"};
+        QTest::newRow("ascii8 sram") << "ascii8-sram" << int(msx::kAscii8Sram)
+                                     << QStringList{"7000=f0", "read 8000"} << QStringList{"7000=00"};
+        QTest::newRow("ascii16 sram") << "ascii16-sram" << int(msx::kAscii16Sram)
+                                      << QStringList{"7000=10", "read 8000"} << QStringList{"7000=00"};
+        QTest::newRow("fm-pac") << "fmpac" << int(msx::kFmPac)
+                                << QStringList{"5ffe=4d", "5fff=69", "read 4000"}
+                                << QStringList{"5ffe=00", "5fff=00"};
+    }
+
+    void msxWritesTheRegistersOfItsBoard() {
+        QFETCH(QString, board);
+        QFETCH(int, mapper);
+        QFETCH(QStringList, pass);
+        QFETCH(QStringList, hide);
+        insert({devsim::Console::MSX, qPrintable(board), 128 * K});
+        QVERIFY(bench_.loadSave(pattern(board == "ascii16-sram" ? 2 * K : 8 * K)));
+        const QString file = out_.filePath(board + ".sav");
+
+        QCOMPARE(backup({kCodeMsx, 0, mapper, file, DumpRequest::Confirm::Auto, 0, 0}).outcomes,
+                 QList<int>{1});
+
+        QCOMPARE(bench_.steps(), QStringList{"msx_select"} + pass + pass + hide);
+    }
+
     // A failed read and a cancel leave no file, and the cartridge's RAM disabled again.
     void theRamIsDisabledWhateverHappens_data() {
         QTest::addColumn<QString>("what");
@@ -336,9 +389,12 @@ private slots:
                              << "The reader has no path to the save memory of Game Boy Advance cartridges: "
                                 "it is on a chip select the reader never drives."
                              << false;
-        QTest::newRow("msx") << Cart{Console::MSX, "ascii8-sram", 128 * K}
-                             << DumpRequest{kCodeMsx, 0, 7, {}, DumpRequest::Confirm::Auto, 0, 0}
-                             << "The save RAM of MSX cartridges cannot be read yet." << false;
+        QTest::newRow("msx without a save mapper")
+            << Cart{Console::MSX, "ascii8", 128 * K}
+            << DumpRequest{kCodeMsx, 0, msx::kAscii8, {}, DumpRequest::Confirm::Auto, 0, 0}
+            << "The mapper \"Ascii/8kb\" has no save RAM that the reader reaches: choose the mapper of a "
+               "cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC)."
+            << false;
     }
 
     void refusals() {

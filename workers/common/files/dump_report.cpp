@@ -78,6 +78,8 @@ const char *source_text(SaveSize::Source source) {
         return "cartridge header";
     case SaveSize::Source::Controller:
         return "built into the controller";
+    case SaveSize::Source::Mapper:
+        return "the mapper's board";
     case SaveSize::Source::Bus:
         return "cartridge bus (where the RAM repeats)";
     case SaveSize::Source::Request:
@@ -136,6 +138,8 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
         report.add(check.name, check_outcome(check));
     for (const ImageWarning &warning : verification.warnings)
         report.add("Warning", warning_text(verification, warning));
+    if (result.goesOn)
+        report.add("Warning", goes_on_text(result));
 
     const HeaderFields &header = verification.header;
     report.addIf("Header title", header.title);

@@ -49,9 +49,10 @@ struct UnstableRange {
 // than the cartridge has: the larger of the cartridge's size and the request's.
 struct SaveSize {
     // Header: the cartridge's header states it. Controller: the controller has its RAM built
-    // in (the MBC2's 512 cells). Bus: the RAM repeats on the bus after it. Request: nothing
-    // on the cartridge tells, so the request does.
-    enum class Source { None, Header, Controller, Bus, Request };
+    // in (the MBC2's 512 cells). Mapper: the board of the mapper chosen carries it (MSX). Bus:
+    // the RAM repeats on the bus after it. Request: nothing on the cartridge tells, so the
+    // request does.
+    enum class Source { None, Header, Controller, Mapper, Bus, Request };
     Source source = Source::None;
     std::uint32_t cartridge = 0; // what the source gives; 0 with Request
     std::uint32_t requested = 0; // the request's RAM size; 0 when none was given
@@ -66,6 +67,13 @@ struct SaveSize {
 struct SaveClock {
     std::uint8_t registers[5] = {};
     std::int64_t stamp = 0;
+};
+
+// The cartridge goes on past the bytes a dump read: the bank after them is neither the first
+// one again nor empty (a console's check after the read, MSX).
+struct RomGoesOn {
+    std::uint32_t size = 0; // the ROM size the bus shows; 0 when none was found
+    int type = -1;          // the cartridge type that size goes with; -1 when none was found
 };
 
 struct DumpResult {
@@ -104,6 +112,8 @@ struct DumpResult {
     // units whose reads disagreed, in image order.
     int reads = 0;
     std::vector<UnstableRange> unstable;
+    // Set when the cartridge goes on past the bytes read: the ROM size is too small.
+    std::optional<RomGoesOn> goesOn;
 
     // Save RAM: the byte every byte of the save holds (no save, or the RAM was not reached), or
     // -1; and when the two reads disagreed (a save restore: a read-back and the file), how many
@@ -127,5 +137,10 @@ struct DumpResult {
     // Bytes per second over the reads.
     double rate() const { return readNs > 0 ? double(size) / readSeconds() : 0.0; }
 };
+
+// The warning of a cartridge that goes on past the bytes read ("Warning: ..."), translated; and
+// in English without "Warning: " for the report. Empty when the result holds no such fact.
+QString goes_on_line(const DumpResult &result);
+QString goes_on_text(const DumpResult &result);
 
 } // namespace pantograb

@@ -22,7 +22,7 @@ struct SaveRun : SaveReads {
     // before the device is taken; a plan that asks the cartridge first learns its size then.
     bool checkRequest() {
         if (plan.refusal)
-            return fail({io.tr(plan.refusal)});
+            return fail({refusalLine()});
         if (!checkOutput(result.request.output))
             return false;
         plan.size = bytes_to_read(plan, requested());
@@ -60,6 +60,11 @@ QStringList save_lines(const WorkerIo &io, const DumpResult &result) {
 }
 
 } // namespace
+
+QString refusal_line(const SavePlan &plan, const char *text) {
+    const QString line = QCoreApplication::translate(WorkerIo::kSharedContext, text);
+    return plan.refused.isEmpty() ? line : line.arg(plan.refused);
+}
 
 DumpResult run_save_backup(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {
     SaveRun run(io, request, std::move(plan));

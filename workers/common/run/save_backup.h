@@ -23,6 +23,8 @@ struct SavePlan {
     // Set when the reader cannot reach this save: a source text (QT_TR_NOOP) that the run
     // logs before it takes the device; no file is written.
     const char *refusal = nullptr;
+    // Takes the place of %1 in the refusal: what is refused (a mapper's name).
+    QString refused;
 
     // Bytes per read command, at most; and the bytes each of the two reads covers, which the
     // run sets once the cartridge had its say (bytes_to_read, save_size.h).
@@ -84,6 +86,10 @@ struct SavePlan {
         footerClock;
     std::function<bool(CartridgeLink &link, const SaveClock &clock)> writeClock;
 };
+
+// The line of a plan's refusal `text` (the plan's refusal or its write refusal), translated,
+// with what it refuses in place of %1.
+QString refusal_line(const SavePlan &plan, const char *text);
 
 // One whole save backup; it holds the device for its length. Logs as it goes, emits the
 // outcome (no verdict: a save has no list of known dumps), and returns what it learned.

@@ -62,7 +62,7 @@ void SaveReads::prepare(CartridgeLink &link, QStringList &reason) {
         return;
     }
     if (plan.refusal) {
-        reason << io.tr(plan.refusal);
+        reason << refusalLine();
         return;
     }
     plan.size = bytes_to_read(plan, requested());

@@ -26,6 +26,9 @@ struct SaveReads : FileRun {
 
     int barMax() const { return static_cast<int>(barParts * plan.size); }
 
+    // The line of the plan's refusal, with what it refuses.
+    QString refusalLine() const { return refusal_line(plan, plan.refusal); }
+
     // The request's RAM size (0 when none was asked for).
     std::uint32_t requested() const {
         return static_cast<std::uint32_t>(std::max(result.request.ramSize, 0));

@@ -128,7 +128,7 @@ bool RestoreRun::checkRequest() {
     if (!refusal && !plan.writeByte)
         refusal = QT_TR_NOOP("This reader cannot write this save RAM.");
     if (refusal)
-        return fail({io.tr(refusal)});
+        return fail({refusal_line(plan, refusal)});
     plan.size = bytes_to_read(plan, requested());
     checkedSize = plan.size;
     const QString problem = sizeProblem();

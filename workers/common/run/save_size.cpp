@@ -14,6 +14,8 @@ const char *source_words(SaveSize::Source source) {
         return QT_TR_NOOP("the cartridge's header");
     case SaveSize::Source::Controller:
         return QT_TR_NOOP("the cells built into the cartridge's controller");
+    case SaveSize::Source::Mapper:
+        return QT_TR_NOOP("the save RAM of the mapper chosen");
     case SaveSize::Source::Bus:
         return QT_TR_NOOP("where the RAM repeats on the cartridge bus");
     case SaveSize::Source::Request:
