@@ -28,19 +28,7 @@
 
 TabGui::TabGui(QWidget *parent)
     : QWidget(parent) {
-    askSaveFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
-                         const QString &filter) {
-        return QFileDialog::getSaveFileName(dialogParent, caption, dir, filter);
-    };
-    askOpenFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
-                         const QString &filter) {
-        return QFileDialog::getOpenFileName(dialogParent, caption, dir, filter);
-    };
-    askConfirmation = [](QWidget *dialogParent, const QString &title, const QString &text) {
-        return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    };
-
+    useSystemDialogs();
     settings = new Settings(this);
     buttonColumn = new QVBoxLayout;
     topRow = new QHBoxLayout;
@@ -93,6 +81,22 @@ TabGui::TabGui(QWidget *parent)
 
     info(tr("Please select a console"));
     info(tr("Default is MD\r\n"));
+}
+
+// The platform's file dialogs and question box; tests put their own in place.
+void TabGui::useSystemDialogs() {
+    askSaveFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
+                         const QString &filter) {
+        return QFileDialog::getSaveFileName(dialogParent, caption, dir, filter);
+    };
+    askOpenFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
+                         const QString &filter) {
+        return QFileDialog::getOpenFileName(dialogParent, caption, dir, filter);
+    };
+    askConfirmation = [](QWidget *dialogParent, const QString &title, const QString &text) {
+        return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
 }
 
 // A cancel that a second later has not ended the run: it waits for a reader that does not

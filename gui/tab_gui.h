@@ -104,6 +104,7 @@ private:
         std::unique_ptr<pantograb::WorkerBase> restore;
     };
 
+    void useSystemDialogs();
     void watchCancel();
     void createWorkers();
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
