@@ -298,19 +298,24 @@ QString TabGui::proposedName(const QString &extension) const {
     return QDir(lastSaveFolder_).filePath(title.isEmpty() ? QString() : title + QLatin1Char('.') + extension);
 }
 
+pantograb::DumpRequest TabGui::panelRequest(const Route &r) const {
+    const pantograb::SettingsModel *model = settings->model();
+    pantograb::DumpRequest request;
+    request.console = r.console->code;
+    request.romSize = model->romSizeValue();
+    request.type = r.console->takesType ? model->mmcTypeValue() : 0;
+    request.ramType = model->ramTypeValue();
+    request.ramSize = model->ramSizeValue();
+    return request;
+}
+
 // Only the register writes that show the save RAM reach the cartridge. A save the reader
 // cannot reach is refused before a file is asked for.
 void TabGui::push_read_ram() {
     const Route *r = route(consoleCode);
     if (!r || r->save->isRunning())
         return;
-    const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest request;
-    request.console = r->console->code;
-    request.romSize = model->romSizeValue();
-    request.type = r->console->takesType ? model->mmcTypeValue() : 0;
-    request.ramType = model->ramTypeValue();
-    request.ramSize = model->ramSizeValue();
+    pantograb::DumpRequest request = panelRequest(*r);
     const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(request);
     if (plan.refusal) {
         info(pantograb::shown_line(pantograb::refusal_line(plan, plan.refusal)));
@@ -355,13 +360,7 @@ void TabGui::push_write_ram() {
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
-    const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest request;
-    request.console = r->console->code;
-    request.romSize = model->romSizeValue();
-    request.type = r->console->takesType ? model->mmcTypeValue() : 0;
-    request.ramType = model->ramTypeValue();
-    request.ramSize = model->ramSizeValue();
+    pantograb::DumpRequest request = panelRequest(*r);
     request.input = path;
     // Where the backup goes; should a file have that name by then, the backup takes " (2)".
     request.output = pantograb::backup_name(path, QDateTime::currentDateTimeUtc());
