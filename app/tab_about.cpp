@@ -36,6 +36,13 @@ TabAbout::TabAbout(QWidget *parent)
     auto *page = new QWidget;
     mainLayout = new QVBoxLayout(page);
 
+    mainLayout->addWidget(aboutBox(page));
+    mainLayout->addWidget(listsBox(page));
+    scrollArea->setWidget(page);
+}
+
+// The program, its version, its credits and where to find help.
+QGroupBox *TabAbout::aboutBox(QWidget *page) {
     groupBox = new QGroupBox(tr("Drevik Cartridge Driver/Dumper"), page);
     innerLayout = new QVBoxLayout(groupBox);
 
@@ -69,23 +76,25 @@ TabAbout::TabAbout(QWidget *parent)
         link_label(tr("Email: <a href=\"mailto:support@example.org\">support@example.org</a>"), groupBox));
 
     innerLayout->addStretch();
-    mainLayout->addWidget(groupBox);
+    return groupBox;
+}
 
-    auto *listsBox = new QGroupBox(tr("Known-dump lists"), page);
-    auto *listsLayout = new QVBoxLayout(listsBox);
+// The known-dump lists that loaded, and their folder.
+QGroupBox *TabAbout::listsBox(QWidget *page) {
+    auto *box = new QGroupBox(tr("Known-dump lists"), page);
+    auto *listsLayout = new QVBoxLayout(box);
     const QString folder = pantograb::known_lists_folder();
     listsLabel = new QLabel(
         pantograb::known_lists_description(pantograb::loaded_known_lists(), folder).join(QLatin1Char('\n')),
-        listsBox);
+        box);
     listsLabel->setTextFormat(Qt::PlainText);
     listsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     listsLabel->setWordWrap(true);
     listsLayout->addWidget(listsLabel);
-    openListsButton = new QPushButton(tr("Open the folder"), listsBox);
+    openListsButton = new QPushButton(tr("Open the folder"), box);
     listsLayout->addWidget(openListsButton, 0, Qt::AlignLeft);
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     connect(openListsButton, &QPushButton::clicked, this,
             [this, folder] { openUrl(QUrl::fromLocalFile(folder)); });
-    mainLayout->addWidget(listsBox);
-    scrollArea->setWidget(page);
+    return box;
 }

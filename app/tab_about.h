@@ -33,4 +33,8 @@ public:
     QPushButton *openListsButton = nullptr;
     // Opens a folder in the file manager. Tests replace it.
     std::function<bool(const QUrl &)> openUrl;
+
+private:
+    QGroupBox *aboutBox(QWidget *page);
+    QGroupBox *listsBox(QWidget *page);
 };

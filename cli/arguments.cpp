@@ -20,11 +20,12 @@ const std::vector<OptionRow> &option_rows() {
          "dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
          "a value of the console's cartridge-type list (default: its first row);\n"
          "the md and sms dumps do not use it\n"
-         "read-save, write-save: gb the MBC type, sfc the map mode, md the RAM type\n"
-         "(0 SRAM, 1 EEP); as for dump, a value of that list (default: its first row)"},
+         "read-save, write-save: gb the MBC type, sfc the map mode, msx the mapper, md the\n"
+         "RAM type (0 SRAM, 1 EEP); as for dump, a value of that list (default: its first row)"},
         {Option::RamSize, "ram-size", "BYTES", "a value",
          "read-save, write-save: the save-RAM size in bytes, a value of the console's\n"
-         "RAM-size list (default: its first row; gb MBC2 and sms need none)"},
+         "RAM-size list (default: its first row, the smallest); for read-save the size\n"
+         "the cartridge states, or shows on the bus, wins over a smaller one"},
         {Option::Output, "output", "FILE", "a value",
          "dump, read-save: the image or save file; an existing file is replaced only\n"
          "by a complete one\n"
@@ -511,7 +512,8 @@ const char *const kAbout =
     "Finds the reader (find: prints its drive), identifies (info) or dumps (dump) the cartridge in it,\n"
     "with the same workers as the window. verify checks an image already on disk against the\n"
     "console's list of known dumps and the checksums of its header, as every dump does once saved.\n"
-    "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 MiB);\n"
+    "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 MiB,\n"
+    "msx with SRAM or FM-PAC);\n"
     "it reads the RAM twice and writes the file only when both reads agree.\n"
     "write-save puts a save file back into the same save RAM: it first saves a backup of the RAM\n"
     "(read twice), proves that the RAM takes a write, writes the bytes that differ, and reads the\n"
@@ -534,7 +536,10 @@ const char *const kOutput =
     "  Header code, Header region, Header version, Read time, Rate, Reads, Unstable read), in English\n"
     "  whatever the language of the program. One that cannot be written is a \"Warning: \" line; the\n"
     "  image stays saved.\n"
-    "  read-save prints the same lines as dump, without the verdict and header checksums.\n"
+    "  read-save prints the same lines as dump, without the verdict and header checksums, after\n"
+    "  \"Save RAM size: N bytes, from SOURCE.\"; its report (Contents, Board, Save RAM size, Size\n"
+    "  source, Cartridge size, Requested size, Reads, File, Size, CRC-32, SHA-1, Clock) goes\n"
+    "  beside the save.\n"
     "  write-save names its backup and the backup's CRC, then how many bytes it wrote; when it\n"
     "  fails after the probe, whether the save RAM holds its backup again or neither (naming the\n"
     "  backup). A second SIGINT or SIGTERM during the write names the backup on stderr.\n"

@@ -44,6 +44,11 @@ public:
     // From now on `tap` learns the image offset of every ROM byte a read takes; nullptr stops it.
     virtual void attach(RomTap *tap) { (void)tap; }
 
+    // A clock on the board (the MBC3's) counts `seconds` more at once, as if they had passed;
+    // boards without one ignore it. A clock counts the time that really passes until the first
+    // call; from then on only what it is given here, so that a test keeps time in its hands.
+    virtual void passTime(std::uint64_t seconds) { (void)seconds; }
+
     // The largest save RAM the board addresses, in bytes; 0 when its cartridges have none.
     virtual std::size_t largestSave() const { return 0; }
 

@@ -28,19 +28,7 @@
 
 TabGui::TabGui(QWidget *parent)
     : QWidget(parent) {
-    askSaveFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
-                         const QString &filter) {
-        return QFileDialog::getSaveFileName(dialogParent, caption, dir, filter);
-    };
-    askOpenFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
-                         const QString &filter) {
-        return QFileDialog::getOpenFileName(dialogParent, caption, dir, filter);
-    };
-    askConfirmation = [](QWidget *dialogParent, const QString &title, const QString &text) {
-        return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    };
-
+    useSystemDialogs();
     settings = new Settings(this);
     buttonColumn = new QVBoxLayout;
     topRow = new QHBoxLayout;
@@ -93,6 +81,22 @@ TabGui::TabGui(QWidget *parent)
 
     info(tr("Please select a console"));
     info(tr("Default is MD\r\n"));
+}
+
+// The platform's file dialogs and question box; tests put their own in place.
+void TabGui::useSystemDialogs() {
+    askSaveFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
+                         const QString &filter) {
+        return QFileDialog::getSaveFileName(dialogParent, caption, dir, filter);
+    };
+    askOpenFileName = [](QWidget *dialogParent, const QString &caption, const QString &dir,
+                         const QString &filter) {
+        return QFileDialog::getOpenFileName(dialogParent, caption, dir, filter);
+    };
+    askConfirmation = [](QWidget *dialogParent, const QString &title, const QString &text) {
+        return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
 }
 
 // A cancel that a second later has not ended the run: it waits for a reader that does not
@@ -294,26 +298,40 @@ QString TabGui::proposedName(const QString &extension) const {
     return QDir(lastSaveFolder_).filePath(title.isEmpty() ? QString() : title + QLatin1Char('.') + extension);
 }
 
-// Only the register writes that show the save RAM reach the cartridge.
+pantograb::DumpRequest TabGui::panelRequest(const Route &r) const {
+    const pantograb::SettingsModel *model = settings->model();
+    pantograb::DumpRequest request;
+    request.console = r.console->code;
+    request.romSize = model->romSizeValue();
+    request.type = r.console->takesType ? model->mmcTypeValue() : 0;
+    request.ramType = model->ramTypeValue();
+    request.ramSize = model->ramSizeValue();
+    return request;
+}
+
+// Only the register writes that show the save RAM reach the cartridge. A save the reader
+// cannot reach is refused before a file is asked for.
 void TabGui::push_read_ram() {
     const Route *r = route(consoleCode);
     if (!r || r->save->isRunning())
         return;
-    const QString path = askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")),
-                                         tr("Save RAM (*.sav *.srm)"));
-    if (path.isEmpty())
+    pantograb::DumpRequest request = panelRequest(*r);
+    const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(request);
+    if (plan.refusal) {
+        info(pantograb::shown_line(pantograb::refusal_line(plan, plan.refusal)));
+        print_error(0);
         return;
-    lastSaveFolder_ = QFileInfo(path).absolutePath();
-    const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest &request = r->save->request;
-    request = {r->console->code, model->romSizeValue(), r->console->takesType ? model->mmcTypeValue() : 0,
-               path};
-    request.ramType = model->ramTypeValue();
-    request.ramSize = model->ramSizeValue();
+    }
+    request.output = askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")),
+                                     tr("Save RAM (*.sav *.srm)"));
+    if (request.output.isEmpty())
+        return;
+    lastSaveFolder_ = QFileInfo(request.output).absolutePath();
+    r->save->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
     r->save->start(QThread::NormalPriority);
-    info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
+    info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(request.output));
 }
 
 void TabGui::push_write_flash() {}
@@ -342,13 +360,7 @@ void TabGui::push_write_ram() {
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
-    const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest request;
-    request.console = r->console->code;
-    request.romSize = model->romSizeValue();
-    request.type = r->console->takesType ? model->mmcTypeValue() : 0;
-    request.ramType = model->ramTypeValue();
-    request.ramSize = model->ramSizeValue();
+    pantograb::DumpRequest request = panelRequest(*r);
     request.input = path;
     // Where the backup goes; should a file have that name by then, the backup takes " (2)".
     request.output = pantograb::backup_name(path, QDateTime::currentDateTimeUtc());

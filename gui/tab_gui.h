@@ -32,6 +32,7 @@ class ProgressGate;
 class WorkerBase;
 struct ConsoleEntry;
 struct DumpRequest;
+struct DumpRequest;
 struct DumpResult;
 } // namespace pantograb
 
@@ -104,10 +105,13 @@ private:
         std::unique_ptr<pantograb::WorkerBase> restore;
     };
 
+    void useSystemDialogs();
     void watchCancel();
     void createWorkers();
     std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
     const Route *route(int code) const;
+    // What the settings panel asks of a run of `r`'s console; the caller adds the files.
+    pantograb::DumpRequest panelRequest(const Route &r) const;
     void updateCancel();
     // The progress bar's text: percentage, rate and time left.
     void showMeter();

@@ -32,8 +32,9 @@ foreach(source ${worker_sources})
   file(WRITE ${WORK_DIR}/${relative} "${copy}")
   # CMake lists split at ';', which texts may hold.
   string(REPLACE ";" "@semicolon@" content "${content}")
-  string(REGEX MATCHALL "(\\.|->)(tr|say)\\(${literal}" calls "${content}")
-  string(REGEX MATCHALL "QT_TR_NOOP\\(${literal}|QT_TRANSLATE_NOOP\\(\"Workers\",[ \t\r\n]*${literal}" marked
+  # The text may start on the line after the parenthesis, where the formatter moves a long one.
+  string(REGEX MATCHALL "(\\.|->)(tr|say)\\([ \t\r\n]*${literal}" calls "${content}")
+  string(REGEX MATCHALL "QT_TR_NOOP\\([ \t\r\n]*${literal}|QT_TRANSLATE_NOOP\\(\"Workers\",[ \t\r\n]*${literal}" marked
                        "${content}")
   foreach(call ${calls} ${marked})
     string(FIND "${call}" "\"" quote)

@@ -673,16 +673,8 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>検証済み: %1 (サイズと CRC-32 のみで照合。既知のダンプに SHA-1 がありません)。</translation>
     </message>
     <message>
-        <source>Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the right console selected?</source>
-        <translation>警告: イメージの全バイトが %1 です。カートリッジが応答していません。挿入されているか、正しい機種が選ばれているか確認してください。</translation>
-    </message>
-    <message>
         <source>Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM size is too large. Dump again with %1 bytes.</source>
         <translation>警告: 先頭 %1 バイトは既知のダンプ %2 で、その後にもデータが続いています。ROM サイズが大きすぎます。%1 バイトでダンプし直してください。</translation>
-    </message>
-    <message>
-        <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
-        <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
     </message>
     <message>
         <source>Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again with ROM SIZE set to %1.</source>
@@ -753,10 +745,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>無効なセーブRAMサイズ: %1 バイト。</translation>
     </message>
     <message>
-        <source>No save RAM size is set: choose the RAM size of the cartridge (Info selects it from the header).</source>
-        <translation>セーブRAMサイズが設定されていません: カートリッジのRAMサイズを選択してください(Infoがヘッダーから選択します)。</translation>
-    </message>
-    <message>
         <source>Save RAM backup canceled; no file was written.</source>
         <translation>セーブRAMのバックアップを中止しました。ファイルは書き込まれていません。</translation>
     </message>
@@ -771,10 +759,6 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>The reader has no path to the save memory of Game Boy Advance cartridges: it is on a chip select the reader never drives.</source>
         <translation>このリーダーはゲームボーイアドバンスのセーブメモリにアクセスできません: リーダーが駆動しないチップセレクトにあります。</translation>
-    </message>
-    <message>
-        <source>The save RAM of MSX cartridges cannot be read yet.</source>
-        <translation>MSXカートリッジのセーブRAMはまだ読み込めません。</translation>
     </message>
     <message>
         <source>The save RAM of this map mode cannot be read; choose LOROM for a LoROM board.</source>
@@ -925,14 +909,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>カートリッジには何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>The backup file exists already; a backup never replaces a file: %1</source>
-        <translation>バックアップファイルが既に存在します。バックアップは既存のファイルを置き換えません: %1</translation>
-    </message>
-    <message>
-        <source>The file&apos;s clock footer was not written: the cartridge&apos;s clock keeps its own time.</source>
-        <translation>ファイルの時計フッターは書き込まれていません: カートリッジの時計は自身の時刻を保ちます。</translation>
-    </message>
-    <message>
         <source>The read-back of the save RAM differs from the file in %1 bytes, at %2.</source>
         <translation>セーブRAMの読み返しがファイルと %1 バイト異なります (位置 %2)。</translation>
     </message>
@@ -991,6 +967,142 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>Wrote %1 bytes to the save RAM; both read-backs equal the file.</source>
         <translation>セーブRAMに %1 バイト書き込みました。2回の読み返しはどちらもファイルと一致します。</translation>
+    </message>
+    <message>
+        <source>No save RAM size is set: choose the RAM size of the cartridge (Info selects it from the header).</source>
+        <translation>セーブRAMサイズが設定されていません: カートリッジのRAMサイズを選択してください(Infoがヘッダーから選択します)。</translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump again with that size.</source>
+        <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジはおそらく %1 バイトです。そのサイズでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and is the right console selected?</source>
+        <translation>警告: イメージの全バイトが %1 です。カートリッジが応答していません。挿入されているか、正しい機種が選ばれているか確認してください。</translation>
+    </message>
+    <message>
+        <source>, day counter overflowed</source>
+        <translation>、日カウンターがあふれています</translation>
+    </message>
+    <message>
+        <source>, halted</source>
+        <translation>、停止中</translation>
+    </message>
+    <message>
+        <source>Clock: %1; the file carries its registers after the RAM.</source>
+        <translation>時計: %1。ファイルは RAM の後にそのレジスタを保持しています。</translation>
+    </message>
+    <message>
+        <source>Save RAM size: %1 bytes, as requested, more than the %2 bytes from %3.</source>
+        <translation>セーブRAMサイズ: 指定どおり %1 バイト (%3 による %2 バイトより大きい)。</translation>
+    </message>
+    <message>
+        <source>Save RAM size: %1 bytes, from %2, not the %3 bytes requested.</source>
+        <translation>セーブRAMサイズ: %2 による %1 バイト (指定された %3 バイトではありません)。</translation>
+    </message>
+    <message>
+        <source>Save RAM size: %1 bytes, from %2.</source>
+        <translation>セーブRAMサイズ: %2 による %1 バイト。</translation>
+    </message>
+    <message>
+        <source>Save RAM: 0x%1-0x%2, %3, %4 bytes.</source>
+        <translation>セーブRAM: 0x%1-0x%2、%3、%4 バイト。</translation>
+    </message>
+    <message>
+        <source>Save RAM: 512 four-bit cells (MBC2)</source>
+        <translation>セーブRAM: 4 ビットのセル 512 個 (MBC2)</translation>
+    </message>
+    <message>
+        <source>The two reads of the cartridge&apos;s clock differ.</source>
+        <translation>カートリッジの時計の 2 回の読み取りが一致しません。</translation>
+    </message>
+    <message>
+        <source>Warning: the save RAM repeats after %1 bytes: the cartridge has %1 bytes, and the file holds them more than once.</source>
+        <translation>警告: セーブRAMは %1 バイトごとに繰り返しています。カートリッジは %1 バイトで、ファイルはそれを複数回保持しています。</translation>
+    </message>
+    <message>
+        <source>both bytes of each word</source>
+        <translation>各ワードの両バイト</translation>
+    </message>
+    <message>
+        <source>day %1, %2:%3:%4, registers %5</source>
+        <translation>%1 日目、%2:%3:%4、レジスタ %5</translation>
+    </message>
+    <message>
+        <source>even bytes</source>
+        <translation>偶数バイト</translation>
+    </message>
+    <message>
+        <source>odd bytes</source>
+        <translation>奇数バイト</translation>
+    </message>
+    <message>
+        <source>the cartridge&apos;s header</source>
+        <translation>カートリッジのヘッダー</translation>
+    </message>
+    <message>
+        <source>the cells built into the cartridge&apos;s controller</source>
+        <translation>カートリッジのコントローラー内蔵のセル</translation>
+    </message>
+    <message>
+        <source>the request: the cartridge does not say</source>
+        <translation>指定 (カートリッジは示していません)</translation>
+    </message>
+    <message>
+        <source>where the RAM repeats on the cartridge bus</source>
+        <translation>カートリッジバス上で RAM が繰り返す位置</translation>
+    </message>
+    <message>
+        <source>Clock: the registers of the file&apos;s footer, run on to now, are set.</source>
+        <translation>時計: ファイルのフッターのレジスタを現在まで進めて設定しました。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s clock footer was not written: the cartridge has no clock.</source>
+        <translation>ファイルの時計フッターは書き込みませんでした: カートリッジに時計がありません。</translation>
+    </message>
+    <message>
+        <source>The read-back of the save RAM differs from the file in 1 byte, at %1.</source>
+        <translation>セーブRAMの読み返しがファイルと 1 バイト異なります(位置: %1)。</translation>
+    </message>
+    <message>
+        <source>The save RAM holds the file, but its clock was not set.</source>
+        <translation>セーブRAMにはファイルの内容がありますが、時計は設定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (found from the cartridge&apos;s code)</source>
+        <translation>マッパー: %1 (カートリッジのコードから判定)</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (the cartridge&apos;s code switches no banks)</source>
+        <translation>マッパー: %1 (カートリッジのコードはバンクを切り替えません)</translation>
+    </message>
+    <message>
+        <source>ROM SIZE: %1 Kbytes (as the slot shows it)</source>
+        <translation>ROM SIZE: %1 Kbytes (スロットに見えるとおり)</translation>
+    </message>
+    <message>
+        <source>ROM SIZE: %1 Kbytes (the cartridge repeats after it)</source>
+        <translation>ROM SIZE: %1 Kbytes (カートリッジはその先で繰り返します)</translation>
+    </message>
+    <message>
+        <source>The mapper &quot;%1&quot; has no save RAM that the reader reaches: choose the mapper of a cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC).</source>
+        <translation>マッパー「%1」にはリーダーが読めるセーブRAMがありません: 電池付きカートリッジのマッパー (Game Master 2、SRAM 付きの ASCII マッパー、FM-PAC) を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read. Dump again with a larger ROM SIZE.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。より大きな ROM SIZE でダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes with mapper %3. Dump again with ROM SIZE set to %2 and that mapper.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。マッパー %3 で %2 バイトです。ROM SIZE を %2 にし、そのマッパーを選んでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read: it is %2 bytes. Dump again with ROM SIZE set to %2.</source>
+        <translation>警告: カートリッジは読み込んだ %1 バイトの先にも続いています。%2 バイトです。ROM SIZE を %2 にしてダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>the save RAM of the mapper chosen</source>
+        <translation>選択したマッパーのセーブRAM</translation>
     </message>
 </context>
 <context>

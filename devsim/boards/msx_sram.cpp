@@ -7,7 +7,7 @@
 //   Game Master 2       bit 4, bit 5 picks one 4 KiB half of the 8 KiB; writable through
 //                       0xB000-0xBFFF when the 0xA000 register selected it
 //
-// Battery RAM keeps what it held; here it starts cleared.
+// The RAM is the cartridge's save (--save); without one the board is its plain mapper.
 #include "msx_bus.h"
 
 namespace devsim {
@@ -32,29 +32,30 @@ public:
     MsxSramBoard(Rom rom, const SramWiring &wiring)
         : MsxMapperBoard(std::move(rom), wiring.mapper)
         , wiring_(wiring)
-        , piece_(wiring.halfBit ? wiring.size / 2 : wiring.size)
-        , ram_(wiring.size, 0x00) {
+        , piece_(wiring.halfBit ? wiring.size / 2 : wiring.size) {
         const std::uint64_t banks = nextPowerOfTwo(rom_.size()) / mapper_.bankSize;
         selectBit_ = wiring.selectBit ? wiring.selectBit : std::uint8_t(banks < 0x100 ? banks : 0);
         ramAt_.fill(-1);
     }
 
+    std::size_t largestSave() const override { return wiring_.size; }
+
     std::uint8_t read(std::uint32_t address) const override {
         const std::int32_t base = ramAt_[(address >> 13) & 7];
-        return base < 0 ? MsxMapperBoard::read(address) : ram_[base + (address & (piece_ - 1))];
+        return base < 0 ? MsxMapperBoard::read(address) : saveByte(base + (address & (piece_ - 1)));
     }
 
     void write(std::uint32_t address, std::uint8_t value) override {
         const std::int32_t base = ramAt_[(address >> 13) & 7];
         if (base >= 0 && address >= wiring_.writeFirst && address <= wiring_.writeLast)
-            ram_[base + (address & (piece_ - 1))] = value;
+            storeSaveByte(base + (address & (piece_ - 1)), value);
         else
             MsxMapperBoard::write(address, value);
     }
 
 protected:
     void select(std::uint32_t area, std::uint8_t value) override {
-        const bool ram = value & selectBit_;
+        const bool ram = hasSave() && (value & selectBit_);
         const std::int32_t base = ram && (value & wiring_.halfBit) ? std::int32_t(piece_) : 0;
         for (std::uint32_t i = 0; i < mapper_.bankSize; i += 0x2000)
             ramAt_[((area + i) >> 13) & 7] = ram ? base : -1;
@@ -66,7 +67,6 @@ private:
     const SramWiring &wiring_;
     const std::uint32_t piece_; // bytes of RAM one area shows
     std::uint8_t selectBit_;
-    std::vector<std::uint8_t> ram_;
     std::array<std::int32_t, 8> ramAt_; // RAM offset shown at each 8 KiB area, -1 for ROM
 };
 

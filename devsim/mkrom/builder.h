@@ -38,6 +38,10 @@ struct ImageSpec {
 
     // MSX: the page the "AB" header's start address points into (0x4000 or 0x8000).
     std::uint16_t msxPage = 0x4000;
+    // MSX: the addresses the code at the start address writes, as a game switches its banks:
+    // each address kMsxWritesEach times, as LD A,n / LD (nnnn),A and every third time as
+    // LD A,n / LD HL,nnnn / LD (HL),A. Empty: the start address points at a RET.
+    std::vector<std::uint16_t> msxBankWrites;
 
     // Mega Drive header. `title` is the domestic name; the overseas name defaults to it. The
     // ROM end address defaults to the last byte of the image and the checksum word to the sum
@@ -56,6 +60,8 @@ struct ImageSpec {
     std::optional<std::uint8_t> smsSizeCode;
     std::uint8_t smsRegion = 0x4;
 };
+
+constexpr int kMsxWritesEach = 6;
 
 std::uint64_t defaultSize(Console console);
 

@@ -2,6 +2,7 @@
 #include "builder.h"
 #include "devsim/checksums.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@ const char kUsage[] =
     "  --sfc-type N          SNES cartridge type byte\n"
     "  --sfc-ram N           SNES RAM size exponent\n"
     "  --msx-page N          0x4000 or 0x8000: where the MSX start address points\n"
+    "  --msx-bank-writes A,B,...  bank-register addresses the MSX code writes, as games do\n"
     "  --md-system TEXT      MD console name at 0x100 (default \"SEGA MEGA DRIVE\")\n"
     "  --md-overseas-title TEXT  MD overseas name at 0x150 (default: the title)\n"
     "  --md-serial TEXT      MD serial at 0x180\n"
@@ -82,6 +84,17 @@ std::vector<std::uint8_t> readFile(const std::string &path) {
     if (!in)
         fail("cannot read " + path);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// "0x6000,0x8000": 16-bit addresses, comma-separated.
+std::vector<std::uint16_t> addresses(const std::string &text) {
+    std::vector<std::uint16_t> list;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        list.push_back(std::uint16_t(word(text.substr(at, comma - at))));
+        at = comma + 1;
+    }
+    return list;
 }
 
 } // namespace
@@ -147,6 +160,8 @@ int main(int argc, char **argv) {
             wanted.sfcRamExponent = byteValue(value);
         } else if (option == "--msx-page") {
             wanted.msxPage = std::uint16_t(number(value));
+        } else if (option == "--msx-bank-writes") {
+            wanted.msxBankWrites = addresses(value);
         } else if (option == "--md-system") {
             wanted.mdSystem = value;
         } else if (option == "--md-overseas-title") {

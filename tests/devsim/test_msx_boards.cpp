@@ -17,6 +17,7 @@ struct Script {
     const char *board;
     std::uint64_t romSize;
     std::vector<Step> steps;
+    std::size_t save = 0; // bytes of save RAM loaded, all 0x00; 0 for none
 };
 
 } // namespace
@@ -201,9 +202,12 @@ void MsxBoardsTest::registersAndRam_data() {
                                             {S::write, 0x4123, 0x77},
                                             {S::expect, 0x4123, 0x5A},
                                             {S::write, 0x7000, 0x1F},
-                                            {S::rom, 0x8123, 0x1F * K8 + 0x123}}};
+                                            {S::rom, 0x8123, 0x1F * K8 + 0x123}},
+                                           8 * K};
     QTest::newRow("ascii8: no RAM behind bit 5")
         << Script{"ascii8", 256 * K, {{S::write, 0x7000, 0x20}, {S::rom, 0x8123, 0x123}}};
+    QTest::newRow("ascii8-sram without a save: the bank wraps")
+        << Script{"ascii8-sram", 256 * K, {{S::write, 0x7000, 0x20}, {S::rom, 0x8123, 0x123}}};
     // 2 KiB of RAM repeat through the 16 KiB page.
     QTest::newRow("ascii16-sram") << Script{"ascii16-sram",
                                             128 * K,
@@ -214,7 +218,8 @@ void MsxBoardsTest::registersAndRam_data() {
                                              {S::write, 0x6000, 0x10},
                                              {S::expect, 0x4001, 0x33},
                                              {S::write, 0x4001, 0x44},
-                                             {S::expect, 0x8001, 0x33}}};
+                                             {S::expect, 0x8001, 0x33}},
+                                            2 * K};
     // 4 KiB halves, each shown twice in the 8 KiB area; written only through 0xB000-0xBFFF.
     QTest::newRow("gamemaster2") << Script{"gamemaster2",
                                            128 * K,
@@ -231,7 +236,8 @@ void MsxBoardsTest::registersAndRam_data() {
                                             {S::write, 0xA000, 0x10},
                                             {S::expect, 0xB010, 0x21},
                                             {S::write, 0xA000, 0x01},
-                                            {S::rom, 0xB010, K8 + 0x1010}}};
+                                            {S::rom, 0xB010, K8 + 0x1010}},
+                                           8 * K};
     // Waveform RAM answers at 0x9800-0x987F, every 256 bytes, once bank 0x3F is at 0x8000.
     QTest::newRow("konami-scc") << Script{"konami-scc",
                                           512 * K,
@@ -264,7 +270,8 @@ void MsxBoardsTest::registersAndRam_data() {
                                       {S::write, 0x5FFF, 0x00},
                                       {S::rom, 0x4000, 3 * K16},
                                       {S::write, 0x5FFF, 0x69},
-                                      {S::expect, 0x4000, 0xAB}}};
+                                      {S::expect, 0x4000, 0xAB}},
+                                     8 * K};
     QTest::newRow("diskrom") << Script{"diskrom",
                                        16 * K,
                                        {{S::rom, 0x7FF7, 0x3FF7},
@@ -284,6 +291,8 @@ void MsxBoardsTest::registersAndRam() {
     const std::vector<std::uint8_t> &bytes = image(Console::MSX, s.romSize);
     const auto cart = board(Console::MSX, s.board, bytes);
     QVERIFY(cart);
+    if (s.save)
+        QCOMPARE(cart->loadSave(std::vector<std::uint8_t>(s.save, 0x00)), std::string());
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
         const Step &step = s.steps[i];
         if (step.kind == Step::write) {

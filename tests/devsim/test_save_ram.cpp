@@ -53,6 +53,7 @@ private slots:
     void writesReachTheRamOnlyWhileItAnswers();
     void gbThroughTheReader();
     void sfcThroughTheReader();
+    void mbc3Clock();
     void refusedSaves_data();
     void refusedSaves();
 };
@@ -90,7 +91,7 @@ void SaveRamTest::ramShows_data() {
     QTest::newRow("mbc2: A8 set is no enable")
         << SaveCase{GB, "mbc2", 256 * K, 512, {{0x0100, 0x0A}}, 0xA000, kEmpty};
 
-    // MBC3 with 32 KiB; the clock registers are not modelled.
+    // MBC3 with 32 KiB and no timer in its cartridge type: no clock (mbc3Clock has one).
     QTest::newRow("mbc3: bank 2") << SaveCase{
         GB, "mbc3", 1 * M, 32 * K, {enable, {0x4000, 2}}, 0xA100, 2 * 0x2000 + 0x100};
     QTest::newRow("mbc3: clock register undriven")
@@ -256,6 +257,70 @@ void SaveRamTest::sfcThroughTheReader() {
     expected[0x10] = 0x5A;
     for (std::size_t i = 0; i < window.size(); i += save.size())
         QVERIFY(std::equal(expected.begin(), expected.end(), window.begin() + std::ptrdiff_t(i)));
+}
+
+// An MBC3 whose cartridge type names a timer has a clock: a write sets a counting register, a
+// latch (0x6000 <- 0x00, then 0x01) copies them all to what 0xA000 shows, and they count
+// while not halted, carrying into minutes, hours, the nine-bit day and its carry bit.
+void SaveRamTest::mbc3Clock() {
+    std::vector<std::uint8_t> rom = image(Console::GB, 0x100000);
+    rom[0x147] = 0x10; // MBC3+TIMER+RAM+BATTERY
+    const auto cart = board(Console::GB, "mbc3", rom);
+    QVERIFY(cart);
+    cart->passTime(0);
+    const auto set = [&cart](std::uint8_t reg, std::uint8_t value) {
+        cart->write(0x4000, reg);
+        cart->write(0xA000, value);
+    };
+    const auto latch = [&cart] {
+        cart->write(0x6000, 0x00);
+        cart->write(0x6000, 0x01);
+    };
+    const auto shown = [&cart] {
+        QList<int> values;
+        for (std::uint8_t reg = 0x08; reg <= 0x0C; ++reg) {
+            cart->write(0x4000, reg);
+            values << cart->read(0xA000);
+        }
+        return values;
+    };
+    QCOMPARE(shown(), (QList<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF})); // the RAM and clock are disabled
+    cart->write(0x0000, 0x0A);
+    set(0x0C, 0x40); // halted while it is set
+    set(0x08, 58);
+    set(0x09, 59);
+    set(0x0A, 23);
+    set(0x0B, 0xFF);
+    set(0x0C, 0x41);                                // day 511, halted
+    QCOMPARE(shown(), (QList<int>{0, 0, 0, 0, 0})); // nothing latched yet
+    latch();
+    QCOMPARE(shown(), (QList<int>{58, 59, 23, 0xFF, 0x41}));
+    cart->passTime(10);
+    latch();
+    QCOMPARE(shown(), (QList<int>{58, 59, 23, 0xFF, 0x41}));
+
+    set(0x0C, 0x01); // running
+    cart->passTime(2);
+    QCOMPARE(shown(), (QList<int>{58, 59, 23, 0xFF, 0x41})); // until the next latch
+    latch();
+    QCOMPARE(shown(), (QList<int>{0, 0, 0, 0, 0x80})); // day 512 is day 0 with the carry
+    cart->passTime(3);
+    cart->write(0x6000, 0x01); // 0x01 without 0x00 before it latches nothing
+    QCOMPARE(shown(), (QList<int>{0, 0, 0, 0, 0x80}));
+    latch();
+    QCOMPARE(shown(), (QList<int>{3, 0, 0, 0, 0x80}));
+
+    // A RAM bank selected again shows the RAM, not the clock.
+    QCOMPARE(cart->loadSave(pattern(0x2000)), std::string());
+    cart->write(0x4000, 0x00);
+    QCOMPARE(int(cart->read(0xA001)), int(pattern(0x2000)[1]));
+
+    // Without a timer in its cartridge type, an MBC3 has no clock.
+    rom[0x147] = 0x13;
+    const auto plain = board(Console::GB, "mbc3", rom);
+    plain->write(0x0000, 0x0A);
+    plain->write(0x4000, 0x08);
+    QCOMPARE(int(plain->read(0xA000)), int(kUndriven));
 }
 
 void SaveRamTest::refusedSaves_data() {

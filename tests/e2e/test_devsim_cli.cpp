@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("GB MBC2") << "gb"
                                  << QStringList{"--size", "256K", "--gb-type", "0x06", "--title", "BANKS TWO"}
                                  << "BANKS TWO"
-                                 << "type=2 rom-size=262144 ram-type=0 ram-size=0";
+                                 << "type=2 rom-size=262144 ram-type=0 ram-size=512";
         QTest::newRow("GB MBC3, 2 MiB")
             << "gb" << QStringList{"--size",        "2M",   "--gb-type", "0x13",
                                    "--gb-ram-code", "0x03", "--title",   "BANKS THREE"}
@@ -129,21 +129,29 @@ private slots:
         QTest::addColumn<QStringList>("image"); // further pantograb-mkrom options
         QTest::addColumn<QString>("settings");  // after Info
 
-        const QString unknown = "type=0 rom-size=8192 ram-type=0 ram-size=0";
+        const auto plain = [](int bytes) {
+            return QString("type=0 rom-size=%1 ram-type=0 ram-size=0").arg(bytes ? bytes : 8192);
+        };
         QTest::newRow("Zanac-EX, ASCII 16K") << "128K" << 5 << QStringList{"--block-crc", "0=0xDDADA5FA"}
                                              << "type=5 rom-size=131072 ram-type=0 ram-size=0";
         QTest::newRow("no mapper, 16 KiB in page 2")
-            << "16K" << 0 << QStringList{"--msx-page", "0x8000"} << unknown;
-        QTest::newRow("no mapper, 64 KiB") << "64K" << 0 << QStringList{} << unknown;
-        QTest::newRow("Konami Synthesizer") << "32K" << 13 << QStringList{} << unknown;
+            << "16K" << 0 << QStringList{"--msx-page", "0x8000"} << plain(0x4000);
+        QTest::newRow("no mapper, 64 KiB") << "64K" << 0 << QStringList{} << plain(0x10000);
+        QTest::newRow("Konami Synthesizer") << "32K" << 13 << QStringList{} << plain(0x8000);
+        // These images' code switches no banks: Info sizes what the slot shows at power-on as a
+        // ROM without a mapper (0: the slot shows no such ROM, the panel keeps its first rows),
+        // and the dump with the board's mapper is exact all the same.
         const struct {
             const char *size;
             int mapper;
-        } banked[] = {{"64K", 1},  {"256K", 2},  {"128K", 3}, {"512K", 4},  {"256K", 5},
-                      {"128K", 6}, {"256K", 7},  {"128K", 8}, {"384K", 9},  {"128K", 10},
-                      {"64K", 11}, {"128K", 12}, {"64K", 14}, {"256K", 16}, {"1M", 17}};
+            int slotShows;
+        } banked[] = {{"64K", 1, 0x4000},  {"256K", 2, 0x8000},  {"128K", 3, 0x8000}, {"512K", 4, 0},
+                      {"256K", 5, 0},      {"128K", 6, 0x8000},  {"256K", 7, 0},      {"128K", 8, 0},
+                      {"384K", 9, 0x8000}, {"128K", 10, 0x8000}, {"64K", 11, 0x4000}, {"128K", 12, 0x4000},
+                      {"64K", 14, 0},      {"256K", 16, 0x8000}, {"1M", 17, 0x8000}};
         for (const auto &cart : banked)
-            QTest::addRow("mapper %d", cart.mapper) << cart.size << cart.mapper << QStringList{} << unknown;
+            QTest::addRow("mapper %d", cart.mapper)
+                << cart.size << cart.mapper << QStringList{} << plain(cart.slotShows);
     }
 
     void msxInfoThenDump() {
@@ -194,7 +202,7 @@ private slots:
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
         QCOMPARE(info.exitCode, 0);
-        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=16384"));
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=8192"));
 
         const QString mismatch = dump_mismatch(drive, {"md", "--rom-size", "524288"}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -351,15 +359,43 @@ private slots:
         QTest::addColumn<QStringList>("image");   // pantograb-mkrom options
         QTest::addColumn<QStringList>("options"); // read-save options but --output
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("line"); // logged before the outcome
-        QTest::newRow("gb mbc5, 32 KiB")
-            << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B"}
-            << QStringList{"--ram-size", "32768", "--type", "4"} << 0 << QString();
+        QTest::addColumn<QString>("line");      // logged before the outcome
+        QTest::addColumn<QStringList>("mount"); // more pantograb-devsim options
+        QTest::addColumn<int>("saveSize");
+        QTest::addColumn<int>("kept"); // bytes of the save the file holds
+        QTest::newRow("gb mbc5, 32 KiB") << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B"}
+                                         << QStringList{"--ram-size", "32768", "--type", "4"} << 0
+                                         << QString() << QStringList{} << 32768 << 32768;
         QTest::newRow("md, 32 KiB") << "md" << QStringList{"--size", "512K"}
-                                    << QStringList{"--ram-size", "32768"} << 0 << QString();
-        QTest::newRow("sfc hirom refused") << "sfc" << QStringList{"--sfc-map", "hirom", "--size", "1M"}
-                                           << QStringList{"--ram-size", "32768", "--type", "2"} << 1
-                                           << "This reader cannot reach the save RAM of HiROM boards.";
+                                    << QStringList{"--ram-size", "32768"} << 0 << QString() << QStringList{}
+                                    << 32768 << 32768;
+        // A request for less than the cartridge has reads the cartridge's size.
+        QTest::newRow("gb header 32 KiB, 8 KiB asked")
+            << "gb" << QStringList{"--size", "1M", "--gb-type", "0x1B", "--gb-ram-code", "0x03"}
+            << QStringList{"--ram-size", "8192", "--type", "4"} << 0
+            << "Save RAM size: 32768 bytes, from the cartridge's header, not the 8192 bytes requested."
+            << QStringList{} << 32768 << 32768;
+        QTest::newRow("md without \"RA\", 16 KiB asked")
+            << "md" << QStringList{"--size", "512K"} << QStringList{"--ram-size", "16384"} << 0
+            << "Save RAM size: 32768 bytes, from where the RAM repeats on the cartridge bus, not the 16384 "
+               "bytes requested."
+            << QStringList{} << 32768 << 32768;
+        QTest::newRow("sfc hirom refused")
+            << "sfc" << QStringList{"--sfc-map", "hirom", "--size", "1M"}
+            << QStringList{"--ram-size", "32768", "--type", "2"} << 1
+            << "This reader cannot reach the save RAM of HiROM boards." << QStringList{} << 32768 << 32768;
+        // MSX: the mapper (--type) says where the RAM is and how large.
+        QTest::newRow("msx game master 2")
+            << "msx" << QStringList{"--size", "128K"} << QStringList{"--type", "6"} << 0 << QString()
+            << QStringList{"--mapper", "gamemaster2"} << 8192 << 8192;
+        QTest::newRow("msx ascii8 with 8 KiB")
+            << "msx" << QStringList{"--size", "256K"} << QStringList{"--type", "7"} << 0 << QString()
+            << QStringList{"--mapper", "ascii8-sram"} << 8192 << 8192;
+        QTest::newRow("msx ascii16 with 2 KiB")
+            << "msx" << QStringList{"--size", "128K"} << QStringList{"--type", "8"} << 0 << QString()
+            << QStringList{"--mapper", "ascii16-sram"} << 2048 << 2048;
+        QTest::newRow("msx fm-pac") << "msx" << QStringList{"--size", "64K"} << QStringList{"--type", "11"}
+                                    << 0 << QString() << QStringList{"--mapper", "fmpac"} << 8192 << 0x1FFE;
     }
 
     void readSave() {
@@ -368,14 +404,18 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, exitCode);
         QFETCH(QString, line);
+        QFETCH(QStringList, mount);
+        QFETCH(int, saveSize);
+        QFETCH(int, kept);
         EmulatedDrive drive;
         QVERIFY(!make_image(drive.file("cart"), QStringList{"--console", console} + image).isEmpty());
-        QByteArray save(32 * 1024, '\0');
+        QByteArray save(saveSize, '\0');
         for (int i = 0; i < save.size(); ++i)
             save[i] = char(i * 7 + i / 256 * 13 + 1);
         QVERIFY(write_all(drive.file("game.sav"), save));
         const QString error = drive.mount(
-            {"--console", console, "--rom", drive.file("cart"), "--save", drive.file("game.sav")});
+            QStringList{"--console", console, "--rom", drive.file("cart"), "--save", drive.file("game.sav")} +
+            mount);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const QString file = drive.file("backup.sav");
@@ -390,8 +430,11 @@ private slots:
             QVERIFY(!QFile::exists(file));
             return;
         }
+        save.truncate(kept);
         QCOMPARE(read_all(file), save);
         QVERIFY2(run.lines.contains(crc_line(save)), qPrintable(run.lines.join('\n')));
+        QVERIFY2(line.isEmpty() || run.lines.contains(line), qPrintable(run.lines.join('\n')));
+        QVERIFY(read_all(file + ".txt").contains(QString("\nSave RAM size: %1\n").arg(kept).toUtf8()));
     }
 
     // A battery swap: the save backed up, the RAM blank as a new battery leaves it, the backup
@@ -434,6 +477,44 @@ private slots:
         const QStringList blank = QDir(saves.path()).entryList({"backup.backup-*.sav"});
         QCOMPARE(blank.size(), 1);
         QCOMPARE(read_all(saves.filePath(blank.first())), QByteArray(original.size(), char(0xFF)));
+    }
+
+    // An MSX cartridge no title row names: Info finds the mapper from its code and the size
+    // from the bus, and a dump with those choices saves it exactly.
+    void msxInfoFindsMapperAndSize_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("Konami SCC") << QStringList{"--size", "512K", "--msx-bank-writes",
+                                                   "0x5000,0x7000,0x9000,0xB000"}
+                                    << "konami-scc"
+                                    << "type=2 rom-size=524288 ram-type=0 ram-size=0";
+        QTest::newRow("ASCII16") << QStringList{"--size", "256K", "--msx-bank-writes", "0x6000,0x7000"}
+                                 << "ascii16"
+                                 << "type=5 rom-size=262144 ram-type=0 ram-size=0";
+    }
+
+    void msxInfoFindsMapperAndSize() {
+        QFETCH(QStringList, image);
+        QFETCH(QString, board);
+        QFETCH(QString, settings);
+        EmulatedDrive drive;
+        const QByteArray rom = make_image(drive.file("cart"), QStringList{"--console", "msx"} + image);
+        QVERIFY(!rom.isEmpty());
+        const QString error =
+            drive.mount({"--console", "msx", "--rom", drive.file("cart"), "--mapper", board});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const CliRun info = run_cli({"--device", drive.root(), "info", "msx"});
+
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(!info.lines.filter("(found from the cartridge's code)").isEmpty(),
+                 qPrintable(info.lines.join('\n')));
+        QCOMPARE(info.lines.last(), "Settings: " + settings);
+        const QMap<QString, QString> chosen = settings_of(settings);
+        const QString mismatch =
+            dump_mismatch(drive, {"msx", "--rom-size", chosen["rom-size"], "--type", chosen["type"]}, rom);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 };
 

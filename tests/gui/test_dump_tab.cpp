@@ -289,15 +289,63 @@ private slots:
         QVERIFY(!QFile::exists(path));
 
         // Another console forgets the title.
-        tab.setConsole(pantograb::kCodeGba);
+        tab.setConsole(pantograb::kCodeSms);
         dialog.clear();
         QTest::mouseClick(tab.readSramButton, Qt::LeftButton);
         QCOMPARE(dialog, QStringList{"tab|Read SRAM to...|" + output.path() + "|Save RAM (*.sav *.srm)"});
-        QVERIFY(tab.saveWorker(pantograb::kCodeGba)->wait(10000));
-        QTRY_VERIFY(log_lines(tab.logView)
-                        .contains("The reader has no path to the save memory of Game Boy Advance cartridges: "
-                                  "it is on a chip "
-                                  "select the reader never drives."));
+        QVERIFY(tab.saveWorker(pantograb::kCodeSms)->wait(10000));
+        QTRY_VERIFY(tab.infoButton->isEnabled());
+    }
+
+    // A save the reader cannot reach, as the panel tells it, is refused before a file is asked
+    // for: the line says why, the outcome follows, and no run starts.
+    void readSramRefusesBeforeTheDialog_data() {
+        QTest::addColumn<int>("console");
+        QTest::addColumn<QList<int>>("rows"); // cartridge type, ROM size and RAM type rows; -1 as it is
+        QTest::addColumn<QString>("line");
+        QTest::newRow("gba")
+            << int(pantograb::kCodeGba) << QList<int>{-1, -1, -1}
+            << "The reader has no path to the save memory of Game Boy Advance cartridges: it "
+               "is on a chip select the reader never drives.";
+        QTest::newRow("msx without save RAM")
+            << int(pantograb::kCodeMsx) << QList<int>{-1, -1, -1}
+            << "The mapper \"standard (no mapper)\" has no save RAM that the reader reaches: choose the "
+               "mapper "
+               "of a cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC).";
+        QTest::newRow("sfc hirom") << int(pantograb::kCodeSfc) << QList<int>{1, -1, -1}
+                                   << "This reader cannot reach the save RAM of HiROM boards.";
+        QTest::newRow("md eeprom") << int(pantograb::kCodeMd) << QList<int>{-1, -1, 1}
+                                   << "Serial EEPROM saves need signals this reader cannot drive: the save "
+                                      "cannot be read.";
+        QTest::newRow("md 4 MiB") << int(pantograb::kCodeMd) << QList<int>{-1, 12, -1}
+                                  << "This cartridge's ROM is over 2 MiB, or its size cannot be told: such "
+                                     "boards switch their save RAM in with a register this reader cannot "
+                                     "write.";
+    }
+
+    void readSramRefusesBeforeTheDialog() {
+        QFETCH(int, console);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, line);
+        TabGui tab;
+        tab.setConsole(console);
+        if (rows[0] >= 0)
+            tab.settings->setMMCType(rows[0]);
+        if (rows[1] >= 0)
+            tab.settings->setRomSize(rows[1]);
+        if (rows[2] >= 0)
+            tab.settings->setRamType(rows[2]);
+        QStringList dialog;
+        answer_dialog(tab, output.filePath("refused.sav"), dialog);
+        const int before = log_lines(tab.logView).size();
+
+        QTest::mouseClick(tab.readSramButton, Qt::LeftButton);
+
+        QVERIFY(dialog.isEmpty());
+        QVERIFY(!tab.saveWorker(console)->isRunning());
+        QCOMPARE(log_lines(tab.logView).mid(before),
+                 (QStringList{line, ">Operation failure."} + kSeparatorLines));
+        verify_idle(tab);
     }
 
     // A worker that reports thousands of units a second: the bar sees a few of them, the run's

@@ -64,8 +64,8 @@ private slots:
         QTest::addColumn<QList<int>>("firstValues");
         QTest::newRow("MD") << 19
                             << QStringList{"MMC TYPE:|on|3|Normal", "ROM SIZE:|on|14|128 Kbytes",
-                                           "RAM TYPE:|on|2|SRAM", "RAM SIZE:|on|4|16 K"}
-                            << QList<int>{0, 131072, 0, 16384};
+                                           "RAM TYPE:|on|2|SRAM", "RAM SIZE:|on|5|8 K"}
+                            << QList<int>{0, 131072, 0, 8192};
         QTest::newRow("SMS") << 18
                              << QStringList{"Not Used:|off|1|NOT USED", "ROM SIZE:|on|11|256 Kbytes",
                                             "Not Used:|off|1|NOT USED", "Not Used:|off|1|NOT USED"}
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(rom->currentText(), QString("384 Kbytes"));
         QCOMPARE(panel.model()->romSizeValue(), 393216);
         choose_next(panel.list(SettingsList::RamSize));
-        QCOMPARE(panel.model()->ramSizeValue(), 32768);
+        QCOMPARE(panel.model()->ramSizeValue(), 16384);
 
         // The console already shown keeps the choices; another console resets them.
         panel.setConsole(19);
@@ -130,7 +130,7 @@ private slots:
         panel.setConsole(15);
         panel.setConsole(19);
         QCOMPARE(rom->currentText(), QString("128 Kbytes"));
-        QCOMPARE(values(panel), QList<int>({0, 131072, 0, 16384}));
+        QCOMPARE(values(panel), QList<int>({0, 131072, 0, 8192}));
     }
 
     // A code outside the six keeps labels, enabled states and tables, and resets the rows.

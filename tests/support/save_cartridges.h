@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,9 @@ struct Cart {
     std::uint64_t romSize;
     int gbType = -1;                                          // the header's cartridge type byte (GB)
     devsim::mkrom::SfcMap map = devsim::mkrom::SfcMap::LoRom; // SFC
+    // What the header says of the save: the GB RAM size code, the SFC RAM size exponent, or
+    // the last save byte's address in a Mega Drive "RA" field for odd bytes from 0x200001.
+    std::uint32_t saveField = 0;
 };
 
 inline std::vector<std::uint8_t> image_of(const Cart &cart) {
@@ -41,7 +45,28 @@ inline std::vector<std::uint8_t> image_of(const Cart &cart) {
     if (cart.gbType >= 0)
         wanted.gbType = std::uint8_t(cart.gbType);
     wanted.sfcMap = cart.map;
-    return devsim::mkrom::buildImage(wanted);
+    if (cart.console == devsim::Console::GB)
+        wanted.gbRamCode = std::uint8_t(cart.saveField);
+    if (cart.console == devsim::Console::SFC)
+        wanted.sfcRamExponent = std::uint8_t(cart.saveField);
+    std::vector<std::uint8_t> image = devsim::mkrom::buildImage(wanted);
+    if (cart.console == devsim::Console::MD && cart.saveField != 0) {
+        const std::uint32_t end = cart.saveField;
+        const std::uint8_t field[12] = {'R',
+                                        'A',
+                                        0xF8,
+                                        0x20,
+                                        0x00,
+                                        0x20,
+                                        0x00,
+                                        0x01,
+                                        std::uint8_t(end >> 24),
+                                        std::uint8_t(end >> 16),
+                                        std::uint8_t(end >> 8),
+                                        std::uint8_t(end)};
+        std::copy(std::begin(field), std::end(field), image.begin() + 0x1B0);
+    }
+    return image;
 }
 
 // The calls of a run without a worker thread: its lines, and the cancel flag it reads.

@@ -123,7 +123,7 @@ private slots:
         WorkerTrace plainTrace, japaneseTrace;
         const QStringList plain = dumpInto(plainFolder, plainTrace);
         QTranslator catalogue;
-        QVERIFY(catalogue.load(QStringLiteral(QT_TESTCASE_BUILDDIR "/translations/pantograb_jpn.qm")));
+        QVERIFY(catalogue.load(QStringLiteral(PANTOGRAB_CATALOGUE)));
         QCoreApplication::installTranslator(&catalogue);
         const QStringList japanese = dumpInto(japaneseFolder, japaneseTrace);
         QCoreApplication::removeTranslator(&catalogue);

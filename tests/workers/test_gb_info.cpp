@@ -59,7 +59,8 @@ private slots:
         QTest::newRow("mmm01") << 0x0B << 0x02 << 0x0A << 1 << 0x20000 << "0 Bytes" << 0;
         QTest::newRow("mmm01+ram") << 0x0C << 0x04 << 0x01 << 1 << 0x80000 << "2 KBytes" << -1;
         QTest::newRow("huc1") << 0xFF << 0x08 << 0x07 << 1 << 0x800000 << "512 Bytes" << 512;
-        QTest::newRow("mbc2+battery") << 0x06 << 0x03 << 0x00 << 2 << 0x40000 << "0 Bytes" << 0;
+        // The header must say no RAM; the 512 cells are selected all the same.
+        QTest::newRow("mbc2+battery") << 0x06 << 0x03 << 0x00 << 2 << 0x40000 << "0 Bytes" << 512;
         QTest::newRow("mmm01+ram+battery") << 0x0D << 0x09 << 0x05 << 3 << 0x8000 << "64 KBytes" << 65536;
         QTest::newRow("huc3") << 0xFE << 0x52 << 0x04 << 3 << 0x200000 << "128 KBytes" << 131072;
         QTest::newRow("mbc3+ram+battery") << 0x13 << 0x06 << 0x06 << 3 << 0x200000 << "256 KBytes" << -1;
@@ -98,6 +99,8 @@ private slots:
             "log --GB/GBC Cartridge information--", "log Title: PANTOGRAB TEST",
             QString("select 0 %1").arg(mmc),        QString("log ROM SIZE: %1 KB").arg(romBytes / 1024),
             QString("select 1 %1").arg(romBytes),   "log RAM SIZE: " + ramLine};
+        if (mmc == 2)
+            expected << "log Save RAM: 512 four-bit cells (MBC2)";
         if (ramBytes >= 0)
             expected << QString("select 3 %1").arg(ramBytes);
         QCOMPARE(order.mid(4), expected);

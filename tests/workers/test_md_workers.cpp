@@ -151,7 +151,8 @@ private slots:
         // Save RAM answers at 0x200000, where the repeat of a 2 MiB ROM would: the half decides.
         QTest::newRow("2 MiB with save RAM at 0x200000")
             << 0x200000 << mega << 0x1FFFFFu
-            << QStringList{"The cartridge bus confirms the header's ROM size, 2048KB.", "Size: 2048KB"}
+            << QStringList{"The cartridge bus confirms the header's ROM size, 2048KB.", "Size: 2048KB",
+                           "Save RAM: 0x200001-0x20ffff, odd bytes, 32768 bytes."}
             << 0x200000 << QStringList{"read 100000"} << true;
     }
 
@@ -191,6 +192,61 @@ private slots:
         QCOMPARE(trace.lines.mid(12), lines);
         QCOMPARE(host.model.romSizeValue(), selected ? selected : 5242880);
         QCOMPARE(bench_.steps(), (QStringList{"md_select", "read 0000"} + probes));
+    }
+
+    // The header's extra-memory field ("RA" at 0x1B0) names the save RAM: its addresses, which
+    // bytes of each word it takes, and its size in bytes, which the panel selects where it has
+    // the row.
+    void infoDecodesTheSaveRamField_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<quint32>("end");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("selected"); // 0: the panel keeps its row
+
+        QTest::newRow("odd bytes, 8 KiB") << 0xF8 << 0x200001u << 0x203FFFu
+                                          << "Save RAM: 0x200001-0x203fff, odd bytes, 8192 bytes." << 8192;
+        QTest::newRow("even bytes, 32 KiB")
+            << 0xF0 << 0x200000u << 0x20FFFEu << "Save RAM: 0x200000-0x20fffe, even bytes, 32768 bytes."
+            << 32768;
+        QTest::newRow("16-bit, 64 KiB")
+            << 0xE0 << 0x200000u << 0x20FFFFu
+            << "Save RAM: 0x200000-0x20ffff, both bytes of each word, 65536 bytes." << 65536;
+        QTest::newRow("odd bytes, 512 bytes: no row")
+            << 0xF8 << 0x200001u << 0x2003FFu << "Save RAM: 0x200001-0x2003ff, odd bytes, 512 bytes." << 0;
+    }
+
+    void infoDecodesTheSaveRamField() {
+        QFETCH(int, type);
+        QFETCH(quint32, start);
+        QFETCH(quint32, end);
+        QFETCH(QString, line);
+        QFETCH(int, selected);
+        std::vector<std::uint8_t> image = devsim::mkrom::buildImage(devsim::Console::MD, 0x80000);
+        const std::uint8_t field[12] = {'R',
+                                        'A',
+                                        std::uint8_t(type),
+                                        0x20,
+                                        std::uint8_t(start >> 24),
+                                        std::uint8_t(start >> 16),
+                                        std::uint8_t(start >> 8),
+                                        std::uint8_t(start),
+                                        std::uint8_t(end >> 24),
+                                        std::uint8_t(end >> 16),
+                                        std::uint8_t(end >> 8),
+                                        std::uint8_t(end)};
+        std::copy(std::begin(field), std::end(field), image.begin() + 0x1B0);
+        devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, 0x12345678);
+        insert(image);
+        ModelHost host;
+        host.model.chooseRow(SettingsList::RamSize, 4); // 128 K
+        mdThreadInfo info;
+        info.tabGui = &host;
+
+        const WorkerTrace trace = run_worker(info);
+
+        QCOMPARE(trace.lines.last(), line);
+        QCOMPARE(host.model.ramSizeValue(), selected ? selected : 131072);
     }
 
     // Without "SEGA" at 0x100 the header is not read at all.

@@ -6,6 +6,7 @@
 #include "msx/msx_workers.h"
 #include "worker_harness.h"
 
+#include "devsim/boards/registry.h"
 #include "devsim/mkrom/builder.h"
 
 #include <QFile>
@@ -23,14 +24,19 @@ using Reads = QList<QPair<std::uint64_t, std::size_t>>;
 constexpr std::size_t kKeyBlock = 0x2000;
 constexpr int kBank = 0x4000;
 
+// Bank-register addresses the code of an image writes.
+using Writes = QList<int>;
+
 // An MSX image whose "AB" start address points into `page`; the 8 KiB at `keyAt` carry the
-// CRC-32 `key` when one is given.
-Image msx_image(std::uint64_t size, std::uint16_t page = 0x4000, std::size_t keyAt = 0,
-                std::uint32_t key = 0) {
+// CRC-32 `key` when one is given; its code writes `writes` as games switch banks.
+Image msx_image(std::uint64_t size, std::uint16_t page = 0x4000, std::size_t keyAt = 0, std::uint32_t key = 0,
+                const Writes &writes = {}) {
     devsim::mkrom::ImageSpec wanted;
     wanted.console = devsim::Console::MSX;
     wanted.size = size;
     wanted.msxPage = page;
+    for (const int address : writes)
+        wanted.msxBankWrites.push_back(std::uint16_t(address));
     Image image = devsim::mkrom::buildImage(wanted);
     if (key)
         devsim::mkrom::forgeCrc32(image.data() + keyAt, kKeyBlock, 0x1000, key);
@@ -49,6 +55,7 @@ Image part(const Image &image, std::size_t from) {
 
 Q_DECLARE_METATYPE(Image)
 Q_DECLARE_METATYPE(Reads)
+Q_DECLARE_METATYPE(Writes)
 
 class MsxWorkersTest : public QObject {
     Q_OBJECT
@@ -90,6 +97,8 @@ private slots:
         const Reads page1{{0x4000, kKeyBlock}};
         const Reads page2{{0x4000, kKeyBlock}, {0x8000, kKeyBlock}};
         const Reads builtIn{{0x4000, kKeyBlock}, {0x8000, kKeyBlock}, {0x6000, kKeyBlock}};
+        // No row: the slot is read whole for the code and the layout.
+        const Reads slot{{0, 0x10000}};
         const QStringList unknown{"Can not auto detect cartridge information",
                                   "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
 
@@ -126,10 +135,14 @@ private slots:
         Image neither = msx_image(0x8000);
         blank(neither, 0, kKeyBlock);
         blank(neither, 0x4000, kKeyBlock);
+        // Not the built-in entry: the slot still shows a ROM without a mapper.
         QTest::newRow("both pages empty, not the built-in entry")
-            << neither << "plain" << unknown << 0 << 0 << builtIn;
+            << neither << "plain"
+            << QStringList{"Mapper: 0 (the cartridge's code switches no banks)",
+                           "ROM SIZE: 32 Kbytes (as the slot shows it)"}
+            << 0x8000 << 0 << builtIn + slot;
         QTest::newRow("key in no row")
-            << msx_image(0x20000, 0x4000, 0, 0x12345678) << "ascii8" << unknown << 0 << 0 << page1;
+            << msx_image(0x20000, 0x4000, 0, 0x12345678) << "ascii8" << unknown << 0 << 0 << page1 + slot;
     }
 
     void infoFingerprintsPageOneOrTwo() {
@@ -181,6 +194,224 @@ private slots:
         QCOMPARE(host.model.romSizeValue(), 8192);
     }
 
+    // A cartridge no row names: the mapper from the bank writes of its code and the size at
+    // which the bus shows bank 0 again, or a ROM without a mapper as the slot shows it. Info
+    // writes nothing but the found mapper's bank registers, and a dump with what it selected is
+    // the cartridge byte for byte.
+    void infoFindsWhatNoRowNames_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Writes>("writes");    // what the code writes
+        QTest::addColumn<Writes>("registers"); // all that Info may write
+        QTest::addColumn<int>("mapper");       // -1: nothing found
+        QTest::addColumn<int>("found");        // the size selected; 0: none
+        const Writes konami{0x6000, 0x8000, 0xA000}, scc{0x5000, 0x7000, 0x9000, 0xB000},
+            ascii8{0x6000, 0x6800, 0x7000, 0x7800}, ascii16{0x6000, 0x7000};
+
+        QTest::newRow("plain 8 KiB") << "plain" << 0x2000 << 0x4000 << Writes{} << Writes{} << 0 << 0x2000;
+        QTest::newRow("plain 16 KiB") << "plain" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000;
+        QTest::newRow("plain 16 KiB in page 2")
+            << "plain" << 0x4000 << 0x8000 << Writes{} << Writes{} << 0 << 0x4000;
+        QTest::newRow("plain 16 KiB in every page")
+            << "plain-mirrored" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000;
+        QTest::newRow("plain 32 KiB") << "plain" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000;
+        QTest::newRow("plain 32 KiB in every page")
+            << "plain-mirrored" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000;
+        QTest::newRow("plain 64 KiB") << "plain" << 0x10000 << 0x4000 << Writes{} << Writes{} << 0 << 0x10000;
+        // Its code writes page 2, its RAM: the Konami registers show nothing past 16 KiB.
+        QTest::newRow("plain 16 KiB whose code writes 0x8000 and 0xA000")
+            << "plain" << 0x4000 << 0x4000 << Writes{0x8000, 0xA000} << konami << 0 << 0x4000;
+        QTest::newRow("Konami4 128 KiB") << "konami" << 0x20000 << 0x4000 << konami << konami << 3 << 0x20000;
+        QTest::newRow("Konami4 256 KiB") << "konami" << 0x40000 << 0x4000 << konami << konami << 3 << 0x40000;
+        QTest::newRow("Konami SCC 512 KiB")
+            << "konami-scc" << 0x80000 << 0x4000 << scc << scc << 2 << 0x80000;
+        QTest::newRow("Konami SCC 128 KiB")
+            << "konami-scc" << 0x20000 << 0x4000 << scc << scc << 2 << 0x20000;
+        QTest::newRow("ASCII8 256 KiB") << "ascii8" << 0x40000 << 0x4000 << ascii8 << ascii8 << 4 << 0x40000;
+        QTest::newRow("ASCII8 2 MiB") << "ascii8" << 0x200000 << 0x4000 << ascii8 << ascii8 << 4 << 0x200000;
+        QTest::newRow("ASCII16 256 KiB")
+            << "ascii16" << 0x40000 << 0x4000 << ascii16 << ascii16 << 5 << 0x40000;
+        QTest::newRow("ASCII16 128 KiB, page 2 at 0x77FF")
+            << "ascii16" << 0x20000 << 0x4000 << Writes{0x6000, 0x77FF} << Writes{0x6000, 0x7000, 0x77FF} << 5
+            << 0x20000;
+        QTest::newRow("no clue: ASCII8 whose code writes no register")
+            << "ascii8" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0;
+        QTest::newRow("no clue: ASCII16 whose code writes no register")
+            << "ascii16" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0;
+        QTest::newRow("a tie: as many SCC as ASCII8 writes")
+            << "ascii8" << 0x20000 << 0x4000 << Writes{0x5000, 0x6800} << Writes{} << -1 << 0;
+    }
+
+    void infoFindsWhatNoRowNames() {
+        QFETCH(QString, board);
+        QFETCH(int, size);
+        QFETCH(int, page);
+        QFETCH(Writes, writes);
+        QFETCH(Writes, registers);
+        QFETCH(int, mapper);
+        QFETCH(int, found);
+        const Image image = msx_image(std::uint64_t(size), std::uint16_t(page), 0, 0, writes);
+        insert(image, board);
+        ModelHost host;
+        host.model.setConsole(kCodeMsx);
+        host.model.chooseRow(SettingsList::MmcType, 7);
+        const int mapperBefore = host.model.mmcTypeValue();
+
+        WorkerTrace trace;
+        const QStringList order = run_info_worker<msxThreadInfo>(host, &trace);
+
+        QStringList report{"Can not auto detect cartridge information",
+                           "Please set ROM SIZE by yourself to dump the ROM", "\r\n"};
+        if (mapper > 0)
+            report = QStringList{
+                QString("Mapper: %1 (found from the cartridge's code)").arg(mapper),
+                QString("ROM SIZE: %1 Kbytes (the cartridge repeats after it)").arg(found / 1024)};
+        else if (mapper == 0)
+            report = QStringList{"Mapper: 0 (the cartridge's code switches no banks)",
+                                 QString("ROM SIZE: %1 Kbytes (as the slot shows it)").arg(found / 1024)};
+        QCOMPARE(trace.lines.mid(4), report);
+        QCOMPARE(host.model.mmcTypeValue(), mapper >= 0 ? mapper : mapperBefore);
+        if (found) {
+            QCOMPARE(host.model.romSizeValue(), found);
+            QCOMPARE(order.filter("select").size(), 2);
+        }
+        for (const QString &step : bench_.steps()) {
+            if (step.contains('='))
+                QVERIFY2(registers.contains(step.left(4).toInt(nullptr, 16)), qPrintable(step));
+        }
+        QCOMPARE(bench_.contractViolations(), 0);
+        // Info leaves the slot showing what it showed at power-on.
+        const auto fresh =
+            devsim::makeCartridge(devsim::Console::MSX, devsim::Rom(image), board.toStdString());
+        QByteArray shown(0x10000, '\0');
+        QCOMPARE(bench_.reader().read(devsim::DeviceFile::Window, 0, shown.data(), std::size_t(shown.size())),
+                 0x10000LL);
+        for (int at = 0; at < shown.size(); at += 0x100)
+            QVERIFY2(std::uint8_t(shown[at]) == fresh->read(std::uint32_t(at)),
+                     qPrintable(QString::number(at, 16)));
+        if (!found)
+            return;
+
+        const WorkerTrace dumped = dump(host.model.romSizeValue(), host.model.mmcTypeValue(), "found.rom");
+
+        QCOMPARE(dumped.outcomes, QList<int>{1});
+        QVERIFY(file_bytes(out_.filePath("found.rom")) == bytes_of(image));
+        QVERIFY2(dumped.lines.filter("Warning").isEmpty(), qPrintable(dumped.lines.join('\n')));
+    }
+
+    // A board with save RAM runs the code of its mapper without: Info names that mapper, and
+    // the first bank number past the ROM, which shows the RAM repeated through the bank, ends
+    // the ROM there. The RAM keeps what it held.
+    void infoStopsWhereSaveRamShows_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Writes>("writes");
+        QTest::addColumn<int>("saveSize");
+        QTest::addColumn<int>("mapper");
+        QTest::newRow("Game Master 2 runs Konami code")
+            << "gamemaster2" << 0x20000 << Writes{0x6000, 0x8000, 0xA000} << 0x2000 << 3;
+        QTest::newRow("ASCII8 with 8 KiB SRAM")
+            << "ascii8-sram" << 0x40000 << Writes{0x6000, 0x6800, 0x7000, 0x7800} << 0x2000 << 4;
+        QTest::newRow("ASCII16 with 2 KiB SRAM")
+            << "ascii16-sram" << 0x20000 << Writes{0x6000, 0x7000} << 0x800 << 5;
+    }
+
+    void infoStopsWhereSaveRamShows() {
+        QFETCH(QString, board);
+        QFETCH(int, size);
+        QFETCH(Writes, writes);
+        QFETCH(int, saveSize);
+        QFETCH(int, mapper);
+        const Image image = msx_image(std::uint64_t(size), 0x4000, 0, 0, writes);
+        insert(image, board);
+        std::vector<std::uint8_t> save(static_cast<std::size_t>(saveSize));
+        for (std::size_t i = 0; i < save.size(); ++i)
+            save[i] = std::uint8_t(i * 7 + (i >> 8) + 1);
+        QVERIFY(bench_.loadSave(save));
+        ModelHost host;
+        host.model.setConsole(kCodeMsx);
+
+        run_info_worker<msxThreadInfo>(host);
+
+        QCOMPARE(host.model.mmcTypeValue(), mapper);
+        QCOMPARE(host.model.romSizeValue(), size);
+        QVERIFY(bench_.reader().save() == save);
+        const WorkerTrace dumped = dump(size, mapper, "with-save.rom");
+        QVERIFY(file_bytes(out_.filePath("with-save.rom")) == bytes_of(image));
+        QVERIFY2(dumped.lines.filter("Warning").isEmpty(), qPrintable(dumped.lines.join('\n')));
+    }
+
+    // A ROM size below the cartridge's gives a part of it: the dump warns, with the size (and
+    // the mapper) the bus shows, and the image is suspect; the file is still saved.
+    void dumpWarnsWhenTheCartridgeGoesOn_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Writes>("writes");
+        QTest::addColumn<int>("romSize");
+        QTest::addColumn<int>("mmcType");
+        QTest::addColumn<QString>("warning"); // empty: none
+        const Writes konami{0x6000, 0x8000, 0xA000}, ascii16{0x6000, 0x7000};
+
+        QTest::newRow("the panel's 8 KiB of a 32 KiB ROM")
+            << "plain" << 0x8000 << Writes{} << 0x2000 << 0
+            << "Warning: the cartridge goes on past the 8192 bytes read: it is 32768 bytes. Dump again with "
+               "ROM "
+               "SIZE set to 32768.";
+        QTest::newRow("16 KiB of a Konami4 cartridge, no mapper chosen")
+            << "konami" << 0x20000 << konami << 0x4000 << 0
+            << "Warning: the cartridge goes on past the 16384 bytes read: it is 131072 bytes with mapper 3. "
+               "Dump again with ROM SIZE set to 131072 and that mapper.";
+        QTest::newRow("half of an ASCII16 cartridge") << "ascii16" << 0x40000 << ascii16 << 0x20000 << 5
+                                                      << "Warning: the cartridge goes on past the 131072 "
+                                                         "bytes read: it is 262144 bytes. Dump again with "
+                                                         "ROM SIZE set to 262144.";
+        QTest::newRow("8 KiB of an ASCII16 cartridge whose code says nothing")
+            << "ascii16" << 0x20000 << Writes{} << 0x2000 << 0
+            << "Warning: the cartridge goes on past the 8192 bytes read. Dump again with a larger ROM SIZE.";
+        QTest::newRow("all of a 32 KiB ROM") << "plain" << 0x8000 << Writes{} << 0x8000 << 0 << QString();
+        QTest::newRow("all of a Konami4 cartridge")
+            << "konami" << 0x20000 << konami << 0x20000 << 3 << QString();
+        QTest::newRow("all of an ASCII8 cartridge")
+            << "ascii8" << 0x40000 << Writes{} << 0x40000 << 4 << QString();
+    }
+
+    void dumpWarnsWhenTheCartridgeGoesOn() {
+        QFETCH(QString, board);
+        QFETCH(int, size);
+        QFETCH(Writes, writes);
+        QFETCH(int, romSize);
+        QFETCH(int, mmcType);
+        QFETCH(QString, warning);
+        const Image image = msx_image(std::uint64_t(size), 0x4000, 0, 0, writes);
+        insert(image, board);
+
+        msxThreadDump worker;
+        worker.fileName = out_.filePath("part.rom");
+        worker.romSize = romSize;
+        worker.mmcType = mmcType;
+        // Read twice: the look past the image comes after both reads and disturbs neither.
+        worker.request.confirm = DumpRequest::Confirm::Always;
+        DumpResult result;
+        QObject::connect(
+            &worker, &msxThreadDump::ended, &worker, [&result](const DumpResult &ended) { result = ended; },
+            Qt::DirectConnection);
+        const WorkerTrace trace = run_worker(worker);
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QVERIFY(trace.lines.contains("Second read: identical."));
+        QVERIFY(file_bytes(out_.filePath("part.rom")) == bytes_of(image).left(romSize));
+        QCOMPARE(trace.lines.filter("goes on"), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(trace.standings, QList<int>{warning.isEmpty() ? 2 : 3});
+        QCOMPARE(result.goesOn.has_value(), !warning.isEmpty());
+        const QString report = QString::fromUtf8(file_bytes(out_.filePath("part.rom.txt")));
+        QCOMPARE(report.contains("Warning: the cartridge goes on past"), !warning.isEmpty());
+        for (const QString &step : bench_.steps()) {
+            if (step.contains('=') && mmcType == 0)
+                QVERIFY2(writes.contains(step.left(4).toInt(nullptr, 16)), qPrintable(step));
+        }
+    }
+
     // Up to 32 KiB the mapper is not consulted: one read from 0x4000, and one more from
     // 0x8000 when the first 8 KiB at 0x4000 are all 0xFF.
     void smallRomsAreReadFromTheirPage_data() {
@@ -191,26 +422,28 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<Reads>("reads");
 
+        // After the read the whole slot is read once more: does the ROM go on past it?
+        const Reads after{{0, 0x10000}};
         for (const int size : {0x2000, 0x4000}) {
             const Image low = msx_image(std::uint64_t(size), 0x4000);
             QTest::addRow("%d KiB at 0x4000", size >> 10)
-                << low << "plain" << size << 0 << bytes_of(low) << Reads{{0x4000, std::size_t(size)}};
+                << low << "plain" << size << 0 << bytes_of(low) << Reads{{0x4000, std::size_t(size)}} + after;
             const Image high = msx_image(std::uint64_t(size), 0x8000);
             QTest::addRow("%d KiB at 0x8000", size >> 10)
                 << high << "plain" << size << 0 << bytes_of(high)
-                << Reads{{0x4000, std::size_t(size)}, {0x8000, std::size_t(size)}};
+                << Reads{{0x4000, std::size_t(size)}, {0x8000, std::size_t(size)}} + after;
         }
         const Image whole = msx_image(0x8000);
         QTest::newRow("32 KiB at 0x4000, any mapper value")
-            << whole << "plain" << 0x8000 << 99 << bytes_of(whole) << Reads{{0x4000, 0x8000}};
+            << whole << "plain" << 0x8000 << 99 << bytes_of(whole) << Reads{{0x4000, 0x8000}} + after;
         // A board filling the slot whose page 1 is blank: the image is 0x8000-0xFFFF.
         Image upper = msx_image(0x10000);
         blank(upper, 0x4000, kKeyBlock);
         QTest::newRow("32 KiB at 0x8000") << upper << "plain" << 0x8000 << 0 << bytes_of(part(upper, 0x8000))
-                                          << Reads{{0x4000, 0x8000}, {0x8000, 0x8000}};
+                                          << Reads{{0x4000, 0x8000}, {0x8000, 0x8000}} + after;
         const Image synthesizer = msx_image(0x8000);
         QTest::newRow("Konami Synthesizer") << synthesizer << "synthesizer" << 0x8000 << 13
-                                            << bytes_of(synthesizer) << Reads{{0x4000, 0x8000}};
+                                            << bytes_of(synthesizer) << Reads{{0x4000, 0x8000}} + after;
     }
 
     void smallRomsAreReadFromTheirPage() {
@@ -295,8 +528,10 @@ private slots:
         QTest::addColumn<int>("romSize");
         QTest::addColumn<QStringList>("steps"); // after msx_select
 
+        // The Konami mappers then show the bank after the last one read: bank 0 again (SCC), or
+        // nothing past the ROM (without SCC), so the ROM ends there.
         QStringList scc, konami, korean80;
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k <= 8; ++k) {
             scc << QString("5000=%1").arg(2 * k, 2, 16, QChar('0'))
                 << QString("7000=%1").arg(2 * k + 1, 2, 16, QChar('0')) << "read 4000";
             konami << QString("6000=%1").arg(2 * k, 2, 16, QChar('0'))

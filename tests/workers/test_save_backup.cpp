@@ -3,6 +3,7 @@
 // cannot reach, two reads that differ, and blank RAM.
 #include "console_table.h"
 #include "console_workers.h"
+#include "dump_report.h"
 #include "emulated_reader.h"
 #include "gb/gb_save.h"
 #include "option_tables.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace pantograb;
 
@@ -83,6 +86,21 @@ private slots:
         QTest::newRow("md linear 32 KiB")
             << Cart{Console::MD, "linear", 512 * K} << 32 * K
             << DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 32 * K};
+        // The MSX boards need no RAM size: each board's RAM has one.
+        QTest::newRow("msx game master 2, two 4 KiB halves")
+            << Cart{Console::MSX, "gamemaster2", 128 * K} << 8 * K
+            << DumpRequest{kCodeMsx, 0, msx::kGameMaster2, {}, DumpRequest::Confirm::Auto, 0, 0};
+        for (const int rom : {128 * K, 256 * K, 1024 * K})
+            QTest::addRow("msx ascii8 sram, %d KiB ROM", rom / K)
+                << Cart{Console::MSX, "ascii8-sram", std::uint64_t(rom)} << 8 * K
+                << DumpRequest{kCodeMsx, 0, msx::kAscii8Sram, {}, DumpRequest::Confirm::Auto, 0, 0};
+        QTest::newRow("msx ascii16 sram 2 KiB")
+            << Cart{Console::MSX, "ascii16-sram", 128 * K} << 2 * K
+            << DumpRequest{kCodeMsx, 0, msx::kAscii16Sram, {}, DumpRequest::Confirm::Auto, 0, 0};
+        // The key registers hide the RAM's last two bytes: the file has the 0x1FFE that show.
+        QTest::newRow("msx fm-pac") << Cart{Console::MSX, "fmpac", 64 * K} << 8 * K
+                                    << DumpRequest{kCodeMsx, 0, msx::kFmPac, {}, DumpRequest::Confirm::Auto,
+                                                   0,        0};
     }
 
     void savesTheRamByteForByte() {
@@ -102,13 +120,131 @@ private slots:
         if (request.type == gb::kMbc2 && request.console == kCodeGb)
             for (std::uint8_t &cell : ram)
                 cell |= 0xF0;
+        if (request.type == msx::kFmPac && request.console == kCodeMsx)
+            ram.resize(0x1FFE);
         QCOMPARE(file_bytes(request.output), bytes_of(ram));
+        // A backup writes registers only: the RAM holds what it held.
+        QVERIFY(bench_.reader().save() == pattern(std::size_t(saveSize)));
         QVERIFY2(trace.lines.contains(crc_line(ram)), qPrintable(trace.lines.join('\n')));
         QVERIFY(!trace.lines.filter(QRegularExpression("^SHA-1: [0-9a-f]{40}$")).isEmpty());
         QVERIFY(trace.lines.filter("Warning").isEmpty());
         QVERIFY(trace.standings.isEmpty());
         QVERIFY(is_timing_line(trace.timing));
         QCOMPARE(bench_.contractViolations(), 0);
+    }
+
+    // The size the cartridge has wins over a smaller request; a larger request is read as
+    // asked, with a warning where the bytes repeat; with nothing on the cartridge to tell, the
+    // request decides. The log names the size and where it came from, as does the report.
+    void theCartridgeHasItsSay_data() {
+        using devsim::Console;
+        using devsim::mkrom::SfcMap;
+        QTest::addColumn<Cart>("cart");
+        QTest::addColumn<int>("ramSize"); // the board's RAM
+        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<int>("fileSize");
+        QTest::addColumn<QStringList>("lines"); // the size line, then the warning if any
+        QTest::addColumn<QString>("source");    // the report's "Size source"
+        const auto gb = [](int type, int ramSize) {
+            return DumpRequest{kCodeGb, 0, type, {}, DumpRequest::Confirm::Auto, 0, ramSize};
+        };
+        const auto md = [](int ramSize) {
+            return DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, ramSize};
+        };
+        const QString repeats = "Warning: the save RAM repeats after %1 bytes: the cartridge has %1 bytes, "
+                                "and the file holds them more than once.";
+        const QString header = "cartridge header", bus = "cartridge bus (where the RAM repeats)";
+
+        QTest::newRow("gb header 128 KiB, 8 KiB asked")
+            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B, SfcMap::LoRom, 0x04} << 128 * K
+            << gb(gb::kMbc5, 8 * K) << 128 * K
+            << QStringList{"Save RAM size: 131072 bytes, from the cartridge's header, not the 8192 bytes "
+                           "requested."}
+            << header;
+        QTest::newRow("gb header 8 KiB, 32 KiB asked")
+            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B, SfcMap::LoRom, 0x02} << 8 * K << gb(gb::kMbc5, 32 * K)
+            << 32 * K
+            << QStringList{"Save RAM size: 32768 bytes, as requested, more than the 8192 bytes from the "
+                           "cartridge's header.",
+                           repeats.arg(8192)}
+            << header;
+        QTest::newRow("gb header 32 KiB, none asked")
+            << Cart{Console::GB, "mbc3", 1 << 20, 0x13, SfcMap::LoRom, 0x03} << 32 * K << gb(gb::kMbc3, 0)
+            << 32 * K << QStringList{"Save RAM size: 32768 bytes, from the cartridge's header."} << header;
+        QTest::newRow("gb header silent")
+            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B} << 32 * K << gb(gb::kMbc5, 32 * K) << 32 * K
+            << QStringList{"Save RAM size: 32768 bytes, from the request: the "
+                           "cartridge does not say."}
+            << "request";
+        QTest::newRow("gb mbc2 cells, 8 KiB asked")
+            << Cart{Console::GB, "mbc2", 256 * K, 0x06} << 512 << gb(gb::kMbc2, 8 * K) << 8 * K
+            << QStringList{"Save RAM size: 8192 bytes, as requested, more than the 512 bytes from the cells "
+                           "built into the cartridge's controller.",
+                           repeats.arg(512)}
+            << "built into the controller";
+        QTest::newRow("sfc header 8 KiB, 2 KiB asked")
+            << Cart{Console::SFC, "lorom", 1 << 20, -1, SfcMap::LoRom, 3} << 8 * K
+            << DumpRequest{kCodeSfc, 0, sfc::kLoRom, {}, DumpRequest::Confirm::Auto, 0, 2 * K} << 8 * K
+            << QStringList{"Save RAM size: 8192 bytes, from the cartridge's header, not the 2048 bytes "
+                           "requested."}
+            << header;
+        QTest::newRow("md bus 32 KiB, 16 KiB asked")
+            << Cart{Console::MD, "linear", 512 * K} << 32 * K << md(16 * K) << 32 * K
+            << QStringList{"Save RAM size: 32768 bytes, from where the RAM repeats on the cartridge bus, not "
+                           "the 16384 bytes requested."}
+            << bus;
+        QTest::newRow("md bus 8 KiB, 16 KiB asked")
+            << Cart{Console::MD, "linear", 512 * K} << 8 * K << md(16 * K) << 16 * K
+            << QStringList{"Save RAM size: 16384 bytes, as requested, more than the 8192 bytes from where "
+                           "the "
+                           "RAM repeats on the cartridge bus.",
+                           repeats.arg(8192)}
+            << bus;
+        QTest::newRow("md bus 64 KiB, none asked")
+            << Cart{Console::MD, "linear", 512 * K} << 64 * K << md(0) << 64 * K
+            << QStringList{"Save RAM size: 65536 bytes, from where the RAM repeats on the cartridge bus."}
+            << bus;
+        QTest::newRow("md header 8 KiB, 32 KiB asked")
+            << Cart{Console::MD, "linear", 512 * K, -1, SfcMap::LoRom, 0x203FFF} << 8 * K << md(32 * K)
+            << 32 * K
+            << QStringList{"Save RAM size: 32768 bytes, as requested, more than the 8192 bytes from the "
+                           "cartridge's header.",
+                           repeats.arg(8192)}
+            << header;
+        QTest::newRow("sms bus 16 KiB")
+            << Cart{Console::SMS, "sega", 256 * K} << 16 * K
+            << DumpRequest{kCodeSms, 0, 0, {}, DumpRequest::Confirm::Auto, 0, 0} << 16 * K
+            << QStringList{"Save RAM size: 16384 bytes, from where the RAM repeats on the cartridge bus."}
+            << bus;
+    }
+
+    void theCartridgeHasItsSay() {
+        QFETCH(Cart, cart);
+        QFETCH(int, ramSize);
+        QFETCH(DumpRequest, request);
+        QFETCH(int, fileSize);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, source);
+        insert(cart);
+        QVERIFY(bench_.loadSave(pattern(std::size_t(ramSize))));
+        request.output = out_.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + ".sav");
+
+        const WorkerTrace trace = backup(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        const QByteArray file = file_bytes(request.output);
+        QCOMPARE(file.size(), fileSize);
+        // What the RAM holds, as often as the file holds it (MBC2 cells read with the upper bits set).
+        QByteArray ram = bytes_of(bench_.reader().save());
+        if (request.type == gb::kMbc2 && request.console == kCodeGb)
+            for (char &cell : ram)
+                cell = char(cell | 0xF0);
+        QCOMPARE(file, ram.repeated(fileSize / ramSize));
+        const QStringList sizeLines = trace.lines.filter(QRegularExpression("^(Save RAM size|Warning): "));
+        QCOMPARE(sizeLines, lines);
+        const QString report = QString::fromUtf8(file_bytes(report_file_name(request.output)));
+        QVERIFY2(report.contains(QString("\nSave RAM size: %1\n").arg(fileSize)), qPrintable(report));
+        QVERIFY2(report.contains("\nSize source: " + source + "\n"), qPrintable(report));
     }
 
     // MBC1 reaches its RAM banks in banking mode 1; both reads go through every bank, and the
@@ -120,13 +256,48 @@ private slots:
         QCOMPARE(backup({kCodeGb, 0, gb::kMbc1, file, DumpRequest::Confirm::Auto, 0, 32 * K}).outcomes,
                  QList<int>{1});
 
-        QStringList expected{"device_prepare_gb", "gb_select", "0000=0a", "6000=01"};
+        // The header is read before banking mode 1 can show another bank in the fixed area.
+        QStringList expected{"device_prepare_gb", "gb_select", "0000=0a", "read 0000", "6000=01"};
         for (int pass = 0; pass < 2; ++pass)
             for (int bank = 0; bank < 4; ++bank)
                 expected << QString("4000=%1").arg(bank, 2, 10, QChar('0')) << "read a000";
         expected << "6000=00"
                  << "0000=00";
         QCOMPARE(bench_.steps(), expected);
+    }
+
+    // Each MSX board's RAM shows for the register writes of its wiring, and the power-on value
+    // hides it again: the same writes will show it for writing it back.
+    void msxWritesTheRegistersOfItsBoard_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("mapper");
+        QTest::addColumn<QStringList>("pass"); // one read of the RAM
+        QTest::addColumn<QStringList>("hide");
+        QTest::newRow("game master 2")
+            << "gamemaster2" << int(msx::kGameMaster2)
+            << QStringList{"a000=10", "read b000", "a000=30", "read b000"} << QStringList{"a000=03"};
+        QTest::newRow("ascii8 sram") << "ascii8-sram" << int(msx::kAscii8Sram)
+                                     << QStringList{"7000=f0", "read 8000"} << QStringList{"7000=00"};
+        QTest::newRow("ascii16 sram") << "ascii16-sram" << int(msx::kAscii16Sram)
+                                      << QStringList{"7000=10", "read 8000"} << QStringList{"7000=00"};
+        QTest::newRow("fm-pac") << "fmpac" << int(msx::kFmPac)
+                                << QStringList{"5ffe=4d", "5fff=69", "read 4000"}
+                                << QStringList{"5ffe=00", "5fff=00"};
+    }
+
+    void msxWritesTheRegistersOfItsBoard() {
+        QFETCH(QString, board);
+        QFETCH(int, mapper);
+        QFETCH(QStringList, pass);
+        QFETCH(QStringList, hide);
+        insert({devsim::Console::MSX, qPrintable(board), 128 * K});
+        QVERIFY(bench_.loadSave(pattern(board == "ascii16-sram" ? 2 * K : 8 * K)));
+        const QString file = out_.filePath(board + ".sav");
+
+        QCOMPARE(backup({kCodeMsx, 0, mapper, file, DumpRequest::Confirm::Auto, 0, 0}).outcomes,
+                 QList<int>{1});
+
+        QCOMPARE(bench_.steps(), QStringList{"msx_select"} + pass + pass + hide);
     }
 
     // A failed read and a cancel leave no file, and the cartridge's RAM disabled again.
@@ -200,14 +371,30 @@ private slots:
                "such boards switch their save RAM in with a register this reader "
                "cannot write."
             << true;
+        // The panel's ROM size, as Info selected it, tells before the reader is taken.
+        QTest::newRow("md over 2 MiB in the request")
+            << Cart{Console::MD, "linear", 4 << 20}
+            << DumpRequest{kCodeMd, 4 << 20, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 16 * K}
+            << "This cartridge's ROM is over 2 MiB, or its size cannot be told: "
+               "such boards switch their save RAM in with a register this reader "
+               "cannot write."
+            << false;
+        // A header that states more than 8 KiB needs a controller to bank it.
+        QTest::newRow("gb no controller, header 32 KiB")
+            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B, devsim::mkrom::SfcMap::LoRom, 0x03}
+            << DumpRequest{kCodeGb, 0, gb::kRomOnly, {}, DumpRequest::Confirm::Auto, 0, 0}
+            << "A Game Boy cartridge without a bank controller has at most 8 KiB of save RAM." << true;
         QTest::newRow("gba") << Cart{Console::GBA, "rom", 1 << 20}
                              << DumpRequest{kCodeGba, 0, 0, {}, DumpRequest::Confirm::Auto, 1, 32 * K}
                              << "The reader has no path to the save memory of Game Boy Advance cartridges: "
                                 "it is on a chip select the reader never drives."
                              << false;
-        QTest::newRow("msx") << Cart{Console::MSX, "ascii8-sram", 128 * K}
-                             << DumpRequest{kCodeMsx, 0, 7, {}, DumpRequest::Confirm::Auto, 0, 0}
-                             << "The save RAM of MSX cartridges cannot be read yet." << false;
+        QTest::newRow("msx without a save mapper")
+            << Cart{Console::MSX, "ascii8", 128 * K}
+            << DumpRequest{kCodeMsx, 0, msx::kAscii8, {}, DumpRequest::Confirm::Auto, 0, 0}
+            << "The mapper \"Ascii/8kb\" has no save RAM that the reader reaches: choose the mapper of a "
+               "cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC)."
+            << false;
     }
 
     void refusals() {
@@ -246,14 +433,73 @@ private slots:
         QVERIFY(bench_.loadSave(pattern(8 * K)));
         const QString file = out_.filePath(QString(QTest::currentDataTag()) + ".srm");
 
-        const WorkerTrace trace =
-            backup({kCodeMd, 0, 0, file, DumpRequest::Confirm::Auto, md::kSramSave, 32 * K});
+        const WorkerTrace trace = backup({kCodeMd, 0, 0, file, DumpRequest::Confirm::Auto, md::kSramSave, 0});
 
         QCOMPARE(trace.outcomes, QList<int>{saved ? 1 : 0});
         if (saved)
             QCOMPARE(file_bytes(file), bytes_of(bench_.reader().save()));
         else
             QVERIFY(!QFile::exists(file));
+    }
+
+    // An MBC3 with a clock: its registers follow the RAM in the file's 48-byte footer, and
+    // what a restore writes back (gb::write_clock, here before the backup) is what a backup
+    // reads. The report names the clock.
+    void mbc3ClockFollowsTheRam() {
+        insert({devsim::Console::GB, "mbc3", 1 << 20, 0x10, devsim::mkrom::SfcMap::LoRom, 0x03});
+        QVERIFY(bench_.loadSave(pattern(32 * K)));
+        const DumpRequest request{
+            kCodeGb, 0, gb::kMbc3, out_.filePath("clock.sav"), DumpRequest::Confirm::Auto, 0, 0};
+        // Day 300 (0x12C), 05:06:07, halted so that it holds still.
+        SaveClock written;
+        const std::uint8_t registers[5] = {7, 6, 5, 0x2C, 0x41};
+        std::copy(std::begin(registers), std::end(registers), written.registers);
+        SavePlan plan = gb::save_plan(request);
+        const SelectStep select = plan.select;
+        plan.select = [&](CartridgeLink &link) { return select(link) && gb::write_clock(link, written); };
+        Recorder r;
+
+        const DumpResult result = run_save_backup(r.io(), request, plan);
+
+        QVERIFY2(result.saved(), qPrintable(r.lines.join('\n')));
+        QVERIFY(result.clock);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(result.clock->registers), 5),
+                 QByteArray(reinterpret_cast<const char *>(registers), 5));
+        const QByteArray file = file_bytes(request.output);
+        QCOMPARE(file.size(), 32 * K + int(gb::kClockFooter));
+        QCOMPARE(file.left(32 * K), bytes_of(pattern(32 * K)));
+        // Ten 32-bit words, the registers twice, then the 64-bit stamp; little-endian.
+        QByteArray words;
+        for (int copy = 0; copy < 2; ++copy)
+            for (std::uint8_t value : registers)
+                words += QByteArray(1, char(value)) + QByteArray(3, '\0');
+        QCOMPARE(file.mid(32 * K, 40), words);
+        const auto parsed = gb::footer_clock(reinterpret_cast<const std::uint8_t *>(file.constData()),
+                                             std::size_t(file.size()), 32 * K);
+        QVERIFY(parsed);
+        QCOMPARE(parsed->stamp, result.clock->stamp);
+        QVERIFY(std::abs(parsed->stamp - QDateTime::currentSecsSinceEpoch()) < 60);
+        QVERIFY2(r.lines.contains("Clock: day 300, 05:06:07, registers 07 06 05 2c 41, halted; the file "
+                                  "carries its registers after the RAM."),
+                 qPrintable(r.lines.join('\n')));
+        const QString report = QString::fromUtf8(file_bytes(report_file_name(request.output)));
+        QVERIFY2(report.contains("\nClock: day 300, 05:06:07, registers 07 06 05 2c 41, halted, latched "),
+                 qPrintable(report));
+        // The clock was read after the RAM, before the RAM was disabled.
+        QCOMPARE(bench_.steps().mid(bench_.steps().size() - 3),
+                 (QStringList{"4000=0c", "read a000", "0000=00"}));
+    }
+
+    // Without a clock in its cartridge type, the file holds the RAM alone.
+    void noClockNoFooter() {
+        insert({devsim::Console::GB, "mbc3", 1 << 20, 0x13, devsim::mkrom::SfcMap::LoRom, 0x03});
+        QVERIFY(bench_.loadSave(pattern(32 * K)));
+        const QString file = out_.filePath("noclock.sav");
+        const WorkerTrace trace = backup({kCodeGb, 0, gb::kMbc3, file, DumpRequest::Confirm::Auto, 0, 0});
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        QCOMPARE(file_bytes(file), bytes_of(pattern(32 * K)));
+        QVERIFY(trace.lines.filter("Clock").isEmpty());
+        QVERIFY(QString::fromUtf8(file_bytes(report_file_name(file))).contains("\nClock: none\n"));
     }
 
     // A weak battery or a loose contact: the second read does not see what the first did. The

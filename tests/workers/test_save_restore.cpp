@@ -7,6 +7,7 @@
 #include "emulated_reader.h"
 #include "gb/gb_save.h"
 #include "option_tables.h"
+#include "save_backup.h"
 #include "save_cartridges.h"
 #include "save_restore.h"
 #include "sfc/sfc_save.h"
@@ -197,8 +198,66 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(bench_.reader().save(), pattern(32 * K, 2));
-        QVERIFY(trace.lines.contains(
-            "The file's clock footer was not written: the cartridge's clock keeps its own time."));
+        QVERIFY(trace.lines.contains("The file's clock footer was not written: the cartridge has no clock."));
+    }
+
+    // A board whose header says it has a clock: the footer's registers are set after the RAM,
+    // and a backup reads them again (a halted clock does not run on).
+    void mbc3ClockFooterSetsTheClock() {
+        Board board = boards().at(2).second;
+        board.cart.gbType = 0x10; // MBC3 + timer + RAM + battery
+        board.cart.saveField = 0x03;
+        insert(board, pattern(32 * K));
+        SaveClock clock;
+        const std::uint8_t registers[5] = {7, 6, 5, 0x2C, 0x41}; // day 300, 05:06:07, halted
+        std::copy(std::begin(registers), std::end(registers), clock.registers);
+        clock.stamp = 1'700'000'000;
+        std::vector<std::uint8_t> file = pattern(32 * K, 2);
+        const std::vector<std::uint8_t> footer = gb::clock_footer(clock);
+        file.insert(file.end(), footer.begin(), footer.end());
+        DumpRequest request = board.request;
+        request.input = writeFile("timer.sav", file);
+        request.output = out_.filePath("timer-backup.sav");
+
+        const WorkerTrace trace = restore(request);
+
+        QVERIFY2(trace.outcomes == QList<int>{1}, qPrintable(trace.lines.join('\n')));
+        QCOMPARE(bench_.reader().save(), pattern(32 * K, 2));
+        QVERIFY(trace.lines.contains("Clock: the registers of the file's footer, run on to now, are set."));
+        test::Recorder r;
+        DumpRequest again = board.request;
+        again.output = out_.filePath("timer-again.sav");
+        const DumpResult backup = run_save_backup(r.io(), again, gb::save_plan(again));
+        QVERIFY2(backup.saved() && backup.clock, qPrintable(r.lines.join('\n')));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(backup.clock->registers), 5),
+                 QByteArray(reinterpret_cast<const char *>(registers), 5));
+    }
+
+    // A running clock runs on from the footer's stamp to now, as emulators run it: seconds into
+    // minutes and hours, days into the ninth bit and, past 511, the carry.
+    void theClockRunsOnFromItsStamp_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("a second") << QByteArray("\x3b\x3b\x17\xff\x00", 5) << qint64(1)
+                                  << QByteArray("\x00\x00\x00\x00\x01", 5);
+        QTest::newRow("past day 511") << QByteArray("\x00\x00\x00\xff\x01", 5) << qint64(86400)
+                                      << QByteArray("\x00\x00\x00\x00\x80", 5);
+        QTest::newRow("halted") << QByteArray("\x01\x02\x03\x04\x40", 5) << qint64(100000)
+                                << QByteArray("\x01\x02\x03\x04\x40", 5);
+        QTest::newRow("stamp in the future")
+            << QByteArray("\x01\x02\x03\x04\x00", 5) << qint64(-5) << QByteArray("\x01\x02\x03\x04\x00", 5);
+    }
+
+    void theClockRunsOnFromItsStamp() {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, elapsed);
+        QFETCH(QByteArray, after);
+        SaveClock clock;
+        std::copy(before.begin(), before.end(), clock.registers);
+        clock.stamp = 1'000'000;
+        const SaveClock now = gb::advanced_clock(clock, clock.stamp + elapsed);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(now.registers), 5), after);
     }
 
     // RAM that does not keep the probe's byte: the run stops after the probe, and the RAM is
@@ -273,7 +332,7 @@ private slots:
 
         QCOMPARE(result.outcome, DumpResult::Outcome::Failed);
         QVERIFY(
-            r.lines.contains("The read-back of the save RAM differs from the file in 1 bytes, at 0x2345."));
+            r.lines.contains("The read-back of the save RAM differs from the file in 1 byte, at 0x2345."));
         if (always) {
             QCOMPARE(result.ramState, DumpResult::RamState::Unknown);
             QCOMPARE(r.lines.last(),

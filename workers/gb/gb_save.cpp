@@ -3,12 +3,71 @@
 #include "gb_cartridge.h"
 #include "option_tables.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+
 namespace pantograb::gb {
 
 namespace {
 
+// The header through its global checksum.
+constexpr std::uint32_t kHeaderEnd = 0x150;
+// 0x4000 <- 0x08 ... 0x0C shows seconds, minutes, hours, day low and day high at 0xA000.
+constexpr std::uint8_t kFirstClockRegister = 0x08;
+constexpr int kClockRegisters = 5;
+constexpr std::uint8_t kDayHigh = 4;
+constexpr std::uint8_t kHalt = 0x40;
+
+constexpr const char *kNoBanks =
+    QT_TR_NOOP("A Game Boy cartridge without a bank controller has at most 8 KiB "
+               "of save RAM.");
+
 bool banked(int mmcType) {
     return mmcType == kMbc1 || mmcType == kMbc3 || mmcType == kMbc5;
+}
+
+// MBC3 with a timer: "MBC3+TIMER+BATTERY" and "MBC3+TIMER+RAM+BATTERY".
+bool has_clock(std::uint8_t cartridgeType) {
+    return cartridgeType == 0x0F || cartridgeType == 0x10;
+}
+
+bool read_registers(CartridgeLink &link, std::uint8_t *registers) {
+    for (int i = 0; i < kClockRegisters; ++i) {
+        if (!link.send(gb_bus_write(0x4000, static_cast<std::uint8_t>(kFirstClockRegister + i))) ||
+            !link.read(kRamWindow, registers + i, 1))
+            return false;
+    }
+    return true;
+}
+
+bool write_register(CartridgeLink &link, int index, std::uint8_t value) {
+    return link.send(gb_bus_write(0x4000, static_cast<std::uint8_t>(kFirstClockRegister + index))) &&
+           link.send(gb_bus_write(kRamWindow, value));
+}
+
+// What the header says of the save, and the MBC1's banking mode once the header is read (in
+// mode 1 the fixed area may show another bank).
+bool measure(CartridgeLink &link, SavePlan &plan, int mmcType) {
+    std::uint8_t header[kHeaderEnd];
+    if (!link.read(0, header, kHeaderEnd))
+        return false;
+    const std::uint8_t type = header[kCartridgeTypeAddress];
+    if (plan.stated == 0 && mmc_type(type) == kMbc2) {
+        plan.stated = kMbc2Ram;
+        plan.statedBy = SaveSize::Source::Controller;
+    } else if (plan.stated == 0) {
+        plan.stated = static_cast<std::uint32_t>(ram_size(header[kRamSizeAddress]).bytes);
+    }
+    if (!banked(mmcType) && plan.stated > kRamBank) {
+        plan.refusal = kNoBanks;
+        return true;
+    }
+    if (has_clock(type)) {
+        plan.readClock = read_clock;
+        plan.clockFooter = clock_footer;
+    }
+    return mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x01));
 }
 
 } // namespace
@@ -16,15 +75,18 @@ bool banked(int mmcType) {
 SavePlan save_plan(const DumpRequest &request) {
     const int mmcType = request.type;
     SavePlan plan;
-    plan.setSize(mmcType == kMbc2 ? kMbc2Ram : request.ramSize, kRamBank);
-    if (!banked(mmcType) && plan.size > kRamBank) {
-        plan.refusal = QT_TR_NOOP("A Game Boy cartridge without a bank controller has at most 8 KiB of "
-                                  "save RAM.");
+    plan.unit = kRamBank;
+    if (mmcType == kMbc2) {
+        plan.stated = kMbc2Ram;
+        plan.statedBy = SaveSize::Source::Controller;
+    }
+    if (!banked(mmcType) && static_cast<std::uint32_t>(std::max(request.ramSize, 0)) > kRamBank) {
+        plan.refusal = kNoBanks;
         return plan;
     }
-    plan.select = [mmcType](CartridgeLink &link) {
-        return select(link) && link.send(gb_bus_write(0x0000, 0x0A)) &&
-               (mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x01)));
+    plan.select = [](CartridgeLink &link) { return select(link) && link.send(gb_bus_write(0x0000, 0x0A)); };
+    plan.measure = [mmcType](CartridgeLink &link, SavePlan &measured) {
+        return measure(link, measured, mmcType);
     };
     plan.readUnit = [mmcType](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
                               std::uint32_t length) {
@@ -43,13 +105,90 @@ SavePlan save_plan(const DumpRequest &request) {
     }
     if (mmcType == kMbc2)
         plan.cellBits = 0x0F;
-    plan.clockFooter = mmcType == kMbc3;
+    if (mmcType == kMbc3) {
+        plan.footerClock = footer_clock;
+        plan.writeClock = [](CartridgeLink &link, const SaveClock &clock) {
+            return write_clock(link, advanced_clock(clock, QDateTime::currentSecsSinceEpoch()));
+        };
+    }
     // Each write is sent even when the one before it failed: the RAM disable comes last.
     plan.finish = [mmcType](CartridgeLink &link) {
         const bool mode = mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x00));
         return link.send(gb_bus_write(0x0000, 0x00)) && mode;
     };
     return plan;
+}
+
+std::vector<std::uint8_t> clock_footer(const SaveClock &clock) {
+    std::vector<std::uint8_t> footer;
+    footer.reserve(kClockFooter);
+    const auto put = [&footer](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            footer.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    for (int copy = 0; copy < 2; ++copy)
+        for (const std::uint8_t value : clock.registers)
+            put(value, 4);
+    put(static_cast<std::uint64_t>(clock.stamp), 8);
+    return footer;
+}
+
+std::optional<SaveClock> footer_clock(const std::uint8_t *file, std::size_t fileSize, std::size_t ramSize) {
+    if (fileSize != ramSize + kClockFooter)
+        return std::nullopt;
+    const std::uint8_t *footer = file + ramSize;
+    SaveClock clock;
+    for (int i = 0; i < kClockRegisters; ++i)
+        clock.registers[i] = footer[4 * i];
+    std::uint64_t stamp = 0;
+    for (int i = 7; i >= 0; --i)
+        stamp = stamp << 8 | footer[4 * 2 * kClockRegisters + i];
+    clock.stamp = static_cast<std::int64_t>(stamp);
+    return clock;
+}
+
+bool read_clock(CartridgeLink &link, SaveClock &clock) {
+    // The latch copies the running clock into the registers a read shows; they hold still
+    // until the next latch, so two reads of them agree.
+    if (!link.send(gb_bus_write(0x6000, 0x00)) || !link.send(gb_bus_write(0x6000, 0x01)))
+        return false;
+    clock.stamp = QDateTime::currentSecsSinceEpoch();
+    std::uint8_t again[kClockRegisters];
+    return read_registers(link, clock.registers) && read_registers(link, again) &&
+           std::equal(again, again + kClockRegisters, clock.registers);
+}
+
+SaveClock advanced_clock(SaveClock clock, std::int64_t now) {
+    std::uint8_t *r = clock.registers;
+    if ((r[kDayHigh] & kHalt) != 0 || now <= clock.stamp)
+        return clock;
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    const std::int64_t day = r[3] | (r[kDayHigh] & 0x01) << 8;
+    std::int64_t total = r[0] + 60 * r[1] + 60 * 60 * r[2] + kDay * day + (now - clock.stamp);
+    r[0] = static_cast<std::uint8_t>(total % 60);
+    r[1] = static_cast<std::uint8_t>(total / 60 % 60);
+    r[2] = static_cast<std::uint8_t>(total / (60 * 60) % 24);
+    std::int64_t days = total / kDay;
+    // The day counter has nine bits; past them the carry bit stays set until a game clears it.
+    std::uint8_t carry = r[kDayHigh] & 0x80;
+    if (days > 511) {
+        carry = 0x80;
+        days %= 512;
+    }
+    r[3] = static_cast<std::uint8_t>(days & 0xFF);
+    r[kDayHigh] = static_cast<std::uint8_t>((r[kDayHigh] & 0x40) | carry | (days >> 8));
+    clock.stamp = now;
+    return clock;
+}
+
+bool write_clock(CartridgeLink &link, const SaveClock &clock) {
+    const std::uint8_t dayHigh = clock.registers[kDayHigh];
+    if (!write_register(link, kDayHigh, dayHigh | kHalt))
+        return false;
+    for (int i = 0; i < kDayHigh; ++i)
+        if (!write_register(link, i, clock.registers[i]))
+            return false;
+    return write_register(link, kDayHigh, dayHigh);
 }
 
 } // namespace pantograb::gb

@@ -1,9 +1,14 @@
 // The Game Boy cartridge's save RAM: enabled with 0x0000 <- 0x0A, banked in 8 KiB at 0xA000,
-// disabled again with 0x0000 <- 0x00 at the end of every backup.
+// disabled again with 0x0000 <- 0x00 at the end of every backup. An MBC3 with a clock shows
+// its registers at 0xA000 too, in place of a RAM bank.
 #pragma once
 
 #include "dump_result.h"
 #include "save_backup.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace pantograb::gb {
 
@@ -13,10 +18,33 @@ constexpr std::uint32_t kRamWindow = 0xA000;
 // The 512 four-bit cells inside an MBC2, one byte each as read.
 constexpr std::uint32_t kMbc2Ram = 512;
 
-// The plan for the request's MBC type (`type`) and RAM size. MBC1 reads its banks in banking
-// mode 1 (0x6000 <- 1) and goes back to mode 0 before the RAM is disabled; MBC3 and MBC5
-// take the bank at 0x4000; an MBC2 always has its 512 cells, whatever the size says (its
-// header says none).
+// The plan for the request's MBC type (`type`) and RAM size. After the select it reads the
+// header: its RAM size (0x0149) states the save, or an MBC2 cartridge type its 512 cells
+// (the header says none), and a cartridge type with a timer (0x0F, 0x10) adds the clock.
+// MBC1 reads its banks in banking mode 1 (0x6000 <- 1) and goes back to mode 0 before the
+// RAM is disabled; MBC3 and MBC5 take the bank at 0x4000. The request's MBC2 fixes the
+// size at its 512 cells before the header is read.
 SavePlan save_plan(const DumpRequest &request);
+
+// The clock's footer that emulators read after the RAM: seconds, minutes, hours, day low and
+// day high as 32-bit little-endian words, twice (the running and the latched registers, the
+// same here), then the time stamp as a 64-bit little-endian word.
+constexpr std::size_t kClockFooter = 48;
+std::vector<std::uint8_t> clock_footer(const SaveClock &clock);
+// The clock a file of `fileSize` bytes carries after `ramSize` bytes of RAM; none when the
+// file has no footer there.
+std::optional<SaveClock> footer_clock(const std::uint8_t *file, std::size_t fileSize, std::size_t ramSize);
+
+// Latches the clock (0x6000 <- 0, then 1) and reads its five registers (0x4000 <- 0x08 ...
+// 0x0C, a read at 0xA000) twice; false when a read failed or the two reads disagree. The RAM
+// must be enabled.
+bool read_clock(CartridgeLink &link, SaveClock &clock);
+// The clock as it stands at `now` (seconds since 1970-01-01 UTC) when it ran on from its stamp:
+// a halted clock, or a stamp not in the past, is left as it is.
+SaveClock advanced_clock(SaveClock clock, std::int64_t now);
+// Writes the registers back, for a restore: day high with the halt bit set first, so that the
+// clock holds still, then seconds to day low, then day high as the clock has it. The RAM must
+// be enabled. Whether the time since the stamp is added first is the caller's choice.
+bool write_clock(CartridgeLink &link, const SaveClock &clock);
 
 } // namespace pantograb::gb

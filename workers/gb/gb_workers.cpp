@@ -2,7 +2,9 @@
 
 #include "dump.h"
 #include "gb_cartridge.h"
+#include "gb_save.h"
 #include "info.h"
+#include "option_tables.h"
 
 using namespace pantograb;
 
@@ -16,7 +18,8 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     io.log(io.tr("Title: ") + gb::title(block));
     request_title(host, gb::title(block));
 
-    request_selection(host, SettingsList::MmcType, gb::mmc_type(block[gb::kCartridgeTypeAddress]));
+    const int mmcType = gb::mmc_type(block[gb::kCartridgeTypeAddress]);
+    request_selection(host, SettingsList::MmcType, mmcType);
 
     const int romBytes = gb::rom_size(block[gb::kRomSizeAddress]);
     io.log(io.tr("ROM SIZE: ") + QString::number(romBytes / 1024) + io.tr(" KB"));
@@ -25,6 +28,12 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     const gb::RamSize ram = gb::ram_size(block[gb::kRamSizeAddress]);
     io.log(io.tr("RAM SIZE: ") + (ram.kilobytes ? QString::number(ram.bytes / 1024) + io.tr(" KBytes")
                                                 : QString::number(ram.bytes) + io.tr(" Bytes")));
+    // An MBC2 header must say no RAM: the controller has its 512 cells built in.
+    if (mmcType == gb::kMbc2) {
+        io.say("Save RAM: 512 four-bit cells (MBC2)");
+        request_selection(host, SettingsList::RamSize, static_cast<int>(gb::kMbc2Ram));
+        return;
+    }
     request_selection(host, SettingsList::RamSize, ram.bytes);
 }
 

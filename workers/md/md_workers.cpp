@@ -71,6 +71,22 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     request_selection(host, SettingsList::RomSize, choice);
 }
 
+// The save RAM the header's extra-memory field states ("RA" at 0x1B0), and its size in the
+// panel, whose rows count the RAM's bytes.
+void report_save_ram(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+    const md::SaveRamField field = md::save_ram_field(block);
+    if (!field.present)
+        return;
+    static const char *const kLanes[] = {QT_TR_NOOP("both bytes of each word"), QT_TR_NOOP("even bytes"),
+                                         QT_TR_NOOP("odd bytes")};
+    io.log(io.tr("Save RAM: 0x%1-0x%2, %3, %4 bytes.")
+               .arg(field.start, 6, 16, QChar('0'))
+               .arg(field.end, 6, 16, QChar('0'))
+               .arg(io.tr(kLanes[static_cast<int>(field.lanes)]))
+               .arg(field.bytes()));
+    request_selection(host, SettingsList::RamSize, static_cast<int>(field.bytes()));
+}
+
 // The database row of the block's key: its lines and the ROM-size choice. A cartridge the
 // table does not know is sized by its header and the bus.
 void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
@@ -78,6 +94,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     const MdTitleRecord *row = md::find_title(crc32(block, md::kInfoBlock));
     if (!row) {
         report_header(io, host, block, link);
+        report_save_ram(io, host, block);
         return;
     }
     io.say("--MD/GENS Cartridge information--");
@@ -90,6 +107,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     request_selection(host, SettingsList::RomSize, static_cast<int>(row->romSize));
     if (row->romSize == 0)
         say_not_identified(io);
+    report_save_ram(io, host, block);
 }
 
 } // namespace

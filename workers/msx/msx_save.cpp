@@ -1,10 +1,93 @@
 #include "msx_save.h"
 
+#include "msx_cartridge.h"
+#include "option_tables.h"
+
 namespace pantograb::msx {
 
-SavePlan save_plan(const DumpRequest &) {
+namespace {
+
+// A value of the 0x7000 register that is past every ASCII 8K ROM with save RAM (128 KiB to
+// 1 MiB): the RAM select is the bit just above the ROM's bank bits, one of bits 4-7, and bank
+// bits 0 leave the first RAM bank on boards that bank it.
+constexpr std::uint8_t kPastAscii8Rom = 0xF0;
+
+const SaveWiring kWirings[] = {
+    {kGameMaster2, 0x2000, 0x2000, 0x1000, 0xB000, {{0xA000, 0x10}, {0, 0}}, 0x20, {{0xA000, 0x03}, {0, 0}}},
+    {kAscii8Sram,
+     0x2000,
+     0x2000,
+     0x2000,
+     0x8000,
+     {{0x7000, kPastAscii8Rom}, {0, 0}},
+     0,
+     {{0x7000, 0x00}, {0, 0}}},
+    {kAscii16Sram, 0x800, 0x800, 0x800, 0x8000, {{0x7000, 0x10}, {0, 0}}, 0, {{0x7000, 0x00}, {0, 0}}},
+    // 0x5FFE and 0x5FFF read back the key while the RAM shows: the RAM's last two bytes never
+    // show, and the file holds the 0x1FFE bytes that do.
+    {kFmPac,
+     0x2000,
+     0x1FFE,
+     0x2000,
+     0x4000,
+     {{0x5FFE, 0x4D}, {0x5FFF, 0x69}},
+     0,
+     {{0x5FFE, 0x00}, {0x5FFF, 0x00}}},
+};
+
+std::vector<Sector> writes(const SaveWiring::Write (&list)[2], std::uint8_t plus) {
+    std::vector<Sector> sectors;
+    for (const SaveWiring::Write &w : list)
+        if (w.address != 0)
+            sectors.push_back(msx_bus_write(w.address, static_cast<std::uint8_t>(w.value + plus)));
+    return sectors;
+}
+
+QString mapper_name(int mapper) {
+    for (int i = 0; i < option_count(msxMappers); ++i)
+        if (msxMappers[i].value == mapper)
+            return QString::fromUtf8(msxMappers[i].text).trimmed();
+    return QString::number(mapper);
+}
+
+} // namespace
+
+const SaveWiring *save_wiring(int mapper) {
+    for (const SaveWiring &wiring : kWirings)
+        if (wiring.mapper == mapper)
+            return &wiring;
+    return nullptr;
+}
+
+std::vector<Sector> show_save(const SaveWiring &wiring, std::uint32_t piece) {
+    return writes(wiring.show, static_cast<std::uint8_t>(piece * wiring.pieceStep));
+}
+
+std::vector<Sector> hide_save(const SaveWiring &wiring) {
+    return writes(wiring.hide, 0);
+}
+
+SavePlan save_plan(const DumpRequest &request) {
     SavePlan plan;
-    plan.refusal = QT_TR_NOOP("The save RAM of MSX cartridges cannot be read yet.");
+    const SaveWiring *wiring = save_wiring(request.type);
+    if (!wiring) {
+        plan.refusal = QT_TR_NOOP("The mapper \"%1\" has no save RAM that the reader reaches: choose the "
+                                  "mapper of a cartridge with a battery (Game Master 2, an ASCII mapper with "
+                                  "SRAM, or the FM-PAC).");
+        plan.refused = mapper_name(request.type);
+        return plan;
+    }
+    plan.unit = wiring->piece;
+    // The mapper's board carries the RAM; the file keeps the bytes that show.
+    plan.stated = wiring->kept;
+    plan.statedBy = SaveSize::Source::Mapper;
+    plan.select = select;
+    plan.readUnit = [wiring](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                             std::uint32_t length) {
+        return link.send(show_save(*wiring, offset / wiring->piece)) &&
+               link.read(wiring->window + offset % wiring->piece, destination, length);
+    };
+    plan.finish = [wiring](CartridgeLink &link) { return link.send(hide_save(*wiring)); };
     plan.writeRefusal = QT_TR_NOOP("The save RAM of MSX cartridges cannot be written yet.");
     return plan;
 }

@@ -3,17 +3,46 @@
 #include "dump.h"
 #include "info.h"
 #include "msx_cartridge.h"
+#include "msx_probe.h"
 #include "msx_titles.h"
 
 using namespace pantograb;
 
 namespace {
 
+// A cartridge no row names: the mapper its code switches banks with and the size at which
+// the bus repeats it, or a ROM without a mapper as the slot shows it; the panel gets what was
+// found.
+void report_found(const WorkerIo &io, SettingsHost *host, CartridgeLink &link) {
+    const std::optional<msx::Finding> found = msx::find_cartridge(link);
+    if (!found)
+        return;
+    if (found->mapper < 0) {
+        say_not_identified(io);
+        return;
+    }
+    const bool fromCode = found->how == msx::Finding::How::Code;
+    io.log((fromCode ? io.tr("Mapper: %1 (found from the cartridge's code)")
+                     : io.tr("Mapper: %1 (the cartridge's code switches no banks)"))
+               .arg(found->mapper));
+    if (found->size == 0) {
+        request_selection(host, SettingsList::MmcType, found->mapper);
+        say_not_identified(io);
+        return;
+    }
+    io.log((fromCode ? io.tr("ROM SIZE: %1 Kbytes (the cartridge repeats after it)")
+                     : io.tr("ROM SIZE: %1 Kbytes (as the slot shows it)"))
+               .arg(found->size / 1024));
+    request_selection(host, SettingsList::RomSize, static_cast<int>(found->size));
+    request_selection(host, SettingsList::MmcType, found->mapper);
+}
+
 // The lines of the row the fingerprint names and its ROM size and mapper for the panel.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *blocks, CartridgeLink &) {
+void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *blocks,
+                      CartridgeLink &link) {
     const MsxTitleRecord *title = msx::identify(blocks);
     if (!title) {
-        say_not_identified(io);
+        report_found(io, host, link);
         return;
     }
     io.log(io.tr("Name: ") + msx::title_text(title->name));
@@ -25,17 +54,23 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     request_selection(host, SettingsList::MmcType, title->mapper);
 }
 
-// Sends msx_select itself: the device may still be in another console's mode.
+// Sends msx_select itself: the device may still be in another console's mode. After the read
+// it looks whether the cartridge goes on past the size chosen.
 DumpPlan dump_plan(const WorkerIo &io, std::uint32_t size, int mmcType) {
-    if (size <= msx::kLargestPlainRom)
-        return {size, DumpPlan::Progress::BytesDone, msx::select, msx::read_plain};
-    if (mmcType == msx::kStandard) {
-        DumpPlan plan{size, DumpPlan::Progress::BytesDone, msx::select, msx::read_slot};
+    DumpPlan plan;
+    if (size <= msx::kLargestPlainRom) {
+        plan = {size, DumpPlan::Progress::BytesDone, msx::select, msx::read_plain};
+    } else if (mmcType == msx::kStandard) {
+        plan = {size, DumpPlan::Progress::BytesDone, msx::select, msx::read_slot};
         plan.note = io.tr("Debug dump 64K.");
-        return plan;
+    } else {
+        plan = {msx::kBankSize, DumpPlan::Progress::BytesDone, msx::select, msx::mapper_reader(mmcType),
+                io.tr("Unknow mapper.")};
     }
-    return {msx::kBankSize, DumpPlan::Progress::BytesDone, msx::select, msx::mapper_reader(mmcType),
-            io.tr("Unknow mapper.")};
+    plan.goesOn = [mmcType](CartridgeLink &link, const std::uint8_t *image, std::uint32_t romSize) {
+        return msx::rom_goes_on(link, image, romSize, mmcType);
+    };
+    return plan;
 }
 
 } // namespace

@@ -11,8 +11,8 @@ namespace pantograb::sfc {
 constexpr std::uint32_t kSaveRamAddress = 0x700000;
 constexpr std::uint32_t kSaveRamBank = 0x8000;
 
-// The plan for the request's map mode (`type`) and RAM size: LoROM reads, every other map
-// mode is refused.
+// The plan for the request's map mode (`type`) and RAM size: LoROM reads, with the size the
+// header states (0xFFD8, or the Super FX board's), every other map mode is refused.
 SavePlan save_plan(const DumpRequest &request);
 
 } // namespace pantograb::sfc

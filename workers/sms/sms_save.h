@@ -10,13 +10,8 @@ namespace pantograb::sms {
 // Both RAM banks.
 constexpr std::uint32_t kSaveRamArea = 0x8000;
 
-// The panel has no RAM list for this console: the plan reads both banks and keeps 8, 16 or
-// 32 KiB by where the RAM repeats (kept_save_bytes).
+// No header states the save: the plan reads both banks and keeps 8, 16 or 32 KiB by where the
+// RAM repeats (an 8 KiB RAM shows twice in a bank, a 16 KiB one as both banks).
 SavePlan save_plan(const DumpRequest &request);
-
-// How many bytes of the two banks `save` are the RAM: 8 KiB when the first 8 KiB show again
-// through the rest (an 8 KiB RAM shows twice in a bank), 16 KiB when bank 1 repeats bank 0,
-// else 32 KiB.
-std::uint32_t kept_save_bytes(const std::uint8_t *save, std::uint32_t size);
 
 } // namespace pantograb::sms

@@ -564,6 +564,76 @@ bool give_back(Written &written, const QByteArray &as) {
 
 } // namespace
 
+namespace {
+
+// The companion of the file that takes `path`, complete and on the disk in `written` (a numbered
+// one lies in the file's folder); why it could not be, else empty.
+QString write_companion(const WorkerIo &io, const Companion &companion, const QString &path, bool replacing,
+                        Place &place, std::unique_ptr<Written> &written) {
+    const QByteArray bytes = companion.bytes(path);
+    if (!open_place(companion.name(path), place, false))
+        return io.tr("The folder cannot take the file: %1").arg(error_text(place.error));
+    written = std::make_unique<Written>(place);
+    QString problem =
+        write_new(io, place, *written, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size()), replacing);
+    if (problem.isEmpty() && !sync_file(written->file.get()))
+        problem = io.tr("The system could not write the file to its disk.");
+    if (!problem.isEmpty())
+        written.reset();
+    return problem;
+}
+
+enum class Try { Named, Taken, Failed, Canceled };
+
+// One try at `path`: the companion made beside it, then the file and the companion take their
+// names, one right after the other (the point of the save). Taken when a numbered name, or its
+// companion's, is in use: the next number is tried.
+Try try_name(const WorkerIo &io, const QString &path, bool numbered, Written &file,
+             const Companion *companion, SaveNote &said, QString &reason) {
+    QByteArray folder, name;
+    split(QFile::encodeName(path), folder, name);
+    if (!numbered)
+        name = file.place.name;
+    Place otherPlace;
+    std::unique_ptr<Written> other;
+    QString otherProblem;
+    if (companion)
+        otherProblem = write_companion(io, *companion, path, !numbered, otherPlace, other);
+    if (io.cancelRequested())
+        return Try::Canceled;
+    stage.store(kNaming);
+    int error = numbered ? name_new(file, name) : name_replacing(file, name);
+    if (error != 0) {
+        stage.store(kWriting);
+        if (numbered && error == EEXIST)
+            return Try::Taken;
+        reason = io.tr("Can not replace the file: %1").arg(error_text(error));
+        return Try::Failed;
+    }
+    if (other) {
+        error = numbered ? name_new(*other, otherPlace.name) : name_replacing(*other, otherPlace.name);
+        // A name is free only when the companion's is too. A file whose name was taken from it
+        // meanwhile stays where it is, without its companion.
+        if (numbered && error == EEXIST && give_back(file, name)) {
+            stage.store(kWriting);
+            return Try::Taken;
+        }
+        if (error != 0)
+            otherProblem = io.tr("Can not replace the file: %1").arg(error_text(error));
+    }
+    mark_named(path);
+    said.file = path;
+    said.companionProblem = otherProblem;
+    // The new names themselves on the disk too; a folder that cannot be synced still holds them.
+    ::fsync(file.place.folder.get());
+    if (other && otherProblem.isEmpty())
+        ::fsync(otherPlace.folder.get());
+    return Try::Named;
+}
+
+} // namespace
+
 SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
                             std::size_t length, QString &reason, const std::function<bool()> &keep,
                             const Companion *companion, SaveNote *note) {
@@ -583,69 +653,18 @@ SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const 
         return SaveResult::Failed;
     if (const SaveResult ready = ready_to_name(io, file.file.get(), keep, reason); ready != SaveResult::Saved)
         return ready;
-
     for (int n = 1; n <= (numbered ? kHighestNameNumber : 1); ++n) {
-        const QString path = numbered ? target.numbered(n) : target.fileName;
-        QByteArray folder, name;
-        split(QFile::encodeName(path), folder, name);
-        if (!numbered)
-            name = place.name;
-        // The companion is complete and on the disk before the file takes its name; a
-        // numbered one lies in the file's folder.
-        Place otherPlace;
-        std::unique_ptr<Written> other;
-        QString otherProblem;
-        if (companion) {
-            const QByteArray bytes = companion->bytes(path);
-            const QString otherPath = companion->name(path);
-            if (!open_place(otherPath, otherPlace, false)) {
-                otherProblem = io.tr("The folder cannot take the file: %1").arg(error_text(otherPlace.error));
-            } else {
-                other = std::make_unique<Written>(otherPlace);
-                otherProblem = write_new(io, otherPlace, *other,
-                                         reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size()), !numbered);
-                if (otherProblem.isEmpty() && !sync_file(other->file.get()))
-                    otherProblem = io.tr("The system could not write the file to its disk.");
-            }
-            if (!otherProblem.isEmpty())
-                other.reset();
-        }
-        if (io.cancelRequested())
-            return SaveResult::Canceled;
-
-        // The point of the save: the file and its companion take their names, one right after
-        // the other.
-        stage.store(kNaming);
-        int error = numbered ? name_new(file, name) : name_replacing(file, name);
-        if (numbered && error == EEXIST) {
-            stage.store(kWriting);
+        switch (try_name(io, numbered ? target.numbered(n) : target.fileName, numbered, file, companion, said,
+                         reason)) {
+        case Try::Named:
+            return SaveResult::Saved;
+        case Try::Taken:
             continue;
-        }
-        if (error != 0) {
-            stage.store(kWriting);
-            reason = io.tr("Can not replace the file: %1").arg(error_text(error));
+        case Try::Failed:
             return SaveResult::Failed;
+        case Try::Canceled:
+            return SaveResult::Canceled;
         }
-        if (other) {
-            error = numbered ? name_new(*other, otherPlace.name) : name_replacing(*other, otherPlace.name);
-            // A name is free only when the companion's is too. A file whose name was taken from it
-            // meanwhile stays where it is, without its companion.
-            if (numbered && error == EEXIST && give_back(file, name)) {
-                stage.store(kWriting);
-                continue;
-            }
-            if (error != 0)
-                otherProblem = io.tr("Can not replace the file: %1").arg(error_text(error));
-        }
-        mark_named(path);
-        said.file = path;
-        said.companionProblem = otherProblem;
-        // The new names themselves on the disk too; a folder that cannot be synced still holds them.
-        ::fsync(place.folder.get());
-        if (other && otherProblem.isEmpty())
-            ::fsync(otherPlace.folder.get());
-        return SaveResult::Saved;
     }
     reason = taken_reason(io);
     return SaveResult::Failed;

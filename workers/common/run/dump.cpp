@@ -295,6 +295,15 @@ struct DumpRun : FileRun {
         return true;
     }
 
+    // After the last read of the image and before its save (with its report), so that no bank
+    // it shows stands in the way of a read: does the cartridge go on past the image?
+    void lookPast(const DumpPlan &plan) {
+        if (!plan.goesOn)
+            return;
+        CartridgeLink link(io);
+        result.goesOn = plan.goesOn(link, image.data(), result.size);
+    }
+
     // The lines of the result (the report was saved with the image).
     void report() { finish(saved_lines(io, result)); }
 
@@ -302,6 +311,7 @@ struct DumpRun : FileRun {
     bool run(const DumpPlan &plan) {
         if (!readImage(plan))
             return false;
+        lookPast(plan);
         const DumpRequest::Confirm confirm = result.request.confirm;
         Checked checked;
         // Auto saves the first read while the checks finish beside it, and keeps that copy only
@@ -335,6 +345,8 @@ struct DumpRun : FileRun {
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
     QStringList lines = saved_file_lines(io, result);
     lines << verification_lines(result.verification);
+    if (result.goesOn)
+        lines << goes_on_line(result);
     if (result.reads > 1 && result.unstable.empty())
         lines << io.tr("Second read: identical.");
     if (result.unstable.size() == 1)
@@ -344,16 +356,17 @@ QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
         lines << io.tr("Warning: %1 units read differently before they settled: clean the contacts and dump "
                        "again to be sure.")
                      .arg(result.unstable.size());
-    if (!result.reportProblem.isEmpty())
-        lines << io.tr("Warning: the report could not be written: %1").arg(result.reportProblem);
+    lines << report_problem_lines(io, result);
     lines << read_time_line(io, result);
     return lines;
 }
 
 Verdict verdict_of(const DumpResult &result) {
     Verdict verdict{result.verification.standing(), verification_summary(result.verification)};
-    // Bytes that settled only after several reads may still be wrong unless the SHA-1 proves them.
-    if (!result.unstable.empty() && verdict.standing == Verification::Standing::Unverified) {
+    // Bytes that settled only after several reads may still be wrong unless the SHA-1 proves them;
+    // an image of a cartridge that goes on past it is a part of the ROM.
+    if ((!result.unstable.empty() || result.goesOn) &&
+        verdict.standing == Verification::Standing::Unverified) {
         verdict.standing = Verification::Standing::Suspect;
         verdict.summary += QLatin1Char(' ') + QCoreApplication::translate(WorkerIo::kSharedContext,
                                                                           "See the warnings in the log.");
@@ -366,7 +379,8 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFo
     if (!run.checkRequest())
         return run.result;
     DeviceRun device(io.cancel);
-    if (run.run(planFor(static_cast<std::uint32_t>(request.romSize))))
+    const DumpPlan plan = planFor(static_cast<std::uint32_t>(request.romSize));
+    if (run.run(plan))
         run.report();
     return run.result;
 }

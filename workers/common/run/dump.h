@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace pantograb {
@@ -62,6 +63,13 @@ struct DumpPlan {
 
     // May be empty: every device serves the console.
     DeviceCheck checkDevice = {};
+
+    // May be empty. Asked once after the reads, with the image saved: whether the cartridge goes
+    // on past it (the ROM size chosen is too small); none when it does not, or when the check
+    // cannot tell.
+    std::function<std::optional<RomGoesOn>(CartridgeLink &link, const std::uint8_t *image,
+                                           std::uint32_t romSize)>
+        goesOn;
 
     // Bytes the reads cover when a console reads whole blocks past the end of the ROM; at
     // most romSize (or 0) reads romSize bytes. Only romSize bytes are saved, and progress

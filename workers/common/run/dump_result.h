@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace pantograb {
@@ -44,9 +45,40 @@ struct UnstableRange {
     int reads = 0;
 };
 
+// How many bytes of save RAM a backup holds, and what said so. The file never holds less
+// than the cartridge has: the larger of the cartridge's size and the request's.
+struct SaveSize {
+    // Header: the cartridge's header states it. Controller: the controller has its RAM built
+    // in (the MBC2's 512 cells). Mapper: the board of the mapper chosen carries it (MSX). Bus:
+    // the RAM repeats on the bus after it. Request: nothing on the cartridge tells, so the
+    // request does.
+    enum class Source { None, Header, Controller, Mapper, Bus, Request };
+    Source source = Source::None;
+    std::uint32_t cartridge = 0; // what the source gives; 0 with Request
+    std::uint32_t requested = 0; // the request's RAM size; 0 when none was given
+    std::uint32_t saved = 0;     // RAM bytes in the file
+    // When the file holds more than the cartridge has: the bytes after which they repeat (the
+    // RAM seen again through unconnected address lines); 0 when they do not.
+    std::uint32_t repeatsAfter = 0;
+};
+
+// A cartridge clock's registers (the MBC3's seconds, minutes, hours, day low and day high),
+// latched during the backup, and when: seconds since 1970-01-01 UTC.
+struct SaveClock {
+    std::uint8_t registers[5] = {};
+    std::int64_t stamp = 0;
+};
+
+// The cartridge goes on past the bytes a dump read: the bank after them is neither the first
+// one again nor empty (a console's check after the read, MSX).
+struct RomGoesOn {
+    std::uint32_t size = 0; // the ROM size the bus shows; 0 when none was found
+    int type = -1;          // the cartridge type that size goes with; -1 when none was found
+};
+
 struct DumpResult {
     enum class Outcome { Saved, Failed, Canceled };
-    // What the run read: a cartridge's ROM, or its save RAM (no verdict, no report); or what it
+    // What the run read: a cartridge's ROM, or its save RAM (no verdict; its own report); or what it
     // wrote: a save put back into the save RAM, after a backup of it (`savedAs`).
     enum class Contents { Rom, SaveRam, SaveRamWrite };
     // What a save restore left in the save RAM: the RAM untouched, the file written, the backup
@@ -80,6 +112,8 @@ struct DumpResult {
     // units whose reads disagreed, in image order.
     int reads = 0;
     std::vector<UnstableRange> unstable;
+    // Set when the cartridge goes on past the bytes read: the ROM size is too small.
+    std::optional<RomGoesOn> goesOn;
 
     // Save RAM: the byte every byte of the save holds (no save, or the RAM was not reached), or
     // -1; and when the two reads disagreed (a save restore: a read-back and the file), how many
@@ -87,6 +121,10 @@ struct DumpResult {
     int blankByte = -1;
     std::uint32_t differingBytes = 0;
     std::vector<std::uint32_t> differingOffsets;
+    // Save RAM: the size the file holds and its source; the clock the file carries after the
+    // RAM, when the cartridge has one.
+    SaveSize saveSize;
+    std::optional<SaveClock> clock;
 
     // A save restore: the state the RAM was left in, the bytes the write changed, and whether
     // the file carried the clock footer (left out: the cartridge's clock keeps its own time).
@@ -99,5 +137,10 @@ struct DumpResult {
     // Bytes per second over the reads.
     double rate() const { return readNs > 0 ? double(size) / readSeconds() : 0.0; }
 };
+
+// The warning of a cartridge that goes on past the bytes read ("Warning: ..."), translated; and
+// in English without "Warning: " for the report. Empty when the result holds no such fact.
+QString goes_on_line(const DumpResult &result);
+QString goes_on_text(const DumpResult &result);
 
 } // namespace pantograb

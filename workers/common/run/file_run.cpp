@@ -102,4 +102,10 @@ QString read_time_line(const WorkerIo &io, const DumpResult &result) {
         .arg(result.rate() / 1e6, 0, 'f', 2);
 }
 
+QStringList report_problem_lines(const WorkerIo &io, const DumpResult &result) {
+    if (result.reportProblem.isEmpty())
+        return {};
+    return {io.tr("Warning: the report could not be written: %1").arg(result.reportProblem)};
+}
+
 } // namespace pantograb

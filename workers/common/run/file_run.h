@@ -73,5 +73,7 @@ struct FileRun {
 // 0x"; and the read time that ends them, "Read N bytes in T s (R MB/s).".
 QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result);
 QString read_time_line(const WorkerIo &io, const DumpResult &result);
+// The warning that the report beside the file could not be written; none when it was.
+QStringList report_problem_lines(const WorkerIo &io, const DumpResult &result);
 
 } // namespace pantograb

@@ -2,7 +2,9 @@
 
 #include "device_link.h"
 #include "device_run.h"
+#include "dump_report.h"
 #include "save_reads.h"
+#include "save_size.h"
 #include "verify.h"
 
 namespace pantograb {
@@ -17,13 +19,14 @@ struct SaveRun : SaveReads {
         : SaveReads(io, request, DumpResult::Contents::SaveRam, std::move(plan)) {}
 
     // A refusal, an output that cannot take the file or a save without a size end the run
-    // before the device is taken.
+    // before the device is taken; a plan that asks the cartridge first learns its size then.
     bool checkRequest() {
         if (plan.refusal)
-            return fail({io.tr(plan.refusal)});
+            return fail({refusalLine()});
         if (!checkOutput(result.request.output))
             return false;
-        const QString problem = sizeProblem();
+        plan.size = bytes_to_read(plan, requested());
+        const QString problem = plan.measure ? QString() : sizeProblem();
         return problem.isEmpty() || fail({problem});
     }
 
@@ -31,25 +34,37 @@ struct SaveRun : SaveReads {
         if (!saveReads(SaveTarget(result.request.output), kCanceled))
             return false;
         result.outcome = DumpResult::Outcome::Saved;
+        if (result.request.report)
+            result.reportProblem = write_save_report(io, result);
         return true;
     }
 };
 
-// The lines of a saved backup: the file, its sums, the blank warning and the read time.
+// The lines of a saved backup: its size, the file, its sums, the warnings, the clock and the
+// read time.
 QStringList save_lines(const WorkerIo &io, const DumpResult &result) {
-    QStringList lines = saved_file_lines(io, result);
-    lines << sha1_log_line(result.sha1);
+    QStringList lines = save_size_lines(io, result.saveSize);
+    lines << saved_file_lines(io, result) << sha1_log_line(result.sha1);
     if (result.blankByte >= 0) {
         lines << io.tr("Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader "
                        "did "
                        "not reach its RAM.")
                      .arg(QString::number(result.blankByte, 16).toUpper().rightJustified(2, QChar('0')));
     }
+    if (result.clock)
+        lines << io.tr("Clock: %1; the file carries its registers after the RAM.")
+                     .arg(clock_text(*result.clock, Words::Translated));
+    lines << report_problem_lines(io, result);
     lines << read_time_line(io, result);
     return lines;
 }
 
 } // namespace
+
+QString refusal_line(const SavePlan &plan, const char *text) {
+    const QString line = QCoreApplication::translate(WorkerIo::kSharedContext, text);
+    return plan.refused.isEmpty() ? line : line.arg(plan.refused);
+}
 
 DumpResult run_save_backup(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {
     SaveRun run(io, request, std::move(plan));

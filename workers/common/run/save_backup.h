@@ -12,9 +12,10 @@
 #include "dump_result.h"
 #include "worker_io.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace pantograb {
 
@@ -22,15 +23,22 @@ struct SavePlan {
     // Set when the reader cannot reach this save: a source text (QT_TR_NOOP) that the run
     // logs before it takes the device; no file is written.
     const char *refusal = nullptr;
+    // Takes the place of %1 in the refusal: what is refused (a mapper's name).
+    QString refused;
 
-    // Bytes each of the two reads covers, and bytes per read command.
-    std::uint32_t size = 0;
+    // Bytes per read command, at most; and the bytes each of the two reads covers, which the
+    // run sets once the cartridge had its say (bytes_to_read, save_size.h).
     std::uint32_t unit = 0;
-    // Sets both: `bytes` (none when not above 0), at most `largestUnit` per read.
-    void setSize(std::int64_t bytes, std::uint32_t largestUnit) {
-        size = bytes > 0 ? static_cast<std::uint32_t>(bytes) : 0;
-        unit = std::min(size, largestUnit);
-    }
+    std::uint32_t size = 0;
+
+    // What the cartridge states of its save RAM: bytes (0: it states nothing) and where it
+    // says so. Set by save_plan or by `measure`.
+    std::uint32_t stated = 0;
+    SaveSize::Source statedBy = SaveSize::Source::Header;
+    // With nothing stated, how the bus tells the size: the bytes the reads cover to see where
+    // the RAM repeats (0: the bus cannot tell), and the smallest RAM such boards carry.
+    std::uint32_t busExtent = 0;
+    std::uint32_t busSmallest = 0;
 
     // May be empty: every device serves the console.
     DeviceCheck checkDevice = {};
@@ -39,7 +47,8 @@ struct SavePlan {
     SelectStep select;
 
     // May be empty. Sent after `select`, before the reads: reads what the cartridge says of
-    // its save and may set `refusal`, `size` and `readUnit`. False when a read failed.
+    // its save and may set `refusal`, `stated`, `readUnit` and `readClock`. False when a read
+    // failed.
     std::function<bool(CartridgeLink &link, SavePlan &plan)> measure;
 
     // Reads save bytes [offset, offset + length) into `destination`; length is at most `unit`.
@@ -48,8 +57,12 @@ struct SavePlan {
     // The writes that hide the RAM again; may be empty.
     SelectStep finish;
 
-    // May be empty: how many of the bytes read, from the first on, the file keeps.
-    std::function<std::uint32_t(const std::uint8_t *save, std::uint32_t size)> kept;
+    // May be empty: the cartridge has no clock. Sent after the RAM's two reads, before
+    // `finish`: reads the clock's registers (and says when); false when a read failed (the
+    // link says which) or two reads of them disagree. And the bytes that carry them in the
+    // file, after the RAM.
+    std::function<bool(CartridgeLink &link, SaveClock &clock)> readClock;
+    std::function<std::vector<std::uint8_t>(const SaveClock &clock)> clockFooter;
 
     // Writing the RAM back (save_restore.h). Without `writeByte` the reader cannot write this
     // save: `writeRefusal` says why (else `refusal` does).
@@ -66,10 +79,17 @@ struct SavePlan {
     // `size` down to it is written over the area again and again, as a smaller RAM shows
     // itself there.
     std::uint32_t smallestFile = 0;
-    // The file may end in the 48-byte clock footer that emulators write after the save of an
-    // MBC3 board with a clock.
-    bool clockFooter = false;
+    // May be empty: the file may not end in the 48-byte clock footer that emulators write after
+    // the save of a board with a clock. The clock a file of `size` bytes carries after `ram`
+    // bytes of RAM (none when it has no footer there), and the writes that set the clock.
+    std::function<std::optional<SaveClock>(const std::uint8_t *file, std::size_t size, std::size_t ram)>
+        footerClock;
+    std::function<bool(CartridgeLink &link, const SaveClock &clock)> writeClock;
 };
+
+// The line of a plan's refusal `text` (the plan's refusal or its write refusal), translated,
+// with what it refuses in place of %1.
+QString refusal_line(const SavePlan &plan, const char *text);
 
 // One whole save backup; it holds the device for its length. Logs as it goes, emits the
 // outcome (no verdict: a save has no list of known dumps), and returns what it learned.

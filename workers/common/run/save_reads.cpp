@@ -1,6 +1,7 @@
 #include "save_reads.h"
 
 #include "image_digest.h"
+#include "save_size.h"
 #include "verify.h"
 
 #include <QElapsedTimer>
@@ -33,20 +34,16 @@ bool SaveReads::readTwice(const char *canceledLine) {
     CartridgeLink link(io);
     QStringList reason;
     PassEnd end = PassEnd::Done;
-    if (plan.select && !plan.select(link)) {
+    if (plan.select && !plan.select(link))
         reason << link.failure();
-    } else if (plan.measure && !plan.measure(link, plan)) {
-        reason << link.failure();
-    } else if (plan.refusal) {
-        reason << io.tr(plan.refusal);
-    } else if (const QString problem = sizeProblem(); !problem.isEmpty()) {
-        reason << problem;
-    } else if (!allocate()) {
-        reason << io.tr("Not enough memory for an image of %1 bytes.").arg(plan.size);
-    } else {
+    else
+        prepare(link, reason);
+    if (reason.isEmpty()) {
         io.progress(1, barMax());
         for (std::uint32_t pass = 0; pass < 2 && end == PassEnd::Done; ++pass)
             end = readPass(link, passInto(reads[pass].data(), pass * plan.size), reason);
+        if (end == PassEnd::Done && plan.readClock)
+            readClock(link, reason);
     }
     // The RAM is hidden again before anything else happens, even after a failure.
     if (plan.finish && !plan.finish(link) && reason.isEmpty() && end == PassEnd::Done)
@@ -57,6 +54,32 @@ bool SaveReads::readTwice(const char *canceledLine) {
         return fail(reason);
     result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
     return true;
+}
+
+void SaveReads::prepare(CartridgeLink &link, QStringList &reason) {
+    if (plan.measure && !plan.measure(link, plan)) {
+        reason << link.failure();
+        return;
+    }
+    if (plan.refusal) {
+        reason << refusalLine();
+        return;
+    }
+    plan.size = bytes_to_read(plan, requested());
+    if (const QString problem = sizeProblem(); !problem.isEmpty())
+        reason << problem;
+    else if (!allocate())
+        reason << io.tr("Not enough memory for an image of %1 bytes.").arg(plan.size);
+}
+
+void SaveReads::readClock(CartridgeLink &link, QStringList &reason) {
+    SaveClock clock;
+    if (plan.readClock(link, clock)) {
+        result.clock = clock;
+        return;
+    }
+    reason << (link.failed() ? link.failure() : io.tr("The two reads of the cartridge's clock differ."))
+           << io.tr("No file was written.");
 }
 
 bool SaveReads::allocate() {
@@ -77,17 +100,22 @@ UnitPass SaveReads::passInto(std::uint8_t *destination, std::uint32_t barStart) 
 
 bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
                           const std::function<bool()> &keep) {
-    std::uint32_t size = plan.size;
-    if (plan.kept)
-        size = std::min(size, plan.kept(save(), size));
-    if (FileRun::save(target, save(), size, canceledLine, keep) != SaveResult::Saved)
+    result.saveSize = decide_save_size(plan, requested(), save(), plan.size);
+    const std::uint32_t ram = result.saveSize.saved;
+    std::vector<std::uint8_t> file(save(), save() + ram);
+    if (result.clock && plan.clockFooter) {
+        const std::vector<std::uint8_t> footer = plan.clockFooter(*result.clock);
+        file.insert(file.end(), footer.begin(), footer.end());
+    }
+    if (FileRun::save(target, file.data(), file.size(), canceledLine, keep) != SaveResult::Saved)
         return false;
-    const ImageDigest sums = digest_image(save(), size, {});
-    result.size = size;
+    const ImageDigest sums = digest_image(file.data(), file.size(), {});
+    result.size = static_cast<std::uint32_t>(file.size());
     result.crc32 = sums.crc;
     result.sha1 = sums.sha1;
     result.verification.sha1 = sums.sha1;
-    const int blank = same_byte(save(), size);
+    result.reads = 2;
+    const int blank = same_byte(file.data(), ram);
     result.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
     return true;
 }

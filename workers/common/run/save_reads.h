@@ -9,6 +9,7 @@
 #include "file_run.h"
 #include "save_backup.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pantograb {
@@ -25,6 +26,14 @@ struct SaveReads : FileRun {
 
     int barMax() const { return static_cast<int>(barParts * plan.size); }
 
+    // The line of the plan's refusal, with what it refuses.
+    QString refusalLine() const { return refusal_line(plan, plan.refusal); }
+
+    // The request's RAM size (0 when none was asked for).
+    std::uint32_t requested() const {
+        return static_cast<std::uint32_t>(std::max(result.request.ramSize, 0));
+    }
+
     // Why the plan's size cannot be read, or empty when it can: the one size check, made
     // before the device is taken and again after a measure step changed the plan.
     QString sizeProblem() const;
@@ -39,8 +48,9 @@ struct SaveReads : FileRun {
     // The two reads must agree byte for byte: a weak battery or a loose contact shows here.
     bool compare();
 
-    // Saves the reads as `path` (the bytes the plan keeps) and records the file's size, sums
-    // and blank byte; a cancel or a failure ends the run (FileRun::save). `keep` as there.
+    // Saves the reads at `target`: the RAM's bytes as decide_save_size keeps them, then the
+    // clock's footer when the cartridge has a clock; records the file's size and its source,
+    // sums and blank byte. A cancel or a failure ends the run (FileRun::save).
     bool saveReads(const SaveTarget &target, const char *canceledLine,
                    const std::function<bool()> &keep = {});
 
@@ -53,6 +63,11 @@ struct SaveReads : FileRun {
     const std::uint8_t *save() const { return reads[0].data(); }
 
 private:
+    // After the select commands: what the cartridge says of its save, and the bytes to read;
+    // `reason` says why the reads cannot start.
+    void prepare(CartridgeLink &link, QStringList &reason);
+    // The clock's registers, after the RAM and before it is hidden again.
+    void readClock(CartridgeLink &link, QStringList &reason);
     bool allocate();
 };
 

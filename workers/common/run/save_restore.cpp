@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "safe_save.h"
 #include "save_reads.h"
+#include "save_size.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace pantograb {
@@ -62,6 +64,10 @@ struct RestoreRun : SaveReads {
     bool readBack = false;
     // Why the last write or read-back failed at the reader; empty when it went through.
     QString trouble;
+    // The clock the file carries in its footer, set once the RAM holds the file.
+    std::optional<SaveClock> fileClock;
+    // The RAM's size the file was checked against, before the cartridge was asked.
+    std::uint32_t checkedSize = 0;
 
     RestoreRun(const WorkerIo &io, const DumpRequest &request, SavePlan plan)
         : SaveReads(io, request, DumpResult::Contents::SaveRamWrite, std::move(plan)) {
@@ -80,6 +86,17 @@ struct RestoreRun : SaveReads {
                     const std::function<bool(std::uint32_t)> &needed, bool stoppable);
     Step readBackTwice(CartridgeLink &link, const std::uint8_t *want, bool stoppable);
     bool putBackupBack(CartridgeLink &link, QStringList why, DumpResult::Outcome outcome);
+    bool setClock(CartridgeLink &link);
+
+    // The cartridge may state a larger save than the file was checked against: then the file
+    // is not a save of this RAM, and nothing is written.
+    bool sameSize() {
+        if (plan.size == checkedSize)
+            return true;
+        return fail({io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
+                         .arg(QFileInfo(result.request.input).size())
+                         .arg(plan.size)});
+    }
 
     Step sendFailed(const CartridgeLink &link) {
         trouble = link.failure();
@@ -111,7 +128,9 @@ bool RestoreRun::checkRequest() {
     if (!refusal && !plan.writeByte)
         refusal = QT_TR_NOOP("This reader cannot write this save RAM.");
     if (refusal)
-        return fail({io.tr(refusal)});
+        return fail({refusal_line(plan, refusal)});
+    plan.size = bytes_to_read(plan, requested());
+    checkedSize = plan.size;
     const QString problem = sizeProblem();
     if (!problem.isEmpty())
         return fail({problem});
@@ -130,7 +149,7 @@ bool RestoreRun::readInput() {
     bool fits = false;
     std::uint32_t bytes = 0;
     for (std::uint32_t size = plan.size; size >= smallest && size > 0; size /= 2) {
-        for (const std::uint32_t withFooter : {size, plan.clockFooter ? size + kClockFooter : 0u}) {
+        for (const std::uint32_t withFooter : {size, plan.footerClock ? size + kClockFooter : 0u}) {
             if (withFooter == 0)
                 continue;
             sizes << QString::number(withFooter);
@@ -151,6 +170,9 @@ bool RestoreRun::readInput() {
     if (content.size() != file.size())
         return fail({io.tr("Can not read the save file: %1").arg(in.errorString())});
     result.clockFooter = static_cast<std::uint32_t>(content.size()) != bytes;
+    if (result.clockFooter)
+        fileClock = plan.footerClock(reinterpret_cast<const std::uint8_t *>(content.constData()),
+                                     static_cast<std::size_t>(content.size()), bytes);
     target.resize(plan.size);
     for (std::uint32_t at = 0; at < plan.size; ++at)
         target[at] = static_cast<std::uint8_t>(content[static_cast<int>(at % bytes)]);
@@ -201,7 +223,8 @@ void RestoreRun::writeStages() {
 }
 
 bool RestoreRun::stages(CartridgeLink &link) {
-    if (plan.select && !plan.select(link))
+    // The select commands and what the backup's reads sent after them (MBC1's banking mode).
+    if ((plan.select && !plan.select(link)) || (plan.measure && !plan.measure(link, plan)))
         return end(DumpResult::RamState::Untouched,
                    {link.failure(), io.tr("Nothing was written to the cartridge.")},
                    DumpResult::Outcome::Failed);
@@ -222,12 +245,14 @@ bool RestoreRun::stages(CartridgeLink &link) {
     if (step == Step::Canceled)
         return putBackupBack(link, {}, DumpResult::Outcome::Canceled);
     if (step == Step::Failed) {
-        const QString why = !trouble.isEmpty()
-                                ? trouble
-                                : io.tr("The read-back of the save RAM differs from the file in "
-                                        "%1 bytes, at %2.")
-                                      .arg(result.differingBytes)
-                                      .arg(differingText());
+        const QString why =
+            !trouble.isEmpty() ? trouble
+            : result.differingBytes == 1
+                ? io.tr("The read-back of the save RAM differs from the file in 1 byte, at %1.")
+                      .arg(differingText())
+                : io.tr("The read-back of the save RAM differs from the file in %1 bytes, at %2.")
+                      .arg(result.differingBytes)
+                      .arg(differingText());
         return putBackupBack(link, {why}, DumpResult::Outcome::Failed);
     }
     result.ramState = DumpResult::RamState::Written;
@@ -236,8 +261,23 @@ bool RestoreRun::stages(CartridgeLink &link) {
     else
         io.log(io.tr("Wrote %1 bytes to the save RAM; both read-backs equal the file.")
                    .arg(result.bytesWritten));
-    if (result.clockFooter)
-        io.say("The file's clock footer was not written: the cartridge's clock keeps its own time.");
+    return !fileClock || setClock(link);
+}
+
+// The file's clock, run on from its stamp to now, into the cartridge's clock registers.
+bool RestoreRun::setClock(CartridgeLink &link) {
+    // Only a cartridge whose header says it has a clock gets the registers: elsewhere the
+    // register numbers could select RAM.
+    if (!plan.readClock) {
+        io.say("The file's clock footer was not written: the cartridge has no clock.");
+        return true;
+    }
+    if (!plan.writeClock(link, *fileClock))
+        return end(DumpResult::RamState::Written,
+                   {link.failure(), io.tr("The save RAM holds the file, but its clock was not set.")},
+                   DumpResult::Outcome::Failed);
+    result.clock = fileClock;
+    io.log(io.tr("Clock: the registers of the file's footer, run on to now, are set."));
     return true;
 }
 
@@ -372,7 +412,7 @@ DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, Save
         return run.result;
     DeviceRun device(io.cancel);
     io.enter(WriteStage::Backup);
-    if (run.readTwice(kCanceledUntouched) && run.compare() && run.saveBackup())
+    if (run.readTwice(kCanceledUntouched) && run.sameSize() && run.compare() && run.saveBackup())
         run.writeStages();
     else if (run.result.outcome == DumpResult::Outcome::Failed)
         run.also(io.tr("Nothing was written to the cartridge."));

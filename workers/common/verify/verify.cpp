@@ -262,13 +262,11 @@ Verification::Standing Verification::standing() const {
     return differs || !checksumsOk() || warned() ? Standing::Suspect : Standing::Unverified;
 }
 
-namespace {
-
-// Filed with the texts every worker shares (translations/catalogue.cmake), so that the window
-// and the command line translate them alike; the report keeps the English source.
 QString worded(const char *text, Words words) {
     return words == Words::English ? QString::fromUtf8(text) : QCoreApplication::translate("Workers", text);
 }
+
+namespace {
 
 QString verdict_line(const Verification &verification, Words words) {
     switch (verification.verdict) {

@@ -100,6 +100,11 @@ struct ImageWarning {
 // whatever the language (the report, which people keep and compare).
 enum class Words { Translated, English };
 
+// A text marked with QT_TR_NOOP in the words asked for: filed with the texts every worker shares
+// (translations/catalogue.cmake), so that the window and the command line translate them alike;
+// the report keeps the English source.
+QString worded(const char *text, Words words);
+
 struct Verification {
     enum class Verdict {
         Verified,    // size, CRC-32 and SHA-1 match a known dump
