@@ -7,7 +7,7 @@ source scripts/common.sh
 packages=(
   build-essential cmake ninja-build pkg-config git
   qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
-  zlib1g-dev
+  zlib1g-dev libssl-dev
   fuse3 libfuse3-dev
   xvfb xauth
   time

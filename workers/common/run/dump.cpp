@@ -6,6 +6,7 @@
 #include "dump_report.h"
 #include "file_names.h"
 #include "file_run.h"
+#include "image_checks.h"
 #include "verify.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
-#include <system_error>
+#include <optional>
 
 namespace pantograb {
 
@@ -25,12 +26,6 @@ namespace {
 constexpr int kMostReads = 5;
 
 constexpr const char *kCanceled = QT_TR_NOOP("Dump canceled; no file was written.");
-
-// What the checks of an image found.
-struct Checked {
-    Verification verification;
-    ImageDigest sums;
-};
 
 // A unit whose reads disagree so far, and each of its reads.
 struct Disputed {
@@ -44,6 +39,9 @@ struct DumpRun : FileRun {
     AlignedBuffer image;
     // Set when the output names a folder: the image is named in it once it is verified.
     QString folder;
+    // The sums and verification of the image; after `image`, so that its thread stops before the
+    // image goes.
+    std::optional<ImageChecks> checks;
 
     using FileRun::FileRun;
 
@@ -118,7 +116,13 @@ struct DumpRun : FileRun {
         reading.start();
         CartridgeLink link(io);
         std::uint8_t *const bytes = image.data();
-        if (!readUnits(link, plan, [bytes](std::uint32_t offset) { return bytes + offset; }, {}))
+        // Each unit is summed as soon as it is in place; a run that fails or is canceled stops
+        // the checks with it.
+        checks.emplace(bytes, static_cast<std::size_t>(romSize), io.verify);
+        ImageChecks &summing = *checks;
+        if (!readUnits(
+                link, plan, [bytes](std::uint32_t offset) { return bytes + offset; },
+                [&summing](std::uint32_t offset, std::uint32_t length) { summing.arrived(offset + length); }))
             return false;
         result.size = static_cast<std::uint32_t>(romSize);
         result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
@@ -126,23 +130,12 @@ struct DumpRun : FileRun {
         return true;
     }
 
-    // The sums and verification of the image as it is now, on a thread of its own, or after
-    // the caller's wait when no thread can be had. Hashing during the reads would compete with
-    // the link for the processor, which cost a fast drive more time than the hashing itself.
-    std::future<Checked> startChecks() const {
-        const std::uint8_t *bytes = image.data();
-        const std::uint32_t size = result.size;
-        const VerifyRules rules = io.verify;
-        const auto check = [bytes, size, rules] {
-            ImageDigest sums = digest_image(bytes, size, prefix_sizes(rules, size));
-            Verification verification = verify_image(bytes, size, sums, rules);
-            return Checked{std::move(verification), std::move(sums)};
-        };
-        try {
-            return std::async(std::launch::async, check);
-        } catch (const std::system_error &) {
-            return std::async(std::launch::deferred, check);
-        }
+    // The checks of the image as it is now, all of it in place: after a second read changed
+    // some of its units.
+    std::future<Checked> checkAgain() {
+        checks.emplace(image.data(), result.size, io.verify);
+        checks->arrived(result.size);
+        return checks->checked();
     }
 
     // Whether the image, as its checks found it, is read a second time.
@@ -210,8 +203,6 @@ struct DumpRun : FileRun {
                                    saved.savedAs = file;
                                    return report_bytes(saved);
                                }};
-        // Every way out waits for the thread (a future of std::async does), while the image
-        // it reads is still there.
         const SaveResult saved =
             save(target, image.data(), result.size, kCanceled,
                  confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr,
@@ -323,22 +314,23 @@ struct DumpRun : FileRun {
         lookPast(plan);
         const DumpRequest::Confirm confirm = result.request.confirm;
         Checked checked;
-        // Auto saves the first read as today while the checks run beside it, and keeps that copy
-        // only when they verify it: a verified dump takes no longer than one read and one save.
+        // Auto saves the first read while the checks finish beside it, and keeps that copy only
+        // when they verify it: a verified dump takes no longer than one read and one save.
         if (confirm != DumpRequest::Confirm::Always) {
             const SaveResult saved =
-                verifyAndSave(startChecks(), confirm == DumpRequest::Confirm::Auto, checked);
+                verifyAndSave(checks->checked(), confirm == DumpRequest::Confirm::Auto, checked);
             if (saved != SaveResult::Withheld)
                 return saved == SaveResult::Saved;
         } else {
-            checked = startChecks().get();
+            checked = checks->checked().get();
             if (!confirms(checked))
                 return verifyAndSave(ready(checked), false, checked) == SaveResult::Saved;
         }
         bool changed = false;
         if (!readAgain(plan, changed))
             return false;
-        return verifyAndSave(changed ? startChecks() : ready(checked), false, checked) == SaveResult::Saved;
+        // Only a unit that the second read changed makes the sums be taken again.
+        return verifyAndSave(changed ? checkAgain() : ready(checked), false, checked) == SaveResult::Saved;
     }
 
     static std::future<Checked> ready(const Checked &checked) {

@@ -1,7 +1,8 @@
 // The dump skeleton that every Dump worker runs, in stages: check the output; take the
 // device and read the image (the device lock, opening, image buffer, the select commands,
-// the read loop with progress and cancel); sum and verify the image beside its save, which
-// never destroys an existing file; the report; and the lines of the result.
+// the read loop with progress and cancel), summing each unit on a thread beside the reads as it
+// arrives; verify the image beside its save, which never destroys an existing file; the report;
+// and the lines of the result.
 //
 // An image that its SHA-1 does not verify is read a second time before it is saved (see
 // DumpRequest::Confirm): dirty contacts give a few wrong bytes that differ from read to read.
