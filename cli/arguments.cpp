@@ -34,8 +34,9 @@ const std::vector<OptionRow> &option_rows() {
          "of that name is kept and the new one named \" (2)\", \" (3)\", ..."},
         {Option::Input, "input", "FILE", "a value",
          "write-save: the save file written into the cartridge's save RAM: the RAM's\n"
-         "size (gb MBC2: 512 bytes; sms: 8, 16 or 32 KiB), or for gb MBC3 that size\n"
-         "and the 48-byte clock footer emulators add (the clock itself is not written)"},
+         "size (gb MBC2: 512 bytes; sms: 8, 16 or 32 KiB; msx: the mapper's, the\n"
+         "FM-PAC 8190 bytes), or for gb MBC3 that size and the 48-byte clock footer\n"
+         "emulators add (its clock, run on to now, set where the header states a clock)"},
         {Option::Backup, "backup", "FILE", "a value",
          "write-save: where the backup of the save RAM is saved before the write; a\n"
          "new file, never one that exists (default: beside the input, as\n"
@@ -515,9 +516,10 @@ const char *const kAbout =
     "read-save backs up the cartridge's battery-backed save RAM (gb, sfc LoROM, sms, md up to 2 MiB,\n"
     "msx with SRAM or FM-PAC);\n"
     "it reads the RAM twice and writes the file only when both reads agree.\n"
-    "write-save puts a save file back into the same save RAM: it first saves a backup of the RAM\n"
-    "(read twice), proves that the RAM takes a write, writes the bytes that differ, and reads the\n"
-    "RAM back twice; a read-back that differs from the file, or a cancel, puts the backup back.\n"
+    "write-save puts a save file back into the same save RAM (all of those but md): it first\n"
+    "saves a backup of the RAM (read twice), proves that the RAM takes a write, writes the bytes\n"
+    "that differ, and reads the RAM back twice; a read-back that differs from the file, or a\n"
+    "cancel, puts the backup back.\n"
     "dump and verify also look the image up in the known-dump lists (XML DAT files) of the folder\n"
     "that lists prints, and in each --dat FILE; lists prints the lists that load, and the folder.\n";
 

@@ -941,10 +941,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>セーブRAMの内容はファイルともバックアップとも一致しません。バックアップ: %1</translation>
     </message>
     <message>
-        <source>The save RAM of MSX cartridges cannot be written yet.</source>
-        <translation>MSXカートリッジのセーブRAMにはまだ書き込めません。</translation>
-    </message>
-    <message>
         <source>The save file has %1 bytes, but this save RAM takes %2 bytes.</source>
         <translation>セーブファイルは %1 バイトですが、このセーブRAMは %2 バイトです。</translation>
     </message>
@@ -1103,6 +1099,10 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>the save RAM of the mapper chosen</source>
         <translation>選択したマッパーのセーブRAM</translation>
+    </message>
+    <message>
+        <source>The save RAM of the mapper &quot;%1&quot; has a size of its own: write its save without a RAM size.</source>
+        <translation>マッパー「%1」のセーブRAMのサイズは決まっています: RAMサイズを指定せずにセーブを書き込んでください。</translation>
     </message>
 </context>
 <context>

@@ -438,18 +438,38 @@ private slots:
     }
 
     // A battery swap: the save backed up, the RAM blank as a new battery leaves it, the backup
-    // written back; the emulator's save file, written when it unmounts, is the save again.
+    // written back; the emulator's save file, written when it unmounts, is the save again (the
+    // FM-PAC's last two bytes, which its key covers, stay as the new battery left them).
+    void batterySwap_data() {
+        QTest::addColumn<QStringList>("image");
+        QTest::addColumn<QStringList>("mapper");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<int>("ramSize");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("gb mbc5") << QStringList{"--console", "gb", "--size", "1M", "--gb-type", "0x1B"}
+                                 << QStringList() << QStringList{"gb", "--ram-size", "32768", "--type", "4"}
+                                 << 32 * 1024 << 32 * 1024;
+        QTest::newRow("msx fm-pac") << QStringList{"--console", "msx", "--size", "64K"}
+                                    << QStringList{"--mapper", "fmpac"} << QStringList{"msx", "--type", "11"}
+                                    << 8 * 1024 << 0x1FFE;
+    }
+
     void batterySwap() {
+        QFETCH(QStringList, image);
+        QFETCH(QStringList, mapper);
+        QFETCH(QStringList, settings);
+        QFETCH(int, ramSize);
+        QFETCH(int, kept);
         QTemporaryDir saves;
-        const QString cart = saves.filePath("cart.gb");
-        QVERIFY(!make_image(cart, {"--console", "gb", "--size", "1M", "--gb-type", "0x1B"}).isEmpty());
-        QByteArray original(32 * 1024, '\0');
+        const QString cart = saves.filePath("cart");
+        QVERIFY(!make_image(cart, image).isEmpty());
+        QByteArray original(ramSize, '\0');
         for (int i = 0; i < original.size(); ++i)
             original[i] = char(i * 7 + i / 256 * 13 + 1);
         const QString ram = saves.filePath("ram.sav");
         QVERIFY(write_all(ram, original));
-        const QStringList mount{"--console", "gb", "--rom", cart, "--save", ram, "--save-writable"};
-        const QStringList settings{"gb", "--ram-size", "32768", "--type", "4"};
+        const QStringList mount =
+            QStringList{"--console", image.at(1), "--rom", cart, "--save", ram, "--save-writable"} + mapper;
         const QString backup = saves.filePath("backup.sav");
         {
             EmulatedDrive drive;
@@ -458,8 +478,9 @@ private slots:
                                         QStringList{"--output", backup});
             QVERIFY2(read.exitCode == 0, qPrintable(read.lines.join('\n')));
         }
-        QCOMPARE(read_all(backup), original);
-        QVERIFY(write_all(ram, QByteArray(original.size(), char(0xFF))));
+        QCOMPARE(read_all(backup), original.left(kept));
+        const QByteArray blank(ramSize, char(0xFF));
+        QVERIFY(write_all(ram, blank));
         {
             EmulatedDrive drive;
             QVERIFY(drive.mount(mount).isEmpty());
@@ -472,11 +493,11 @@ private slots:
                                                     "equal the file\\.$"))
                          .isEmpty());
         }
-        QCOMPARE(read_all(ram), original);
+        QCOMPARE(read_all(ram), original.left(kept) + blank.mid(kept));
         // The blank RAM's own backup went beside the input.
-        const QStringList blank = QDir(saves.path()).entryList({"backup.backup-*.sav"});
-        QCOMPARE(blank.size(), 1);
-        QCOMPARE(read_all(saves.filePath(blank.first())), QByteArray(original.size(), char(0xFF)));
+        const QStringList blankBackup = QDir(saves.path()).entryList({"backup.backup-*.sav"});
+        QCOMPARE(blankBackup.size(), 1);
+        QCOMPARE(read_all(saves.filePath(blankBackup.first())), blank.left(kept));
     }
 
     // An MSX cartridge no title row names: Info finds the mapper from its code and the size

@@ -6,6 +6,7 @@
 #include "console_workers.h"
 #include "emulated_reader.h"
 #include "gb/gb_save.h"
+#include "msx/msx_save.h"
 #include "option_tables.h"
 #include "save_backup.h"
 #include "save_cartridges.h"
@@ -33,9 +34,14 @@ struct Board {
     Cart cart;
     int ramSize; // the RAM the board carries
     DumpRequest request;
-    // The last command of every run: the write that hides the RAM again ("" when the board has
-    // nothing to hide).
-    QString hidden;
+    // The writes that show the RAM and those that hide it again (none when the board has
+    // nothing to hide), and a pattern of the steps that write where the RAM takes writes.
+    QStringList shows;
+    QStringList hides;
+    QString window;
+    int kept = 0; // the bytes of the RAM that a save file holds (0: all of them)
+
+    int fileSize() const { return kept > 0 ? kept : ramSize; }
 };
 
 DumpRequest request_for(int console, int type, int ramSize) {
@@ -46,24 +52,70 @@ DumpRequest request_for(int console, int type, int ramSize) {
     return request;
 }
 
+// The GB boards show their RAM with 0x0000 <- 0x0A and take writes at 0xA000-0xBFFF; the
+// Master System's two banks show in slot 2.
+Board gb_board(Cart cart, int ramSize, int type, int requested) {
+    return {cart,        ramSize,     request_for(kCodeGb, type, requested),
+            {"0000=0a"}, {"0000=00"}, "^[ab][0-9a-f]{3}="};
+}
+
+Board sms_board(int ramSize) {
+    return {{Console::SMS, "sega", 256 * K}, ramSize,     request_for(kCodeSms, 0, 0),
+            {"fffc=08", "fffc=0c"},          {"fffc=00"}, "^[89ab][0-9a-f]{3}="};
+}
+
+// An MSX board's 128 KiB ROM (the FM-PAC's 64 KiB), with the writes that show and hide its RAM.
+Board msx_board(const char *name, int mapper, int ramSize, const QStringList &shows, const QStringList &hides,
+                const QString &window, int kept = 0) {
+    const std::uint64_t rom = mapper == msx::kFmPac ? 64 * K : 128 * K;
+    return {{Console::MSX, name, rom}, ramSize, request_for(kCodeMsx, mapper, 0), shows, hides, window, kept};
+}
+
 QList<QPair<QString, Board>> boards() {
     return {
-        {"gb mbc1 32 KiB",
-         {{Console::GB, "mbc1", 1 << 20, 0x03}, 32 * K, request_for(kCodeGb, gb::kMbc1, 32 * K), "0000=00"}},
-        {"gb mbc2 512 cells",
-         {{Console::GB, "mbc2", 256 * K, 0x06}, 512, request_for(kCodeGb, gb::kMbc2, 0), "0000=00"}},
-        {"gb mbc3 32 KiB",
-         {{Console::GB, "mbc3", 1 << 20, 0x13}, 32 * K, request_for(kCodeGb, gb::kMbc3, 32 * K), "0000=00"}},
-        {"gb mbc5 64 KiB",
-         {{Console::GB, "mbc5", 1 << 20, 0x1B}, 64 * K, request_for(kCodeGb, gb::kMbc5, 64 * K), "0000=00"}},
-        {"gb rom+ram 8 KiB",
-         {{Console::GB, "rom", 32 * K, 0x09}, 8 * K, request_for(kCodeGb, gb::kRomOnly, 8 * K), "0000=00"}},
+        {"gb mbc1 32 KiB", gb_board({Console::GB, "mbc1", 1 << 20, 0x03}, 32 * K, gb::kMbc1, 32 * K)},
+        {"gb mbc2 512 cells", gb_board({Console::GB, "mbc2", 256 * K, 0x06}, 512, gb::kMbc2, 0)},
+        {"gb mbc3 32 KiB", gb_board({Console::GB, "mbc3", 1 << 20, 0x13}, 32 * K, gb::kMbc3, 32 * K)},
+        {"gb mbc5 64 KiB", gb_board({Console::GB, "mbc5", 1 << 20, 0x1B}, 64 * K, gb::kMbc5, 64 * K)},
+        {"gb rom+ram 8 KiB", gb_board({Console::GB, "rom", 32 * K, 0x09}, 8 * K, gb::kRomOnly, 8 * K)},
         {"sfc lorom 64 KiB",
-         {{Console::SFC, "lorom", 1 << 20}, 64 * K, request_for(kCodeSfc, sfc::kLoRom, 64 * K), ""}},
-        {"sms sega 32 KiB",
-         {{Console::SMS, "sega", 256 * K}, 32 * K, request_for(kCodeSms, 0, 0), "fffc=00"}},
-        {"sms sega 8 KiB", {{Console::SMS, "sega", 256 * K}, 8 * K, request_for(kCodeSms, 0, 0), "fffc=00"}},
+         {{Console::SFC, "lorom", 1 << 20}, 64 * K, request_for(kCodeSfc, sfc::kLoRom, 64 * K), {}, {}, {}}},
+        {"sms sega 32 KiB", sms_board(32 * K)},
+        {"sms sega 8 KiB", sms_board(8 * K)},
+        // Two 4 KiB halves, each written through 0xB000 after its own register value.
+        {"msx game master 2", msx_board("gamemaster2", msx::kGameMaster2, 8 * K, {"a000=10", "a000=30"},
+                                        {"a000=03"}, "^b[0-9a-f]{3}=")},
+        {"msx ascii8 8 KiB sram",
+         msx_board("ascii8-sram", msx::kAscii8Sram, 8 * K, {"7000=f0"}, {"7000=00"}, "^[89][0-9a-f]{3}=")},
+        {"msx ascii16 2 KiB sram", msx_board("ascii16-sram", msx::kAscii16Sram, 2 * K, {"7000=10"},
+                                             {"7000=00"}, "^[89ab][0-9a-f]{3}=")},
+        // The key, two register writes, shows the RAM but for its last two bytes, which the
+        // key's registers cover: the file holds the 0x1FFE bytes before them.
+        {"msx fm-pac", msx_board("fmpac", msx::kFmPac, 8 * K, {"5ffe=4d", "5fff=69"}, {"5ffe=00", "5fff=00"},
+                                 "^[45][0-9a-f]{3}=", 0x1FFE)},
     };
+}
+
+// The first step that breaks the board's rules, "" when none does: a write where the RAM takes
+// writes while it is hidden, or a write to one of the registers that show and hide it with a
+// value neither uses (the FM-PAC's key gets no byte of the file). The RAM is hidden last.
+QString out_of_order(const QStringList &steps, const Board &board) {
+    if (board.shows.isEmpty())
+        return {};
+    QStringList registers;
+    for (const QString &write : board.shows + board.hides)
+        registers << write.section('=', 0, 0);
+    const QRegularExpression ram(board.window);
+    bool shown = false;
+    for (const QString &step : steps) {
+        if (board.shows.contains(step))
+            shown = true;
+        else if (board.hides.contains(step))
+            shown = false;
+        else if (registers.contains(step.section('=', 0, 0)) || (!shown && ram.match(step).hasMatch()))
+            return step;
+    }
+    return shown ? QString("the RAM shown at the end") : QString();
 }
 
 // The bus writes to where save RAM answers (EmulatedReader::steps()): GB 0xA000-0xBFFF (and
@@ -139,7 +191,7 @@ private slots:
     void writesTheFileAndBacksUpFirst() {
         QFETCH(Board, board);
         const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
-        const std::vector<std::uint8_t> wanted = pattern(std::size_t(board.ramSize), 1);
+        const std::vector<std::uint8_t> wanted = pattern(std::size_t(board.fileSize()), 1);
         insert(board, old);
         const QString folder = QTest::currentDataTag();
         QVERIFY(QDir(out_.path()).mkpath(folder));
@@ -149,15 +201,18 @@ private slots:
         const WorkerTrace trace = restore(request);
 
         QVERIFY2(trace.outcomes == QList<int>{1}, qPrintable(trace.lines.join('\n')));
-        QCOMPARE(bench_.reader().save(), as_read(board, wanted));
+        // The bytes past the file's (the FM-PAC's last two) keep what they held.
+        std::vector<std::uint8_t> ram = wanted;
+        ram.insert(ram.end(), old.begin() + board.fileSize(), old.end());
+        QCOMPARE(bench_.reader().save(), as_read(board, ram));
         const QString backup = backupOf(request.input);
         QVERIFY(QRegularExpression("/new\\.backup-\\d{8}T\\d{6}Z\\.sav$").match(backup).hasMatch());
         // The Master System's backup keeps the RAM's own size, as Read SRAM does.
-        QCOMPARE(file_bytes(backup), bytes_of(as_read(board, old)));
+        const std::vector<std::uint8_t> oldFile(old.begin(), old.begin() + board.fileSize());
+        QCOMPARE(file_bytes(backup), bytes_of(as_read(board, oldFile)));
         QVERIFY2(trace.lines.contains("Backup of the save RAM: " + backup),
                  qPrintable(trace.lines.join('\n')));
-        if (!board.hidden.isEmpty())
-            QCOMPARE(bench_.steps().last(), board.hidden);
+        QCOMPARE(out_of_order(bench_.steps(), board), QString());
         const auto writes = bench_.reader().writeLog();
         const auto commands = bench_.reader().commandLog();
         QVERIFY2(writes.size() * 16 < commands.size(),
@@ -262,13 +317,15 @@ private slots:
 
     // RAM that does not keep the probe's byte: the run stops after the probe, and the RAM is
     // as it was. The bus writes of the first row go where no RAM answers (the stand-in for a
-    // board whose RAM the reader's writes do not reach); the other boards have no RAM at all.
+    // board whose RAM the reader's writes do not reach); the other boards have no RAM at all
+    // (an MSX board without it shows a ROM bank for the RAM's register value).
     void ramThatIsNotRamStopsAfterTheProbe_data() {
         QTest::addColumn<Board>("board");
         QTest::addColumn<bool>("withRam");
         QTest::newRow("gb mbc5, writes miss the RAM") << boards().at(3).second << true;
         QTest::newRow("gb rom without RAM") << boards().at(4).second << false;
         QTest::newRow("sfc lorom without RAM") << boards().at(5).second << false;
+        QTest::newRow("msx ascii8 without RAM") << boards().at(9).second << false;
     }
 
     void ramThatIsNotRamStopsAfterTheProbe() {
@@ -298,8 +355,7 @@ private slots:
         // The probe's two writes and nothing after them but the hiding.
         const QStringList steps = bench_.steps();
         QCOMPARE(ram_writes(steps).size(), 2);
-        if (!board.hidden.isEmpty())
-            QCOMPARE(steps.last(), board.hidden);
+        QCOMPARE(out_of_order(steps, board), QString());
     }
 
     // A write that does not read back as the file puts the backup back; when even that does
@@ -342,23 +398,32 @@ private slots:
             QCOMPARE(bench_.reader().save(), old);
             QCOMPARE(r.lines.last(), "The save RAM holds its backup again: " + request.output);
         }
-        QCOMPARE(bench_.steps().last(), board.hidden);
+        QCOMPARE(out_of_order(bench_.steps(), board), QString());
     }
 
     // A cancel half way through the write: the RAM gets its backup's bytes back, and the run
     // ends as canceled.
+    void aCancelDuringTheWritePutsTheBackupBack_data() {
+        QTest::addColumn<Board>("board");
+        QTest::addColumn<int>("cancelAt"); // the offset whose write raises the cancel
+        QTest::newRow("gb mbc5, bank 2") << boards().at(3).second << 0x5000;
+        // The backup's bytes of the first half need that half shown again.
+        QTest::newRow("msx game master 2, second half") << boards().at(8).second << 0x1800;
+    }
+
     void aCancelDuringTheWritePutsTheBackupBack() {
-        const Board board = boards().at(3).second;
-        const std::vector<std::uint8_t> old = pattern(64 * K);
+        QFETCH(Board, board);
+        QFETCH(int, cancelAt);
+        const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
         insert(board, old);
         DumpRequest request = board.request;
-        request.input = writeFile("cancel.sav", pattern(64 * K, 5));
-        request.output = out_.filePath("cancel-backup.sav");
-        SavePlan plan = gb::save_plan(request);
+        request.input = writeFile("cancel.sav", pattern(std::size_t(board.ramSize), 5));
+        request.output = out_.filePath(QString("cancel-backup-%1.sav").arg(cancelAt));
+        SavePlan plan = console_workers(request.console)->savePlan(request);
         test::Recorder r;
         const auto writeByte = plan.writeByte;
-        plan.writeByte = [writeByte, &r](std::uint32_t offset, std::uint8_t value) {
-            if (offset == 0x5000)
+        plan.writeByte = [writeByte, &r, cancelAt](std::uint32_t offset, std::uint8_t value) {
+            if (offset == std::uint32_t(cancelAt))
                 r.cancel = 1;
             return writeByte(offset, value);
         };
@@ -367,11 +432,13 @@ private slots:
 
         QCOMPARE(result.outcome, DumpResult::Outcome::Canceled);
         QCOMPARE(result.ramState, DumpResult::RamState::Restored);
-        QVERIFY(result.bytesWritten > 0x5000 && result.bytesWritten < 0x6000);
+        QVERIFY2(result.bytesWritten > std::uint32_t(cancelAt) &&
+                     result.bytesWritten < std::uint32_t(cancelAt) + 0x1000,
+                 qPrintable(QString::number(result.bytesWritten, 16)));
         QCOMPARE(bench_.reader().save(), old);
         QCOMPARE(r.lines.mid(r.lines.size() - 2),
                  QStringList({"Write canceled.", "The save RAM holds its backup again: " + request.output}));
-        QCOMPARE(bench_.steps().last(), board.hidden);
+        QCOMPARE(out_of_order(bench_.steps(), board), QString());
     }
 
     // Files that are no save of the RAM, saves the reader cannot write and a backup name that
@@ -409,8 +476,18 @@ private slots:
             << Cart{Console::GBA, "rom", 1 << 20} << request_for(kCodeGba, 0, 32 * K) << 32 * K
             << "The reader has no path to the save memory of Game Boy Advance cartridges: it is "
                "on a chip select the reader never drives.";
-        QTest::newRow("msx") << Cart{Console::MSX, "ascii8-sram", 128 * K} << request_for(kCodeMsx, 7, 0)
-                             << 8 * K << "The save RAM of MSX cartridges cannot be written yet.";
+        QTest::newRow("msx mapper without save RAM")
+            << Cart{Console::MSX, "ascii8-sram", 128 * K} << request_for(kCodeMsx, msx::kAscii8, 0) << 8 * K
+            << "The mapper \"Ascii/8kb\" has no save RAM that the reader reaches: choose the mapper of a "
+               "cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC).";
+        // The FM-PAC's key follows the bytes that show: nothing is written past them.
+        QTest::newRow("msx fm-pac, 8 KiB")
+            << Cart{Console::MSX, "fmpac", 64 * K} << request_for(kCodeMsx, msx::kFmPac, 0) << 8 * K
+            << "The save file has 8192 bytes, but this save RAM takes 8190 bytes.";
+        QTest::newRow("msx fm-pac, a RAM size")
+            << Cart{Console::MSX, "fmpac", 64 * K} << request_for(kCodeMsx, msx::kFmPac, 8 * K) << 8 * K
+            << "The save RAM of the mapper \"Panasonic fm-pac\" has a size of its own: write its save "
+               "without a RAM size.";
     }
 
     void refusedBeforeTheDeviceIsTaken() {

@@ -100,7 +100,7 @@ SavePlan save_plan(const DumpRequest &request) {
     if (banked(mmcType)) {
         plan.writeBank = kRamBank;
         plan.showBank = [](std::uint32_t bank) {
-            return gb_bus_write(0x4000, static_cast<std::uint8_t>(bank));
+            return std::vector<Sector>{gb_bus_write(0x4000, static_cast<std::uint8_t>(bank))};
         };
     }
     if (mmcType == kMbc2)

@@ -3,6 +3,8 @@
 #include "msx_cartridge.h"
 #include "option_tables.h"
 
+#include <algorithm>
+
 namespace pantograb::msx {
 
 namespace {
@@ -88,7 +90,19 @@ SavePlan save_plan(const DumpRequest &request) {
                link.read(wiring->window + offset % wiring->piece, destination, length);
     };
     plan.finish = [wiring](CartridgeLink &link) { return link.send(hide_save(*wiring)); };
-    plan.writeRefusal = QT_TR_NOOP("The save RAM of MSX cartridges cannot be written yet.");
+    // Written through the same window, a piece at a time: the registers that show a piece come
+    // before its bytes. Only the kept bytes are written (never the FM-PAC's key after them), so
+    // a save cannot be larger than they are.
+    plan.writeBank = wiring->piece;
+    plan.showBank = [wiring](std::uint32_t piece) { return show_save(*wiring, piece); };
+    plan.writeByte = [wiring](std::uint32_t offset, std::uint8_t value) {
+        return msx_bus_write(static_cast<std::uint16_t>(wiring->window + offset % wiring->piece), value);
+    };
+    if (static_cast<std::uint32_t>(std::max(request.ramSize, 0)) > wiring->kept) {
+        plan.writeRefusal = QT_TR_NOOP("The save RAM of the mapper \"%1\" has a size of its own: write its "
+                                       "save without a RAM size.");
+        plan.refused = mapper_name(request.type);
+    }
     return plan;
 }
 

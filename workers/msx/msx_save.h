@@ -7,8 +7,10 @@
 //   ASCII 16K, 2 KiB     0x7000 <- 0x10 shows it at 0x8000-0xBFFF, repeated
 //   FM-PAC               0x5FFE <- 0x4D, 0x5FFF <- 0x69 show it at 0x4000-0x5FFD
 //
-// The register writes that show a piece are the same for reading it and for writing it back;
-// hiding writes the power-on values again. Other mappers carry no save the reader reaches.
+// The register writes that show a piece are the same for reading it and for writing it back,
+// through the same window; a restore writes the bytes a save file holds and nothing past them
+// (on the FM-PAC, 0x5FFE/0x5FFF are the key). Hiding writes the power-on values again. Other
+// mappers carry no save the reader reaches.
 #pragma once
 
 #include "dump_result.h"

@@ -32,7 +32,7 @@ SavePlan save_plan(const DumpRequest &) {
                link.read(kSlot2 + offset % kBank, destination, length);
     };
     plan.writeBank = kBank;
-    plan.showBank = show_ram_bank;
+    plan.showBank = [](std::uint32_t bank) { return std::vector<Sector>{show_ram_bank(bank)}; };
     plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
         return sms_bus_write(kSlot2 + offset % kBank, value);
     };

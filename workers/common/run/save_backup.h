@@ -69,10 +69,11 @@ struct SavePlan {
     const char *writeRefusal = nullptr;
     // The command that writes save byte `offset` as `value` while its bank is shown.
     std::function<Sector(std::uint32_t offset, std::uint8_t value)> writeByte;
-    // Bytes per RAM bank, and the command that shows `bank` for writing; 0 and empty for a RAM
-    // that shows whole.
+    // Bytes per RAM bank, and the commands that show `bank` for writing, in the order they are
+    // sent (a board may need several register writes for one bank, the same number for every
+    // bank); 0 and empty for a RAM that shows whole once `select` was sent.
     std::uint32_t writeBank = 0;
-    std::function<Sector(std::uint32_t bank)> showBank;
+    std::function<std::vector<Sector>(std::uint32_t bank)> showBank;
     // The bits of each byte that the RAM keeps (MBC2: the low four; the rest read as 1).
     std::uint8_t cellBits = 0xFF;
     // The smallest file the RAM takes (0: `size` only): a file of a half, a quarter ... of

@@ -298,14 +298,16 @@ bool RestoreRun::probe(CartridgeLink &link) {
                    DumpResult::Outcome::Failed);
     const std::uint8_t first = save()[0];
     const auto flipped = static_cast<std::uint8_t>(~first);
-    std::vector<Sector> sectors;
-    if (plan.showBank)
-        sectors.push_back(plan.showBank(0));
-    sectors.push_back(plan.writeByte(0, flipped));
+    // Each write shows bank 0 first: the read between them may leave the RAM otherwise.
+    const auto firstByte = [this](std::uint8_t value) {
+        std::vector<Sector> sectors = plan.showBank ? plan.showBank(0) : std::vector<Sector>{};
+        sectors.push_back(plan.writeByte(0, value));
+        return sectors;
+    };
     std::uint8_t seen = 0;
     std::uint8_t again = 0;
-    const bool answered = link.send(sectors) && read_first(link, plan, check, seen) &&
-                          link.send(plan.writeByte(0, first)) && read_first(link, plan, check, again);
+    const bool answered = link.send(firstByte(flipped)) && read_first(link, plan, check, seen) &&
+                          link.send(firstByte(first)) && read_first(link, plan, check, again);
     if (answered && ((again ^ first) & plan.cellBits) == 0) {
         if (((seen ^ flipped) & plan.cellBits) == 0)
             return true;
@@ -329,18 +331,21 @@ Step RestoreRun::writeBytes(CartridgeLink &link, const std::uint8_t *want,
     const int barStart = static_cast<int>(2 * plan.size);
     std::vector<Sector> batch;
     batch.reserve(kSectorsPerWrite);
+    // A batch is sent while the next byte and the commands of a new bank still fit in it.
+    const std::size_t showing = plan.showBank ? plan.showBank(0).size() : 0;
     std::int64_t shownBank = -1;
     for (std::uint32_t at = 0; at < plan.size; ++at) {
         if (!needed(at))
             continue;
         if (plan.showBank && std::int64_t(at / plan.writeBank) != shownBank) {
             shownBank = at / plan.writeBank;
-            batch.push_back(plan.showBank(at / plan.writeBank));
+            const std::vector<Sector> show = plan.showBank(at / plan.writeBank);
+            batch.insert(batch.end(), show.begin(), show.end());
         }
         batch.push_back(plan.writeByte(at, want[at]));
         if (stoppable)
             ++result.bytesWritten;
-        if (batch.size() + 2 <= kSectorsPerWrite && at + 1 < plan.size)
+        if (batch.size() + showing + 1 <= kSectorsPerWrite && at + 1 < plan.size)
             continue;
         // Counted before it is sent: a write that fails half way may have changed its bytes.
         if (stoppable)
