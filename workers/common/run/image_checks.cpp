@@ -9,6 +9,9 @@ namespace {
 
 // The checks' thread looks for a stop between pieces of this size.
 constexpr std::size_t kPiece = 64 * 1024;
+// It is woken once this much more has arrived (or the last byte): a wake for every unit costs
+// the reads more than the sums, on a machine whose processors the reads and the drive keep busy.
+constexpr std::size_t kBatch = 1024 * 1024;
 
 Checked verified(const std::uint8_t *image, std::size_t size, const VerifyRules &rules, ImageDigest sums) {
     Verification verification = verify_image(image, size, sums, rules);
@@ -47,6 +50,9 @@ void ImageChecks::arrived(std::size_t end) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         arrived_ = std::min(end, size_);
+        if (arrived_ < size_ && arrived_ < woken_ + kBatch)
+            return;
+        woken_ = arrived_;
     }
     wake_.notify_one();
 }
@@ -59,7 +65,7 @@ std::future<Checked> ImageChecks::checked() {
 
 std::size_t ImageChecks::waitPast(std::size_t done) {
     std::unique_lock<std::mutex> lock(mutex_);
-    wake_.wait(lock, [&] { return stop_ || arrived_ > done; });
+    wake_.wait(lock, [&] { return stop_ || arrived_ >= std::min(done + kBatch, size_); });
     return stop_ ? 0 : arrived_;
 }
 

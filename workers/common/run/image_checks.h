@@ -55,6 +55,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::size_t arrived_ = 0; // under mutex_
+    std::size_t woken_ = 0;   // under mutex_: arrived_ when the thread was last woken
     std::atomic<bool> stop_{false};
 
     std::promise<Checked> promise_;
