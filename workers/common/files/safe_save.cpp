@@ -144,51 +144,13 @@ bool take_name(QTemporaryFile &file, const QString &path) {
 
 } // namespace
 
-SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
-                            std::size_t length, QString &reason, const std::function<bool()> &keep,
-                            const Companion *companion, SaveNote *note) {
-    SaveNote unused;
-    SaveNote &said = note ? *note : unused;
-    said = SaveNote();
-    if (!target.numbered) {
-        QSaveFile file(target.fileName);
-        if (!file.open(QIODevice::WriteOnly)) {
-            reason = io.tr("The folder cannot take the file: %1").arg(file.errorString());
-            return SaveResult::Failed;
-        }
-        if (!write_device(file, data, length)) {
-            reason = io.tr("Can not write the file: %1").arg(file.errorString());
-            return SaveResult::Failed;
-        }
-        if (const SaveResult ready = ready_to_name(io, file.handle(), keep, reason);
-            ready != SaveResult::Saved)
-            return ready;
-        std::unique_ptr<QSaveFile> other;
-        if (companion) {
-            const QByteArray bytes = companion->bytes(target.fileName);
-            other = std::make_unique<QSaveFile>(companion->name(target.fileName));
-            if (!other->open(QIODevice::WriteOnly) ||
-                !write_device(*other, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size())) ||
-                !sync_file(other->handle())) {
-                said.companionProblem = io.tr("Can not write the file: %1").arg(other->errorString());
-                other.reset();
-            }
-        }
-        if (io.cancelRequested())
-            return SaveResult::Canceled;
-        if (!file.commit()) {
-            reason = io.tr("Can not replace the file: %1").arg(file.errorString());
-            return SaveResult::Failed;
-        }
-        if (other && !other->commit())
-            said.companionProblem = io.tr("Can not replace the file: %1").arg(other->errorString());
-        said.file = target.fileName;
-        return SaveResult::Saved;
-    }
+namespace {
 
-    QTemporaryFile file(target.numbered(1) + QStringLiteral(".XXXXXX"));
-    if (!file.open()) {
+// Writes the image into `file`, which `opened` says was opened, and brings it to the disk:
+// Saved when it is ready to be named.
+SaveResult write_image(const WorkerIo &io, QFileDevice &file, bool opened, const std::uint8_t *data,
+                       std::size_t length, const std::function<bool()> &keep, QString &reason) {
+    if (!opened) {
         reason = io.tr("The folder cannot take the file: %1").arg(file.errorString());
         return SaveResult::Failed;
     }
@@ -196,7 +158,50 @@ SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const 
         reason = io.tr("Can not write the file: %1").arg(file.errorString());
         return SaveResult::Failed;
     }
-    if (const SaveResult ready = ready_to_name(io, file.handle(), keep, reason); ready != SaveResult::Saved)
+    return ready_to_name(io, file.handle(), keep, reason);
+}
+
+// The save over the name the user gave: QSaveFile replaces it only once all of it is written.
+SaveResult save_over(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                     std::size_t length, QString &reason, const std::function<bool()> &keep,
+                     const Companion *companion, SaveNote &said) {
+    QSaveFile file(target.fileName);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (const SaveResult ready = write_image(io, file, opened, data, length, keep, reason);
+        ready != SaveResult::Saved)
+        return ready;
+    std::unique_ptr<QSaveFile> other;
+    if (companion) {
+        const QByteArray bytes = companion->bytes(target.fileName);
+        other = std::make_unique<QSaveFile>(companion->name(target.fileName));
+        if (!other->open(QIODevice::WriteOnly) ||
+            !write_device(*other, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size())) ||
+            !sync_file(other->handle())) {
+            said.companionProblem = io.tr("Can not write the file: %1").arg(other->errorString());
+            other.reset();
+        }
+    }
+    if (io.cancelRequested())
+        return SaveResult::Canceled;
+    if (!file.commit()) {
+        reason = io.tr("Can not replace the file: %1").arg(file.errorString());
+        return SaveResult::Failed;
+    }
+    if (other && !other->commit())
+        said.companionProblem = io.tr("Can not replace the file: %1").arg(other->errorString());
+    said.file = target.fileName;
+    return SaveResult::Saved;
+}
+
+// The save under the first free numbered name, taken by a rename with its companion's.
+SaveResult save_numbered(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                         std::size_t length, QString &reason, const std::function<bool()> &keep,
+                         const Companion *companion, SaveNote &said) {
+    QTemporaryFile file(target.numbered(1) + QStringLiteral(".XXXXXX"));
+    const bool opened = file.open();
+    if (const SaveResult ready = write_image(io, file, opened, data, length, keep, reason);
+        ready != SaveResult::Saved)
         return ready;
     file.close();
     for (int n = 1; n <= kHighestNameNumber; ++n) {
@@ -221,6 +226,18 @@ SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const 
     }
     reason = taken_reason(io);
     return SaveResult::Failed;
+}
+
+} // namespace
+
+SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                            std::size_t length, QString &reason, const std::function<bool()> &keep,
+                            const Companion *companion, SaveNote *note) {
+    SaveNote unused;
+    SaveNote &said = note ? *note : unused;
+    said = SaveNote();
+    return target.numbered ? save_numbered(io, target, data, length, reason, keep, companion, said)
+                           : save_over(io, target, data, length, reason, keep, companion, said);
 }
 
 QString folder_problem(const WorkerIo &io, const QString &fileName) {
