@@ -1104,6 +1104,10 @@ A write that does not read back as the file puts the backup back.</source>
         <source>The save RAM of the mapper &quot;%1&quot; has a size of its own: write its save without a RAM size.</source>
         <translation>マッパー「%1」のセーブRAMのサイズは決まっています: RAMサイズを指定せずにセーブを書き込んでください。</translation>
     </message>
+    <message>
+        <source>The clock&apos;s registers did not read back as they were written.</source>
+        <translation>時計のレジスタを読み返した値が、書き込んだ値と一致しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>WriteStage</name>

@@ -315,6 +315,37 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(now.registers), 5), after);
     }
 
+    // The clock read back after a restore set it: the written registers, or them run on by a
+    // few seconds, pass, in the bits the registers have; anything else fails.
+    void theClockIsReadBack_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("seen");
+        QTest::addColumn<bool>("agrees");
+        const QByteArray written("\x3b\x3b\x17\xff\x00", 5);
+        QTest::newRow("as written") << written << written << true;
+        QTest::newRow("a second on, into day 256")
+            << written << QByteArray("\x00\x00\x00\x00\x01", 5) << true;
+        QTest::newRow("bits the registers lack") << written << QByteArray("\xfb\xfb\xf7\xff\x3e", 5) << true;
+        QTest::newRow("a minute on") << written << QByteArray("\x3b\x00\x00\x00\x01", 5) << false;
+        QTest::newRow("another day") << written << QByteArray("\x3b\x3b\x17\xfe\x00", 5) << false;
+        QTest::newRow("halted, a second on")
+            << QByteArray("\x01\x02\x03\x04\x40", 5) << QByteArray("\x02\x02\x03\x04\x40", 5) << false;
+        QTest::newRow("not halted as written")
+            << QByteArray("\x01\x02\x03\x04\x40", 5) << QByteArray("\x01\x02\x03\x04\x00", 5) << false;
+    }
+
+    void theClockIsReadBack() {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, seen);
+        QFETCH(bool, agrees);
+        SaveClock set, read;
+        std::copy(written.begin(), written.end(), set.registers);
+        std::copy(seen.begin(), seen.end(), read.registers);
+        set.stamp = 1'000'000;
+        read.stamp = set.stamp + 1;
+        QCOMPARE(gb::clock_reads_back(set, read), agrees);
+    }
+
     // RAM that does not keep the probe's byte: the run stops after the probe, and the RAM is
     // as it was. The bus writes of the first row go where no RAM answers (the stand-in for a
     // board whose RAM the reader's writes do not reach); the other boards have no RAM at all

@@ -107,8 +107,11 @@ SavePlan save_plan(const DumpRequest &request) {
         plan.cellBits = 0x0F;
     if (mmcType == kMbc3) {
         plan.footerClock = footer_clock;
+        // The registers are read back once they are set: a clock that did not take them fails.
         plan.writeClock = [](CartridgeLink &link, const SaveClock &clock) {
-            return write_clock(link, advanced_clock(clock, QDateTime::currentSecsSinceEpoch()));
+            const SaveClock written = advanced_clock(clock, QDateTime::currentSecsSinceEpoch());
+            SaveClock seen;
+            return write_clock(link, written) && read_clock(link, seen) && clock_reads_back(written, seen);
         };
     }
     // Each write is sent even when the one before it failed: the RAM disable comes last.
@@ -189,6 +192,20 @@ bool write_clock(CartridgeLink &link, const SaveClock &clock) {
         if (!write_register(link, i, clock.registers[i]))
             return false;
     return write_register(link, kDayHigh, dayHigh);
+}
+
+bool clock_reads_back(const SaveClock &written, const SaveClock &seen) {
+    // Seconds and minutes have six bits, hours five, day high its carry, halt and day bit 8.
+    static constexpr std::uint8_t kBits[kClockRegisters] = {0x3F, 0x3F, 0x1F, 0xFF, 0xC1};
+    for (std::int64_t later = 0; later <= kClockSlack; ++later) {
+        const SaveClock expected = advanced_clock(written, written.stamp + later);
+        bool same = true;
+        for (int i = 0; i < kClockRegisters; ++i)
+            same = same && ((expected.registers[i] ^ seen.registers[i]) & kBits[i]) == 0;
+        if (same)
+            return true;
+    }
+    return false;
 }
 
 } // namespace pantograb::gb

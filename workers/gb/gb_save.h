@@ -46,5 +46,9 @@ SaveClock advanced_clock(SaveClock clock, std::int64_t now);
 // clock holds still, then seconds to day low, then day high as the clock has it. The RAM must
 // be enabled. Whether the time since the stamp is added first is the caller's choice.
 bool write_clock(CartridgeLink &link, const SaveClock &clock);
+// Whether `seen`, read back a moment after `written` was set, is that clock run on by at most
+// kClockSlack seconds (a halted clock not at all), in the bits the registers have.
+constexpr std::int64_t kClockSlack = 5;
+bool clock_reads_back(const SaveClock &written, const SaveClock &seen);
 
 } // namespace pantograb::gb

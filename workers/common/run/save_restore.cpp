@@ -272,10 +272,14 @@ bool RestoreRun::setClock(CartridgeLink &link) {
         io.say("The file's clock footer was not written: the cartridge has no clock.");
         return true;
     }
-    if (!plan.writeClock(link, *fileClock))
+    if (!plan.writeClock(link, *fileClock)) {
+        const QString why = link.failed()
+                                ? link.failure()
+                                : io.tr("The clock's registers did not read back as they were written.");
         return end(DumpResult::RamState::Written,
-                   {link.failure(), io.tr("The save RAM holds the file, but its clock was not set.")},
+                   {why, io.tr("The save RAM holds the file, but its clock was not set.")},
                    DumpResult::Outcome::Failed);
+    }
     result.clock = fileClock;
     io.log(io.tr("Clock: the registers of the file's footer, run on to now, are set."));
     return true;
