@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "quit_signals.h"
 #include "tab_dialog.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ int main(int argc, char *argv[]) {
 
     TabDialog window;
     window.setWindowFlags(Qt::Window);
+    const QuitSignals stopSignals;
+    QObject::connect(&stopSignals, &QuitSignals::received, &window, &TabDialog::stopBySignal);
     window.show();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "tab_about.h"
 #include "tab_gui.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QTabWidget>
@@ -36,7 +37,7 @@ TabDialog::TabDialog(QWidget *parent)
     // Before the tabs: the Dump tab's workers verify with the lists, the About tab shows them.
     const QStringList listWarnings = pantograb::load_known_lists();
     tabWidget = new QTabWidget;
-    auto *dumpTab = new TabGui;
+    dumpTab = new TabGui;
     for (const QString &warning : listWarnings)
         dumpTab->info(warning);
     tabWidget->addTab(dumpTab, tr("Dump"));
@@ -64,6 +65,8 @@ TabDialog::TabDialog(QWidget *parent)
     for (QToolButton *button : consoleButtons)
         connect(button, &QToolButton::clicked, this, &TabDialog::select_dumper);
 
+    connect(dumpTab, &TabGui::closeWhenDone, this, &QDialog::close);
+
     const pantograb::ConsoleEntry &first = pantograb::kConsoles[0];
     tabWidget->setTabText(0, QString::fromUtf8(first.name));
     tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(first.icon)));
@@ -83,4 +86,21 @@ void TabDialog::select_dumper() {
     tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(console->icon)));
     if (auto *dumpTab = qobject_cast<TabGui *>(tabWidget->currentWidget()))
         dumpTab->setConsole(console->code);
+}
+
+void TabDialog::closeEvent(QCloseEvent *event) {
+    if (dumpTab->mayClose(true))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TabDialog::reject() {
+    if (dumpTab->mayClose(true))
+        QDialog::reject();
+}
+
+void TabDialog::stopBySignal() {
+    if (dumpTab->mayClose(false))
+        close();
 }

@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QHBoxLayout;
+class TabGui;
 class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -25,8 +27,20 @@ public:
     QToolButton *consoleButtons[pantograb::kConsoleCount] = {};
     QTabWidget *tabWidget = nullptr;
 
+    TabGui *dumpTab = nullptr;
+
 public slots:
     // A console button was clicked: retitles tab 0 and hands the console to the Dump tab,
     // while the Dump tab is showing.
     void select_dumper();
+    // A stop signal reached the program: the window closes as when the user closes it, but a
+    // save being written is put back without asking first.
+    void stopBySignal();
+    // Escape closes the window like its close button.
+    void reject() override;
+
+protected:
+    // While a save is being written to the cartridge the window asks before it closes, and a
+    // yes keeps it open until the old save is back (TabGui::mayClose).
+    void closeEvent(QCloseEvent *event) override;
 };

@@ -3,6 +3,7 @@
 #include "console_workers.h"
 #include "device_link.h"
 #include "log_text.h"
+#include "reader_patience.h"
 #include "stop_signals.h"
 #include "write_stages.h"
 
@@ -91,24 +92,21 @@ void Session::run(WorkerBase &worker, const QString &lastWords) {
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     // Asked again at every tick until the run ends: a run clears its flag when it starts.
     QTimer watch;
-    QTimer patience;
-    patience.setSingleShot(true);
-    patience.setInterval(kCancelPatienceMs);
+    ReaderPatience patience;
     connect(&watch, &QTimer::timeout, &worker, [this, &worker, &patience] {
         if (StopSignals::received() == 0)
             return;
         worker.canceled();
-        if (stopSignal_ != 0)
-            return;
-        stopSignal_ = StopSignals::received();
-        // The run is ending: its bar would stand above the lines that say how.
-        meterTimer_.stop();
-        clearProgress();
-        patience.start();
-    });
-    // A run that has not stopped by now waits in a read the reader leaves unanswered.
-    connect(&patience, &QTimer::timeout, &worker, [this, &worker] {
-        if (worker.isRunning())
+        if (stopSignal_ == 0) {
+            stopSignal_ = StopSignals::received();
+            // The run is ending: its bar would stand above the lines that say how.
+            meterTimer_.stop();
+            clearProgress();
+            patience.start(clock_.elapsed());
+        }
+        // A run that goes on without a read or a write returning waits for a reader that
+        // leaves one unanswered.
+        if (patience.runsOut(clock_.elapsed()) && worker.isRunning())
             printLine(QStringLiteral("Waiting for the reader to answer... press Ctrl-C again to leave now"));
     });
     watch.start(50);
@@ -149,6 +147,11 @@ void Session::onReadPass(int pass) {
 }
 
 void Session::onWriteStage(int stage) {
+    if (stage == static_cast<int>(WriteStage::Restore))
+        printLine(stopSignal_ != 0
+                      ? QStringLiteral("Putting the old save back on the cartridge... Ctrl-C again "
+                                       "leaves the save RAM holding neither.")
+                      : QStringLiteral("Putting the old save back on the cartridge..."));
     const char *name = write_stage_name(stage);
     passLabel_ = name ? QLatin1String(name) + QLatin1Char(' ') : QString();
 }

@@ -1,7 +1,7 @@
 #include "stop_signals.h"
 
+#include "restore_note.h"
 #include "safe_save.h"
-#include "save_restore.h"
 
 #include <QThread>
 
@@ -39,21 +39,21 @@ void on_stop_signal(int signal) {
 #ifndef _WIN32
     if (progressShown)
         write_out(STDERR_FILENO, "\r\033[K");
-    // Past the point of the save, the run ended saved, whatever comes after.
-    if (const char *saved = saved_file_name()) {
+    // A save restore never ends saved at a second signal: it says what the save RAM holds and
+    // where its backup is, and the process dies of the signal.
+    static char state[4096 + 512];
+    if (restore_state_text(state, sizeof state) > 0) {
+        write_out(STDERR_FILENO, "pantograb-cli: stopped at once: ");
+        write_out(STDERR_FILENO, state);
+        write_out(STDERR_FILENO, ".\n");
+    } else if (const char *saved = saved_file_name()) {
+        // Past the point of the save, the run ended saved, whatever comes after.
         write_out(STDOUT_FILENO, "Stopped after the save: ");
         write_out(STDOUT_FILENO, saved);
         write_out(STDOUT_FILENO, " is saved.\n");
         _exit(statusWhenSaved);
-    }
-    if (lastWordsLength > 0) {
+    } else if (lastWordsLength > 0) {
         [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, lastWords, lastWordsLength);
-    }
-    if (const char *backup = restore_backup_in_progress()) {
-        static const char kStopped[] = "pantograb-cli: stopped while writing the save RAM; its backup is ";
-        const char *const parts[] = {kStopped, backup, "\n"};
-        for (const char *part : parts)
-            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, part, std::strlen(part));
     }
 #endif
     remove_unfinished_save();

@@ -2,10 +2,11 @@
 // dying in the middle of a save, which would leave a temporary file behind. The second ends
 // the process at once, whatever the reader does: its handler removes the named temporary
 // file of a save under way, clears the progress line, prints the run's last words (what it
-// leaves behind; the backup of a save restore that was writing the cartridge), restores the
-// default action and raises the signal again, so that the process dies of it. Once the save's
-// file and its report have their names, the run is saved: the second signal then says so and
-// ends the process with the status of a saved run.
+// leaves behind), restores the default action and raises the signal again, so that the
+// process dies of it. Once the save's file and its report have their names, the run is saved:
+// the second signal then says so and ends the process with the status of a saved run. A save
+// restore is never saved that way: the second signal prints on stderr what its save RAM holds
+// and where the backup is (restore_note.h), and the process dies of the signal.
 //
 // Thread use: one StopSignals at a time, made and destroyed on the main thread; the
 // handler itself only records the signal and, the second time, ends the process.

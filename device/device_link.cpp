@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -310,9 +311,25 @@ int read_device_info(int offset, std::uint8_t *destination, int length) {
     return read_once(kInfoName, destination, static_cast<unsigned>(length), offset);
 }
 
+namespace {
+
+std::atomic<std::uint64_t> operations{0};
+
+// Counts an operation as it returns.
+struct Counted {
+    ~Counted() { operations.fetch_add(1, std::memory_order_relaxed); }
+};
+
+} // namespace
+
+std::uint64_t device_operations() {
+    return operations.load(std::memory_order_relaxed);
+}
+
 int read_window(int offset, std::uint8_t *destination, int length) {
     if (length <= 0)
         return 0;
+    const Counted counted;
     const platform::FileHandle window = state().window;
     if (window == platform::kNoFile)
         return read_once(kWindowName, destination, static_cast<unsigned>(length), offset);
@@ -353,6 +370,7 @@ void release_window() {
 }
 
 int write_command(const std::uint8_t *data, int length) {
+    const Counted counted;
     State &s = state();
     if (!data || length <= 0 || s.folder == platform::kNoFile)
         return 0;

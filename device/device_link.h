@@ -98,6 +98,11 @@ void set_device_root(const std::string &root);
 // Forgets the remembered drive and labels (tests, and a new explicit root).
 void reset_device_state();
 
+// How many reads of the window and writes of the command file have returned, whether they
+// went through or not, since the program started: a front end that sees the count stand still
+// while a run should be ending knows that the reader leaves an operation unanswered. Any thread.
+std::uint64_t device_operations();
+
 // One run at a time uses the device: held from a worker's first device access to its last.
 std::mutex &device_lock();
 

@@ -7,6 +7,7 @@
 #include "file_names.h"
 #include "log_text.h"
 #include "progress_gate.h"
+#include "restore_note.h"
 #include "safe_save.h"
 #include "save_restore.h"
 #include "settings.h"
@@ -99,14 +100,20 @@ void TabGui::useSystemDialogs() {
     };
 }
 
-// A cancel that a second later has not ended the run: it waits for a reader that does not
-// answer, which the bar and the log then say.
+// A cancel after which no read or write of the reader returns for a second: the run waits for
+// a reader that does not answer, which the bar and the log then say, once a run.
 void TabGui::watchCancel() {
-    cancelWait_.setSingleShot(true);
-    cancelWait_.setInterval(pantograb::kCancelPatienceMs);
-    connect(cancelButton, &QPushButton::clicked, &cancelWait_, qOverload<>(&QTimer::start));
+    cancelWait_.setInterval(100);
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        patience_.start(clock_.elapsed());
+        cancelWait_.start();
+    });
     connect(&cancelWait_, &QTimer::timeout, this, [this] {
-        if (!cancelButton->isEnabled())
+        if (!cancelButton->isEnabled()) {
+            cancelWait_.stop();
+            return;
+        }
+        if (!patience_.runsOut(clock_.elapsed()))
             return;
         const QString waiting = tr("Waiting for the reader to answer...");
         meterTimer_.stop();
@@ -125,10 +132,20 @@ void TabGui::createWorkers() {
             --infoRuns_;
             updateCancel();
         });
+        connect(routes_.back().restore.get(), &QThread::finished, this, [this] {
+            if (closeWhenDone_)
+                emit closeWhenDone();
+        });
     }
 }
 
 TabGui::~TabGui() {
+    // A save being written goes back before anything else: the window is gone by now, and a
+    // program that ended here would leave the RAM half-written.
+    if (pantograb::WorkerBase *restore = writingRestore()) {
+        restore->canceled();
+        waitForPutBack(*restore);
+    }
     for (const Route &r : routes_) {
         r.info->canceled();
         r.dump->canceled();
@@ -152,6 +169,47 @@ TabGui::~TabGui() {
     std::_Exit(0);
 }
 
+pantograb::WorkerBase *TabGui::writingRestore() const {
+    if (!pantograb::restore_writing())
+        return nullptr;
+    for (const Route &r : routes_)
+        if (r.restore->isRunning())
+            return r.restore.get();
+    return nullptr;
+}
+
+void TabGui::waitForPutBack(pantograb::WorkerBase &restore) const {
+    pantograb::ReaderPatience stall;
+    QElapsedTimer waited;
+    waited.start();
+    stall.start(0);
+    while (!restore.wait(100)) {
+        if (!pantograb::restore_writing() || !stall.runsOut(waited.elapsed()))
+            continue;
+        char state[4096 + 512];
+        if (pantograb::restore_state_text(state, sizeof state) > 0)
+            std::fprintf(stderr, "pantograb: the reader stopped answering: %s.\n", state);
+        return;
+    }
+}
+
+bool TabGui::mayClose(bool ask) {
+    pantograb::WorkerBase *restore = writingRestore();
+    if (!restore)
+        return true;
+    if (closeWhenDone_)
+        return false;
+    if (ask &&
+        !askConfirmation(this, tr("Write SRAM"),
+                         tr("A save is being written to the cartridge. Stop and put the old save back?")))
+        return false;
+    closeWhenDone_ = true;
+    restore->canceled();
+    patience_.start(clock_.elapsed());
+    cancelWait_.start();
+    return false;
+}
+
 std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
     connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
             Qt::DirectConnection);
@@ -163,6 +221,8 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
             [this] { passLabel_ = tr("Second read"); });
     // A save restore names its stage on the bar.
     connect(worker.get(), &pantograb::WorkerBase::write_stage, this, [this](int stage) {
+        if (stage == static_cast<int>(pantograb::WriteStage::Restore))
+            info(tr("Putting the old save back on the cartridge..."));
         if (const char *name = pantograb::write_stage_name(stage))
             passLabel_ = QCoreApplication::translate(pantograb::kWriteStageContext, name);
     });
@@ -338,9 +398,15 @@ void TabGui::push_write_flash() {}
 
 QString TabGui::writeQuestion(const Route &r, const pantograb::DumpRequest &request) const {
     const QString title = settings->model()->cartridgeTitle();
+    // Without a title the board chosen names the cartridge.
+    const pantograb::SettingsModel *model = settings->model();
+    const pantograb::OptionEntry *boards = model->table(pantograb::SettingsList::MmcType);
+    const QString named =
+        title.isEmpty() && r.console->takesType && boards
+            ? QString::fromUtf8(boards[model->row(pantograb::SettingsList::MmcType)].text).trimmed()
+            : pantograb::shown_line(title);
     const QString cartridge =
-        QString::fromUtf8(r.console->name) +
-        (title.isEmpty() ? QString() : QStringLiteral(" · ") + pantograb::shown_line(title));
+        QString::fromUtf8(r.console->name) + (named.isEmpty() ? QString() : QStringLiteral(" · ") + named);
     return tr("Write this save file into the save RAM of the cartridge?\n\nCartridge: %1\nFile: %2 (%3 "
               "bytes)\n"
               "Backup of the save RAM first, to: %4\n\nA write that does not read back as the file puts the "
@@ -350,11 +416,31 @@ QString TabGui::writeQuestion(const Route &r, const pantograb::DumpRequest &requ
         .arg(QDir::toNativeSeparators(request.output));
 }
 
-// The save RAM is backed up before anything is written (pantograb::run_save_restore).
+QString TabGui::writeRefusal(const Route &r) const {
+    return pantograb::write_refusal(pantograb::console_workers(r.console->code)->savePlan(panelRequest(r)));
+}
+
+QString TabGui::fileProblem(const Route &r, const pantograb::DumpRequest &request) const {
+    pantograb::WorkerIo io;
+    io.context = pantograb::WorkerIo::kSharedContext;
+    return pantograb::save_file_problem(io, pantograb::console_workers(r.console->code)->savePlan(request),
+                                        request);
+}
+
+void TabGui::refuseWrite(const QString &line) {
+    info(pantograb::shown_line(line));
+    print_error(0);
+}
+
+// The save RAM is backed up before anything is written (pantograb::run_save_restore). What can
+// be refused without the cartridge is refused before the question: the console or board, then
+// the file.
 void TabGui::push_write_ram() {
     const Route *r = route(consoleCode);
     if (!r || r->restore->isRunning())
         return;
+    if (const QString refusal = writeRefusal(*r); !refusal.isEmpty())
+        return refuseWrite(refusal);
     const QString path =
         askOpenFileName(this, tr("Write SRAM from..."), lastSaveFolder_, tr("Save RAM (*.sav *.srm)"));
     if (path.isEmpty())
@@ -362,6 +448,8 @@ void TabGui::push_write_ram() {
     lastSaveFolder_ = QFileInfo(path).absolutePath();
     pantograb::DumpRequest request = panelRequest(*r);
     request.input = path;
+    if (const QString problem = fileProblem(*r, request); !problem.isEmpty())
+        return refuseWrite(problem);
     // Where the backup goes; should a file have that name by then, the backup takes " (2)".
     request.output = pantograb::backup_name(path, QDateTime::currentDateTimeUtc());
     if (!askConfirmation(this, tr("Write SRAM"), writeQuestion(*r, request)))

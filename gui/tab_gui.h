@@ -8,6 +8,7 @@
 #pragma once
 
 #include "progress_meter.h"
+#include "reader_patience.h"
 #include "settings_host.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,12 @@ public:
     // thread with the process. A run that hangs in a read has nothing of its own on disk.
     ~TabGui() override;
 
+    // Whether the window may close now. While a save is being written to the cartridge it may
+    // not: with `ask` the user is asked whether to stop (askConfirmation), and a yes (or a
+    // close without asking) cancels the run, which puts the old save back; closeWhenDone is
+    // emitted once it has ended. Elsewhere the workers are canceled as the tab goes.
+    bool mayClose(bool ask);
+
     void setConsole(int code);
     void setButtonsEnabled(bool on);
     pantograb::SettingsModel *settingsModel() override;
@@ -82,6 +89,10 @@ public:
     pantograb::WorkerBase *dumpWorker(int code) const;
     pantograb::WorkerBase *saveWorker(int code) const;
     pantograb::WorkerBase *restoreWorker(int code) const;
+
+signals:
+    // A close that waited for a save to be put back may go on now.
+    void closeWhenDone();
 
 public slots:
     void setProgress(int ile, int max);
@@ -121,6 +132,18 @@ private:
     QString proposedName(const QString &extension) const;
     // What Write SRAM asks before it writes `request.input` to the cartridge.
     QString writeQuestion(const Route &r, const pantograb::DumpRequest &request) const;
+    // Why Write SRAM cannot write to this console's cartridge with the panel's settings, or
+    // why the file cannot be a save of it; empty when it may (before any dialog, before the
+    // question).
+    QString writeRefusal(const Route &r) const;
+    QString fileProblem(const Route &r, const pantograb::DumpRequest &request) const;
+    // The Write-SRAM worker of the tab that is writing the cartridge now, or nullptr.
+    pantograb::WorkerBase *writingRestore() const;
+    // Waits for a restore that writes the cartridge to end while the reader answers; says on
+    // stderr what the RAM holds when it cannot wait any longer.
+    void waitForPutBack(pantograb::WorkerBase &restore) const;
+    // Refuses a Write-SRAM run with `line`.
+    void refuseWrite(const QString &line);
 
     std::vector<Route> routes_;
     QString lastSaveFolder_ = QStringLiteral(".");
@@ -130,7 +153,10 @@ private:
     QString passLabel_;
     QElapsedTimer clock_;
     QTimer meterTimer_;
-    // Started by Cancel: a run still going when it fires waits for a reader that does not
-    // answer, which the bar and the log then say.
+    // Started by Cancel: a run that then goes on while no read or write returns waits for a
+    // reader that does not answer, which the bar and the log then say, once.
     QTimer cancelWait_;
+    pantograb::ReaderPatience patience_;
+    // A close waits for a put-back to end.
+    bool closeWhenDone_ = false;
 };

@@ -257,6 +257,14 @@ A write that does not read back as the file puts the backup back.</source>
         <source>Writing the save file to the save RAM:</source>
         <translation>セーブファイルをセーブRAMに書き込み中:</translation>
     </message>
+    <message>
+        <source>A save is being written to the cartridge. Stop and put the old save back?</source>
+        <translation>カートリッジにセーブを書き込んでいます。中止して元のセーブを書き戻しますか?</translation>
+    </message>
+    <message>
+        <source>Putting the old save back on the cartridge...</source>
+        <translation>元のセーブをカートリッジに書き戻しています...</translation>
+    </message>
 </context>
 <context>
     <name>TabUpdate</name>
@@ -937,10 +945,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>セーブRAMはバックアップの内容に戻りました: %1</translation>
     </message>
     <message>
-        <source>The save RAM holds neither the file nor its backup; the backup is: %1</source>
-        <translation>セーブRAMの内容はファイルともバックアップとも一致しません。バックアップ: %1</translation>
-    </message>
-    <message>
         <source>The save file has %1 bytes, but this save RAM takes %2 bytes.</source>
         <translation>セーブファイルは %1 バイトですが、このセーブRAMは %2 バイトです。</translation>
     </message>
@@ -1107,6 +1111,50 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>The clock&apos;s registers did not read back as they were written.</source>
         <translation>時計のレジスタを読み返した値が、書き込んだ値と一致しませんでした。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header cannot be read (its boot logo is not there): the board and save RAM size asked for stand.</source>
+        <translation>カートリッジのヘッダーを読み取れません (起動ロゴがありません): 指定されたボードとセーブRAMサイズを使います。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header cannot be read (its checksum and complement do not match): the map mode and save RAM size asked for stand.</source>
+        <translation>カートリッジのヘッダーを読み取れません (チェックサムと補数が一致しません): 指定されたマップモードとセーブRAMサイズを使います。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header names a board this program does not know (type 0x%1): the board and save RAM size asked for stand.</source>
+        <translation>カートリッジのヘッダーは、このプログラムが知らないボードを示しています (タイプ 0x%1): 指定されたボードとセーブRAMサイズを使います。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header says %1 with %2 of save RAM; %3 of save RAM was asked for.</source>
+        <translation>カートリッジのヘッダーは %2 のセーブRAMを持つ %1 を示していますが、%3 のセーブRAMが指定されました。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header says %1 with %2 of save RAM; %3 was asked for.</source>
+        <translation>カートリッジのヘッダーは %2 のセーブRAMを持つ %1 を示していますが、%3 が指定されました。</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s header says %1 without save RAM; %2 was asked for.</source>
+        <translation>カートリッジのヘッダーはセーブRAMのない %1 を示していますが、%2 が指定されました。</translation>
+    </message>
+    <message>
+        <source>The old save is in its backup: %1</source>
+        <translation>元のセーブはバックアップにあります: %1</translation>
+    </message>
+    <message>
+        <source>The save RAM holds neither the file nor its backup from offset 0x%1; the backup is: %2</source>
+        <translation>セーブRAMはオフセット 0x%1 以降、ファイルともバックアップとも一致しません。バックアップ: %2</translation>
+    </message>
+    <message>
+        <source>The save RAM holds the file; the old save is in its backup: %1</source>
+        <translation>セーブRAMにはファイルの内容があります。元のセーブはバックアップにあります: %1</translation>
+    </message>
+    <message>
+        <source>The save RAM&apos;s first byte was written back after the write test, but could not be read back.</source>
+        <translation>書き込みテストの後、セーブRAMの先頭のバイトを書き戻しましたが、読み返せませんでした。</translation>
+    </message>
+    <message>
+        <source>The save file does not exist: %1</source>
+        <translation>セーブファイルがありません: %1</translation>
     </message>
 </context>
 <context>

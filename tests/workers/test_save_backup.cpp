@@ -381,7 +381,7 @@ private slots:
             << false;
         // A header that states more than 8 KiB needs a controller to bank it.
         QTest::newRow("gb no controller, header 32 KiB")
-            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B, devsim::mkrom::SfcMap::LoRom, 0x03}
+            << Cart{Console::GB, "rom", 32 * K, 0x09, devsim::mkrom::SfcMap::LoRom, 0x03}
             << DumpRequest{kCodeGb, 0, gb::kRomOnly, {}, DumpRequest::Confirm::Auto, 0, 0}
             << "A Game Boy cartridge without a bank controller has at most 8 KiB of save RAM." << true;
         QTest::newRow("gba") << Cart{Console::GBA, "rom", 1 << 20}

@@ -422,8 +422,10 @@ private slots:
             r.lines.contains("The read-back of the save RAM differs from the file in 1 byte, at 0x2345."));
         if (always) {
             QCOMPARE(result.ramState, DumpResult::RamState::Unknown);
-            QCOMPARE(r.lines.last(),
-                     "The save RAM holds neither the file nor its backup; the backup is: " + request.output);
+            QCOMPARE(
+                r.lines.last(),
+                "The save RAM holds neither the file nor its backup from offset 0x2345; the backup is: " +
+                    request.output);
         } else {
             QCOMPARE(result.ramState, DumpResult::RamState::Restored);
             QCOMPARE(bench_.reader().save(), old);

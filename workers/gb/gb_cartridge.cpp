@@ -129,6 +129,16 @@ int mmc_type(std::uint8_t cartridgeType) {
     return kMbc5;
 }
 
+bool known_type(std::uint8_t cartridgeType) {
+    // 0x19-0x1E: MBC5, with RAM, battery and rumble in their combinations.
+    if (cartridgeType >= 0x19 && cartridgeType <= 0x1E)
+        return true;
+    for (const TypeRow &row : kTypes)
+        if (row.type == cartridgeType)
+            return true;
+    return false;
+}
+
 int rom_size(std::uint8_t code) {
     if (code >= 0x01 && code <= 0x08)
         return 0x8000 << code;

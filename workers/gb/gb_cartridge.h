@@ -40,6 +40,9 @@ QString title(const std::uint8_t *block);
 
 // Cartridge type byte (0x0147) to the MBC type a dump should use.
 int mmc_type(std::uint8_t cartridgeType);
+// Whether the type byte names a board the program knows (mmc_type reads every other code as
+// MBC5 as well).
+bool known_type(std::uint8_t cartridgeType);
 
 // ROM size code (0x0148) to bytes.
 int rom_size(std::uint8_t code);

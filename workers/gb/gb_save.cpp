@@ -46,26 +46,67 @@ bool write_register(CartridgeLink &link, int index, std::uint8_t value) {
            link.send(gb_bus_write(kRamWindow, value));
 }
 
-// What the header says of the save, and the MBC1's banking mode once the header is read (in
-// mode 1 the fixed area may show another bank).
-bool measure(CartridgeLink &link, SavePlan &plan, int mmcType) {
-    std::uint8_t header[kHeaderEnd];
-    if (!link.read(0, header, kHeaderEnd))
-        return false;
+QString board_name(int mmcType) {
+    if (mmcType == kRomOnly)
+        return QStringLiteral("no bank controller (NONE)");
+    for (int i = 0; i < option_count(gbMbcTypes); ++i)
+        if (gbMbcTypes[i].value == mmcType)
+            return QString::fromUtf8(gbMbcTypes[i].text);
+    return QString::number(mmcType);
+}
+
+// The board and RAM the header states, held against the request: a board that differs is
+// refused, and for a restore a RAM size that differs. A header without the boot logo, or with a
+// type no row knows, states nothing: the request stands, and a note says so.
+void hold_against_request(const std::uint8_t *header, SavePlan &plan, int mmcType, std::uint32_t requested) {
     const std::uint8_t type = header[kCartridgeTypeAddress];
-    if (plan.stated == 0 && mmc_type(type) == kMbc2) {
-        plan.stated = kMbc2Ram;
-        plan.statedBy = SaveSize::Source::Controller;
-    } else if (plan.stated == 0) {
-        plan.stated = static_cast<std::uint32_t>(ram_size(header[kRamSizeAddress]).bytes);
+    if (!has_logo(header)) {
+        plan.notes << shared_tr(QT_TR_NOOP("The cartridge's header cannot be read (its boot logo is not "
+                                           "there): the board and save RAM size asked for stand."));
+        return;
     }
-    if (!banked(mmcType) && plan.stated > kRamBank) {
-        plan.refusal = kNoBanks;
-        return true;
+    if (!known_type(type)) {
+        plan.notes << shared_tr(QT_TR_NOOP("The cartridge's header names a board this program does not "
+                                           "know (type 0x%1): the board and save RAM size asked for stand."))
+                          .arg(type, 2, 16, QChar('0'));
+        return;
     }
+    const int board = mmc_type(type);
+    const std::uint32_t ram =
+        board == kMbc2 ? kMbc2Ram : static_cast<std::uint32_t>(ram_size(header[kRamSizeAddress]).bytes);
+    if (board != mmcType && ram == 0) {
+        plan.refusal = QT_TR_NOOP("The cartridge's header says %1 without save RAM; %2 was asked for.");
+        plan.refused = QStringList{board_name(board), board_name(mmcType)};
+    } else if (board != mmcType) {
+        plan.refusal = QT_TR_NOOP("The cartridge's header says %1 with %2 of save RAM; %3 was asked for.");
+        plan.refused = QStringList{board_name(board), size_text(ram), board_name(mmcType)};
+    } else if (plan.writing && requested > 0 && ram > 0 && requested != ram) {
+        plan.refusal = QT_TR_NOOP("The cartridge's header says %1 with %2 of save RAM; %3 of save RAM was "
+                                  "asked for.");
+        plan.refused = QStringList{board_name(board), size_text(ram), size_text(requested)};
+    }
+    if (plan.refusal)
+        return;
+    plan.stated = ram;
+    plan.statedBy = board == kMbc2 ? SaveSize::Source::Controller : SaveSize::Source::Header;
     if (has_clock(type)) {
         plan.readClock = read_clock;
         plan.clockFooter = clock_footer;
+    }
+}
+
+// What the header says of the save, and the MBC1's banking mode once the header is read (in
+// mode 1 the fixed area may show another bank).
+bool measure(CartridgeLink &link, SavePlan &plan, int mmcType, std::uint32_t requested) {
+    std::uint8_t header[kHeaderEnd];
+    if (!link.read(0, header, kHeaderEnd))
+        return false;
+    hold_against_request(header, plan, mmcType, requested);
+    if (plan.refusal)
+        return true;
+    if (!banked(mmcType) && plan.stated > kRamBank) {
+        plan.refusal = kNoBanks;
+        return true;
     }
     return mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x01));
 }
@@ -76,6 +117,7 @@ SavePlan save_plan(const DumpRequest &request) {
     const int mmcType = request.type;
     SavePlan plan;
     plan.unit = kRamBank;
+    plan.ramSizes = {0x800, 0x2000, 0x8000, 0x10000, 0x20000};
     if (mmcType == kMbc2) {
         plan.stated = kMbc2Ram;
         plan.statedBy = SaveSize::Source::Controller;
@@ -85,8 +127,9 @@ SavePlan save_plan(const DumpRequest &request) {
         return plan;
     }
     plan.select = [](CartridgeLink &link) { return select(link) && link.send(gb_bus_write(0x0000, 0x0A)); };
-    plan.measure = [mmcType](CartridgeLink &link, SavePlan &measured) {
-        return measure(link, measured, mmcType);
+    const auto requested = static_cast<std::uint32_t>(std::max(request.ramSize, 0));
+    plan.measure = [mmcType, requested](CartridgeLink &link, SavePlan &measured) {
+        return measure(link, measured, mmcType, requested);
     };
     plan.readUnit = [mmcType](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
                               std::uint32_t length) {

@@ -76,7 +76,7 @@ SavePlan save_plan(const DumpRequest &request) {
         plan.refusal = QT_TR_NOOP("The mapper \"%1\" has no save RAM that the reader reaches: choose the "
                                   "mapper of a cartridge with a battery (Game Master 2, an ASCII mapper with "
                                   "SRAM, or the FM-PAC).");
-        plan.refused = mapper_name(request.type);
+        plan.refused = QStringList{mapper_name(request.type)};
         return plan;
     }
     plan.unit = wiring->piece;
@@ -101,7 +101,7 @@ SavePlan save_plan(const DumpRequest &request) {
     if (static_cast<std::uint32_t>(std::max(request.ramSize, 0)) > wiring->kept) {
         plan.writeRefusal = QT_TR_NOOP("The save RAM of the mapper \"%1\" has a size of its own: write its "
                                        "save without a RAM size.");
-        plan.refused = mapper_name(request.type);
+        plan.refused = QStringList{mapper_name(request.type)};
     }
     return plan;
 }

@@ -129,6 +129,8 @@ struct DumpResult {
     // A save restore: the state the RAM was left in, the bytes the write changed, and whether
     // the file carried the clock footer (left out: the cartridge's clock keeps its own time).
     RamState ramState = RamState::Untouched;
+    // With Unknown: the first offset at which the RAM may hold neither the file nor the backup.
+    std::uint32_t neitherFrom = 0;
     std::uint32_t bytesWritten = 0;
     bool clockFooter = false;
 

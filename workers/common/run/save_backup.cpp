@@ -45,12 +45,7 @@ struct SaveRun : SaveReads {
 QStringList save_lines(const WorkerIo &io, const DumpResult &result) {
     QStringList lines = save_size_lines(io, result.saveSize);
     lines << saved_file_lines(io, result) << sha1_log_line(result.sha1);
-    if (result.blankByte >= 0) {
-        lines << io.tr("Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader "
-                       "did "
-                       "not reach its RAM.")
-                     .arg(QString::number(result.blankByte, 16).toUpper().rightJustified(2, QChar('0')));
-    }
+    lines << blank_save_lines(io, result);
     if (result.clock)
         lines << io.tr("Clock: %1; the file carries its registers after the RAM.")
                      .arg(clock_text(*result.clock, Words::Translated));
@@ -62,8 +57,20 @@ QStringList save_lines(const WorkerIo &io, const DumpResult &result) {
 } // namespace
 
 QString refusal_line(const SavePlan &plan, const char *text) {
-    const QString line = QCoreApplication::translate(WorkerIo::kSharedContext, text);
-    return plan.refused.isEmpty() ? line : line.arg(plan.refused);
+    QString line = shared_tr(text);
+    for (const QString &refused : plan.refused)
+        line = line.arg(refused);
+    return line;
+}
+
+QString size_text(std::uint32_t bytes) {
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString shared_tr(const char *text) {
+    return QCoreApplication::translate(WorkerIo::kSharedContext, text);
 }
 
 DumpResult run_save_backup(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {

@@ -12,6 +12,8 @@
 #include "dump_result.h"
 #include "worker_io.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,8 +25,15 @@ struct SavePlan {
     // Set when the reader cannot reach this save: a source text (QT_TR_NOOP) that the run
     // logs before it takes the device; no file is written.
     const char *refusal = nullptr;
-    // Takes the place of %1 in the refusal: what is refused (a mapper's name).
-    QString refused;
+    // Take the places of %1, %2 ... in the refusal: what is refused (a mapper's name; the board
+    // and RAM the cartridge states, and what was asked for).
+    QStringList refused;
+    // Lines the cartridge's statement left for the log: a header that could not be read, or
+    // that names no board the program knows, so that the request stands.
+    QStringList notes;
+    // Set by a restore before the device is taken: `measure` then refuses a RAM size asked for
+    // that differs from what the cartridge states (a backup reads the larger one instead).
+    bool writing = false;
 
     // Bytes per read command, at most; and the bytes each of the two reads covers, which the
     // run sets once the cartridge had its say (bytes_to_read, save_size.h).
@@ -39,6 +48,9 @@ struct SavePlan {
     // the RAM repeats (0: the bus cannot tell), and the smallest RAM such boards carry.
     std::uint32_t busExtent = 0;
     std::uint32_t busSmallest = 0;
+    // The RAM sizes the console's boards carry, for a save file checked before the cartridge
+    // states its own (none: the request or `stated` must give the size).
+    std::vector<std::uint32_t> ramSizes;
 
     // May be empty: every device serves the console.
     DeviceCheck checkDevice = {};
@@ -89,8 +101,14 @@ struct SavePlan {
 };
 
 // The line of a plan's refusal `text` (the plan's refusal or its write refusal), translated,
-// with what it refuses in place of %1.
+// with what it refuses in place of %1, %2 ...
 QString refusal_line(const SavePlan &plan, const char *text);
+
+// A RAM size as a refusal names it: "32 KiB", "512 bytes".
+QString size_text(std::uint32_t bytes);
+
+// A text of the workers' shared context (QT_TR_NOOP), translated.
+QString shared_tr(const char *text);
 
 // One whole save backup; it holds the device for its length. Logs as it goes, emits the
 // outcome (no verdict: a save has no list of known dumps), and returns what it learned.

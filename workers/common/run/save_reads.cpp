@@ -61,6 +61,8 @@ void SaveReads::prepare(CartridgeLink &link, QStringList &reason) {
         reason << link.failure();
         return;
     }
+    for (const QString &note : plan.notes)
+        io.log(note);
     if (plan.refusal) {
         reason << refusalLine();
         return;
@@ -118,6 +120,14 @@ bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
     const int blank = same_byte(file.data(), ram);
     result.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
     return true;
+}
+
+QStringList blank_save_lines(const WorkerIo &io, const DumpResult &result) {
+    if (result.blankByte < 0)
+        return {};
+    return {io.tr("Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader did "
+                  "not reach its RAM.")
+                .arg(QString::number(result.blankByte, 16).toUpper().rightJustified(2, QChar('0')))};
 }
 
 int SaveReads::countDifferences(const std::uint8_t *a, const std::uint8_t *b, std::uint8_t bits) {

@@ -71,4 +71,7 @@ private:
     bool allocate();
 };
 
+// The warning of a save whose bytes are all 0x00 or all 0xFF: none when they are not.
+QStringList blank_save_lines(const WorkerIo &io, const DumpResult &result);
+
 } // namespace pantograb

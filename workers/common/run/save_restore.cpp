@@ -2,6 +2,7 @@
 
 #include "device_run.h"
 #include "file_names.h"
+#include "restore_note.h"
 #include "safe_save.h"
 #include "save_reads.h"
 #include "save_size.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -22,27 +21,6 @@ namespace {
 constexpr const char *kCanceledUntouched =
     QT_TR_NOOP("Write canceled; nothing was written to the cartridge.");
 
-// The backup of the restore under way, for the handler of a second stop signal. The path is
-// written before the flag is raised and not touched again until the flag is down.
-char pendingBackup[4096];
-std::atomic<bool> writing{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the flag is read in a signal handler");
-
-// Names the backup for restore_backup_in_progress while the cartridge is being written.
-class WritingNote {
-public:
-    explicit WritingNote(const QString &backup) {
-        const QByteArray path = QFile::encodeName(QDir::toNativeSeparators(backup));
-        if (path.size() >= static_cast<int>(sizeof pendingBackup))
-            return;
-        std::memcpy(pendingBackup, path.constData(), static_cast<std::size_t>(path.size()) + 1);
-        writing.store(true);
-    }
-    ~WritingNote() { writing.store(false); }
-    WritingNote(const WritingNote &) = delete;
-    WritingNote &operator=(const WritingNote &) = delete;
-};
-
 // "a", "a or b", "a, b or c"
 QString either(const WorkerIo &io, const QStringList &items) {
     if (items.size() < 2)
@@ -51,6 +29,35 @@ QString either(const WorkerIo &io, const QStringList &items) {
 }
 
 enum class Step { Done, Failed, Canceled };
+
+// The RAM bytes a save file of `fileSize` bytes holds for a RAM of `size` bytes: the size, or a
+// half, a quarter ... of it down to the plan's smallest file (written again and again), each
+// with or without the clock footer where the plan takes one; 0 when it fits none of them. The
+// sizes that would fit join `sizes`.
+std::uint32_t ram_bytes_in_file(const SavePlan &plan, std::uint32_t size, qint64 fileSize,
+                                QStringList &sizes) {
+    const std::uint32_t smallest = plan.smallestFile ? plan.smallestFile : size;
+    std::uint32_t bytes = 0;
+    for (std::uint32_t part = size; part >= smallest && part > 0; part /= 2) {
+        for (const std::uint32_t withFooter : {part, plan.footerClock ? part + kClockFooter : 0u}) {
+            if (withFooter == 0 || sizes.contains(QString::number(withFooter)))
+                continue;
+            sizes << QString::number(withFooter);
+            if (fileSize == withFooter && bytes == 0)
+                bytes = part;
+        }
+    }
+    return bytes;
+}
+
+// The RAM sizes a file may be written to before the cartridge is asked: the request's (or
+// what the plan states already), else every size the console's boards carry.
+std::vector<std::uint32_t> sizes_before_the_device(const SavePlan &plan, std::uint32_t requested) {
+    const std::uint32_t size = bytes_to_read(plan, requested);
+    if (size > 0)
+        return {size};
+    return plan.ramSizes;
+}
 
 // What a restore holds between its stages.
 struct RestoreRun : SaveReads {
@@ -66,16 +73,22 @@ struct RestoreRun : SaveReads {
     QString trouble;
     // The clock the file carries in its footer, set once the RAM holds the file.
     std::optional<SaveClock> fileClock;
-    // The RAM's size the file was checked against, before the cartridge was asked.
-    std::uint32_t checkedSize = 0;
+    // The save file's bytes, read before the device was taken.
+    QByteArray file;
+    // What the RAM holds, for an ending that cannot wait for the run.
+    RestoreNote note;
+    // The first offset of the batch a write is sending.
+    std::uint32_t sending = 0;
 
     RestoreRun(const WorkerIo &io, const DumpRequest &request, SavePlan plan)
         : SaveReads(io, request, DumpResult::Contents::SaveRamWrite, std::move(plan)) {
         barParts = 5; // two reads, the write, two read-backs
+        this->plan.writing = true;
     }
 
     bool checkRequest();
     bool readInput();
+    bool fitFile();
     bool chooseBackup();
     bool saveBackup();
     void writeStages();
@@ -87,16 +100,6 @@ struct RestoreRun : SaveReads {
     Step readBackTwice(CartridgeLink &link, const std::uint8_t *want, bool stoppable);
     bool putBackupBack(CartridgeLink &link, QStringList why, DumpResult::Outcome outcome);
     bool setClock(CartridgeLink &link);
-
-    // The cartridge may state a larger save than the file was checked against: then the file
-    // is not a save of this RAM, and nothing is written.
-    bool sameSize() {
-        if (plan.size == checkedSize)
-            return true;
-        return fail({io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
-                         .arg(QFileInfo(result.request.input).size())
-                         .arg(plan.size)});
-    }
 
     Step sendFailed(const CartridgeLink &link) {
         trouble = link.failure();
@@ -110,72 +113,74 @@ struct RestoreRun : SaveReads {
         io.log(line);
         result.reason << line;
     }
-    // Ends the run with the RAM in `state`.
-    bool end(DumpResult::RamState state, QStringList lines, DumpResult::Outcome outcome) {
+    // Ends the run with the RAM in `state` (holding neither from `from`).
+    bool end(DumpResult::RamState state, QStringList lines, DumpResult::Outcome outcome,
+             std::uint32_t from = 0) {
         result.ramState = state;
+        result.neitherFrom = from;
         return fail(std::move(lines), outcome);
     }
-    QString neither() const {
-        return io.tr("The save RAM holds neither the file nor its backup; the backup is: %1")
+    QString neither(std::uint32_t from) const {
+        return io.tr("The save RAM holds neither the file nor its backup from offset 0x%1; the backup is: %2")
+            .arg(from, 0, 16)
             .arg(QDir::toNativeSeparators(backupPath));
+    }
+    // The note's last word, from the result.
+    void noteEnd() {
+        switch (result.ramState) {
+        case DumpResult::RamState::Untouched:
+            note.ended(RamPhase::Untouched);
+            break;
+        case DumpResult::RamState::Written:
+            note.ended(RamPhase::Written);
+            break;
+        case DumpResult::RamState::Restored:
+            note.ended(RamPhase::Restored);
+            break;
+        case DumpResult::RamState::Unknown:
+            note.ended(RamPhase::Neither, result.neitherFrom);
+            break;
+        }
     }
 };
 
 // A refusal, a file that is not a save of this RAM or a backup that cannot be saved end the
 // run before the device is taken.
 bool RestoreRun::checkRequest() {
-    const char *refusal = plan.writeRefusal ? plan.writeRefusal : plan.refusal;
-    if (!refusal && !plan.writeByte)
-        refusal = QT_TR_NOOP("This reader cannot write this save RAM.");
-    if (refusal)
-        return fail({refusal_line(plan, refusal)});
-    plan.size = bytes_to_read(plan, requested());
-    checkedSize = plan.size;
-    const QString problem = sizeProblem();
-    if (!problem.isEmpty())
+    if (const QString refusal = write_refusal(plan); !refusal.isEmpty())
+        return fail({refusal});
+    if (const QString problem = save_file_problem(io, plan, result.request); !problem.isEmpty())
         return fail({problem});
     return readInput() && chooseBackup();
 }
 
 bool RestoreRun::readInput() {
-    const QString &input = result.request.input;
-    const QFileInfo file(input);
-    if (input.isEmpty())
-        return fail({io.tr("No save file was given.")});
-    if (!file.isFile())
-        return fail({io.tr("The save file is not a regular file: %1").arg(QDir::toNativeSeparators(input))});
-    const std::uint32_t smallest = plan.smallestFile ? plan.smallestFile : plan.size;
-    QStringList sizes;
-    bool fits = false;
-    std::uint32_t bytes = 0;
-    for (std::uint32_t size = plan.size; size >= smallest && size > 0; size /= 2) {
-        for (const std::uint32_t withFooter : {size, plan.footerClock ? size + kClockFooter : 0u}) {
-            if (withFooter == 0)
-                continue;
-            sizes << QString::number(withFooter);
-            if (file.size() == withFooter) {
-                fits = true;
-                bytes = size;
-            }
-        }
-    }
-    if (!fits)
-        return fail({io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
-                         .arg(file.size())
-                         .arg(either(io, sizes))});
-    QFile in(input);
+    QFile in(result.request.input);
     if (!in.open(QIODevice::ReadOnly))
         return fail({io.tr("Can not read the save file: %1").arg(in.errorString())});
-    const QByteArray content = in.readAll();
-    if (content.size() != file.size())
+    file = in.readAll();
+    if (file.size() != in.size())
         return fail({io.tr("Can not read the save file: %1").arg(in.errorString())});
-    result.clockFooter = static_cast<std::uint32_t>(content.size()) != bytes;
+    return true;
+}
+
+// Once the cartridge had its say: the file must be a save of the RAM it states (or the request
+// or bus gives), and becomes the bytes to write over the RAM's area.
+bool RestoreRun::fitFile() {
+    QStringList sizes;
+    const std::uint32_t bytes = ram_bytes_in_file(plan, plan.size, file.size(), sizes);
+    if (bytes == 0)
+        return fail({io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
+                         .arg(file.size())
+                         .arg(either(io, sizes)),
+                     io.tr("Nothing was written to the cartridge.")});
+    result.clockFooter = static_cast<std::uint32_t>(file.size()) != bytes;
     if (result.clockFooter)
-        fileClock = plan.footerClock(reinterpret_cast<const std::uint8_t *>(content.constData()),
-                                     static_cast<std::size_t>(content.size()), bytes);
+        fileClock = plan.footerClock(reinterpret_cast<const std::uint8_t *>(file.constData()),
+                                     static_cast<std::size_t>(file.size()), bytes);
     target.resize(plan.size);
     for (std::uint32_t at = 0; at < plan.size; ++at)
-        target[at] = static_cast<std::uint8_t>(content[static_cast<int>(at % bytes)]);
+        target[at] = static_cast<std::uint8_t>(file[static_cast<int>(at % bytes)]);
     return true;
 }
 
@@ -199,20 +204,25 @@ bool RestoreRun::saveBackup() {
     if (!saveReads(target, kCanceledUntouched))
         return false;
     backupPath = result.savedAs;
+    note.backupSaved(backupPath);
     io.log(io.tr("Backup of the save RAM: %1").arg(QDir::toNativeSeparators(backupPath)));
     io.log(io.tr("File CRC: 0x") + QString::number(result.crc32, 16));
+    for (const QString &line : blank_save_lines(io, result))
+        io.log(line);
     return true;
 }
 
 // Stages 3 to 5 with the RAM shown, and the RAM hidden again whatever happened.
 void RestoreRun::writeStages() {
-    const WritingNote note(backupPath);
     CartridgeLink link(io);
     bool done = stages(link);
     if (plan.finish && !plan.finish(link)) {
         const QString line = io.tr("The reader could not disable the save RAM again: %1").arg(link.failure());
         if (done)
-            done = end(result.ramState, {line}, DumpResult::Outcome::Failed);
+            done = end(result.ramState,
+                       {line, io.tr("The save RAM holds the file; the old save is in its backup: %1")
+                                  .arg(QDir::toNativeSeparators(backupPath))},
+                       DumpResult::Outcome::Failed);
         else
             also(line);
     }
@@ -240,6 +250,7 @@ bool RestoreRun::stages(CartridgeLink &link) {
     Step step = writeBytes(link, target.data(), changed, true);
     if (step == Step::Done) {
         io.enter(WriteStage::ReadBack);
+        note.set(RamPhase::ReadBack);
         step = readBackTwice(link, target.data(), true);
     }
     if (step == Step::Canceled)
@@ -256,6 +267,7 @@ bool RestoreRun::stages(CartridgeLink &link) {
         return putBackupBack(link, {why}, DumpResult::Outcome::Failed);
     }
     result.ramState = DumpResult::RamState::Written;
+    note.set(RamPhase::Proven);
     if (result.bytesWritten == 0)
         io.say("The save RAM held the file already: nothing was written; both read-backs equal the file.");
     else
@@ -277,7 +289,8 @@ bool RestoreRun::setClock(CartridgeLink &link) {
                                 ? link.failure()
                                 : io.tr("The clock's registers did not read back as they were written.");
         return end(DumpResult::RamState::Written,
-                   {why, io.tr("The save RAM holds the file, but its clock was not set.")},
+                   {why, io.tr("The save RAM holds the file, but its clock was not set."),
+                    io.tr("The old save is in its backup: %1").arg(QDir::toNativeSeparators(backupPath))},
                    DumpResult::Outcome::Failed);
     }
     result.clock = fileClock;
@@ -308,22 +321,32 @@ bool RestoreRun::probe(CartridgeLink &link) {
         sectors.push_back(plan.writeByte(0, value));
         return sectors;
     };
+    note.set(RamPhase::Probe);
     std::uint8_t seen = 0;
     std::uint8_t again = 0;
-    const bool answered = link.send(firstByte(flipped)) && read_first(link, plan, check, seen) &&
-                          link.send(firstByte(first)) && read_first(link, plan, check, again);
-    if (answered && ((again ^ first) & plan.cellBits) == 0) {
-        if (((seen ^ flipped) & plan.cellBits) == 0)
+    const bool sawFlip = link.send(firstByte(flipped)) && read_first(link, plan, check, seen);
+    // The byte goes back whatever happened: the complement may have reached the RAM even when
+    // the reader failed after it.
+    const bool wroteBack = link.send(firstByte(first));
+    const bool readBack = wroteBack && read_first(link, plan, check, again);
+    if (readBack && ((again ^ first) & plan.cellBits) == 0) {
+        note.set(RamPhase::Untouched);
+        if (sawFlip && ((seen ^ flipped) & plan.cellBits) == 0)
             return true;
-        return end(DumpResult::RamState::Untouched,
-                   {io.tr("The reader could not write the save RAM: nothing was changed.")},
-                   DumpResult::Outcome::Failed);
+        QStringList lines;
+        if (link.failed())
+            lines << link.failure();
+        lines << io.tr("The reader could not write the save RAM: nothing was changed.");
+        return end(DumpResult::RamState::Untouched, lines, DumpResult::Outcome::Failed);
     }
     QStringList lines;
     if (link.failed())
         lines << link.failure();
-    lines << io.tr("The reader could not write the save RAM, and its first byte may have changed.")
-          << neither();
+    lines << (wroteBack ? io.tr("The save RAM's first byte was written back after the write test, but "
+                                "could not be read back.")
+                        : io.tr("The reader could not write the save RAM, and its first byte may have "
+                                "changed."))
+          << neither(0);
     return end(DumpResult::RamState::Unknown, lines, DumpResult::Outcome::Failed);
 }
 
@@ -338,9 +361,12 @@ Step RestoreRun::writeBytes(CartridgeLink &link, const std::uint8_t *want,
     // A batch is sent while the next byte and the commands of a new bank still fit in it.
     const std::size_t showing = plan.showBank ? plan.showBank(0).size() : 0;
     std::int64_t shownBank = -1;
+    sending = 0;
     for (std::uint32_t at = 0; at < plan.size; ++at) {
         if (!needed(at))
             continue;
+        if (batch.empty())
+            sending = at;
         if (plan.showBank && std::int64_t(at / plan.writeBank) != shownBank) {
             shownBank = at / plan.writeBank;
             const std::vector<Sector> show = plan.showBank(at / plan.writeBank);
@@ -354,17 +380,22 @@ Step RestoreRun::writeBytes(CartridgeLink &link, const std::uint8_t *want,
         // Counted before it is sent: a write that fails half way may have changed its bytes.
         if (stoppable)
             reached = at + 1;
+        note.set(stoppable ? RamPhase::Write : RamPhase::PutBack, sending);
         if (!link.send(batch))
             return sendFailed(link);
         batch.clear();
+        sending = at + 1;
         io.progress(barStart + static_cast<int>(at + 1), barMax());
         if (stoppable && io.cancelRequested())
             return Step::Canceled;
     }
     if (stoppable)
         reached = plan.size;
-    if (!batch.empty() && !link.send(batch))
-        return sendFailed(link);
+    if (!batch.empty()) {
+        note.set(stoppable ? RamPhase::Write : RamPhase::PutBack, sending);
+        if (!link.send(batch))
+            return sendFailed(link);
+    }
     return Step::Done;
 }
 
@@ -402,29 +433,38 @@ bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult:
         return (at < reached && differs(target.data(), backup, at)) ||
                (readBack && (differs(seen[0], backup, at) || differs(seen[1], backup, at)));
     };
-    if (writeBytes(link, backup, needed, false) == Step::Done &&
-        readBackTwice(link, backup, false) == Step::Done) {
+    note.set(RamPhase::PutBack);
+    const Step wrote = writeBytes(link, backup, needed, false);
+    if (wrote == Step::Done && readBackTwice(link, backup, false) == Step::Done) {
         why << io.tr("The save RAM holds its backup again: %1").arg(QDir::toNativeSeparators(backupPath));
         return end(DumpResult::RamState::Restored, why, outcome);
     }
+    // Where the RAM may first differ from the backup: the batch that failed, or the first
+    // byte a read-back showed wrong.
+    const std::uint32_t from = wrote != Step::Done ? sending
+                               : !result.differingOffsets.empty() && trouble.isEmpty()
+                                   ? result.differingOffsets.front()
+                                   : 0;
     if (!trouble.isEmpty() && !why.contains(trouble))
         why << trouble;
-    why << neither();
-    return end(DumpResult::RamState::Unknown, why, outcome);
+    why << neither(from);
+    return end(DumpResult::RamState::Unknown, why, outcome, from);
 }
 
 } // namespace
 
 DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {
     RestoreRun run(io, request, std::move(plan));
-    if (!run.checkRequest())
-        return run.result;
-    DeviceRun device(io.cancel);
-    io.enter(WriteStage::Backup);
-    if (run.readTwice(kCanceledUntouched) && run.sameSize() && run.compare() && run.saveBackup())
-        run.writeStages();
-    else if (run.result.outcome == DumpResult::Outcome::Failed)
-        run.also(io.tr("Nothing was written to the cartridge."));
+    if (run.checkRequest()) {
+        DeviceRun device(io.cancel);
+        io.enter(WriteStage::Backup);
+        if (run.readTwice(kCanceledUntouched) && run.fitFile() && run.compare() && run.saveBackup())
+            run.writeStages();
+        else if (run.result.outcome == DumpResult::Outcome::Failed &&
+                 !run.result.reason.contains(io.tr("Nothing was written to the cartridge.")))
+            run.also(io.tr("Nothing was written to the cartridge."));
+    }
+    run.noteEnd();
     return run.result;
 }
 
@@ -435,8 +475,38 @@ QString backup_name(const QString &input, const QDateTime &when) {
                                QStringLiteral(".sav"));
 }
 
-const char *restore_backup_in_progress() noexcept {
-    return writing.load() ? pendingBackup : nullptr;
+QString write_refusal(const SavePlan &plan) {
+    const char *refusal = plan.writeRefusal ? plan.writeRefusal : plan.refusal;
+    if (!refusal && !plan.writeByte)
+        refusal = QT_TR_NOOP("This reader cannot write this save RAM.");
+    return refusal ? refusal_line(plan, refusal) : QString();
+}
+
+QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const DumpRequest &request) {
+    const QString &input = request.input;
+    const QFileInfo file(input);
+    if (input.isEmpty())
+        return io.tr("No save file was given.");
+    if (!file.exists() && !file.isSymLink())
+        return io.tr("The save file does not exist: %1").arg(QDir::toNativeSeparators(input));
+    if (!file.isFile())
+        return io.tr("The save file is not a regular file: %1").arg(QDir::toNativeSeparators(input));
+    if (!file.isReadable())
+        return io.tr("Can not read the save file: %1").arg(QDir::toNativeSeparators(input));
+    const std::uint32_t requested = static_cast<std::uint32_t>(std::max(request.ramSize, 0));
+    const std::vector<std::uint32_t> sizes = sizes_before_the_device(plan, requested);
+    if (sizes.empty())
+        return io.tr("No save RAM size is set: choose the RAM size of the cartridge (Info selects it from "
+                     "the header).");
+    QStringList fitting;
+    bool fits = false;
+    for (const std::uint32_t size : sizes)
+        fits = ram_bytes_in_file(plan, size, file.size(), fitting) > 0 || fits;
+    if (fits)
+        return QString();
+    return io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
+        .arg(file.size())
+        .arg(either(io, fitting));
 }
 
 } // namespace pantograb

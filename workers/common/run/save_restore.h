@@ -1,22 +1,27 @@
 // A save restore: a save file put back into a cartridge's battery-backed RAM (after a battery
 // swap, or a save made in an emulator), in stages that each prove themselves before the next:
-//   1. the file, before the device is taken: a regular file of the RAM's size (MBC2: 512
-//      cells, one byte each, the upper four bits ignored), or of that size and the 48-byte
-//      clock footer of an MBC3 save;
-//   2. the backup: the RAM read twice as a backup reads it, the two reads agreeing, and saved
-//      as the request's output or beside the input ("<stem>.backup-<UTC>.sav"), never over a
-//      file; nothing is written to the cartridge without it;
+//   1. the file, before the device is taken: a regular file of a size the RAM asked for (or,
+//      with none asked, one the console's boards carry) can have (MBC2: 512 cells, one byte
+//      each, the upper four bits ignored), or of that size and the 48-byte clock footer of an
+//      MBC3 save;
+//   2. the backup: what the cartridge states of its board and RAM, held against the request
+//      and the file (a disagreement ends the run with nothing written), then the RAM read
+//      twice as a backup reads it, the two reads agreeing, and saved as the request's output or
+//      beside the input ("<stem>.backup-<UTC>.sav"), never over a file; nothing is written to
+//      the cartridge without it;
 //   3. the probe: the complement of the first byte written and read back, the byte put back
-//      and read back; RAM that does not answer as RAM ends the run with nothing changed;
+//      and read back, also after a failure; RAM that does not answer as RAM ends the run with
+//      nothing changed;
 //   4. the write: every byte that differs from the backup, the bank registers set as the
 //      reads set them, many commands to one write of the command file;
 //   5. the read-back, twice: both must equal the file, else the backup is written back and
 //      read back, and the log says whether the RAM holds the backup again or neither.
 // A cancel during stages 4 and 5 writes the backup back and ends as canceled. The plan's
-// finish step hides the RAM again at the end of every run that showed it.
+// finish step hides the RAM again at the end of every run that showed it. Every ending states
+// what the RAM holds (DumpResult::ramState); while the run goes on, restore_note.h keeps it for
+// an ending that cannot wait.
 //
-// Thread use: the worker's own thread, inside run(); restore_backup_in_progress from a signal
-// handler on any thread.
+// Thread use: the worker's own thread, inside run(); the check functions on any thread.
 #pragma once
 
 #include "dump_result.h"
@@ -45,8 +50,13 @@ DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, Save
 // "<stem>.backup-YYYYMMDDTHHMMSSZ.sav" for `when` (UTC).
 QString backup_name(const QString &input, const QDateTime &when);
 
-// The backup file of a restore that is writing the cartridge now, or nullptr: what the
-// command line names when a second signal ends it at once. Async-signal-safe.
-const char *restore_backup_in_progress() noexcept;
+// The line that refuses to write the save RAM of `plan` (its write refusal, its refusal, or a
+// plan that has no write), translated; empty when the plan can write it.
+QString write_refusal(const SavePlan &plan);
+
+// Why `request.input` cannot be a save of the RAM `plan` reaches, as far as can be told before
+// the cartridge is asked: it does not exist, is not a regular file, cannot be read, or has a
+// size that no RAM the request (or the console) allows takes. Empty when it may be.
+QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const DumpRequest &request);
 
 } // namespace pantograb
