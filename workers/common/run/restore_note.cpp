@@ -98,18 +98,19 @@ std::size_t restore_state_text(char *out, std::size_t size) noexcept {
         name_backup(line, "; its backup is: ");
         break;
     case RamPhase::Probe:
-        line << "the save RAM's first byte was being tested: the RAM holds neither the old save nor the "
+        line << "the save RAM's first byte was being tested: the RAM may hold neither the old save nor the "
                 "file from offset 0x0";
         name_backup(line, kOldSaveIn);
         break;
     case RamPhase::Write:
-        line << "the save RAM holds neither the old save nor the file: the file was being written at offset ";
+        line << "the file was being written at offset ";
         line.hex(offset);
+        line << ": the save RAM may hold neither the old save nor the file from there";
         name_backup(line, kOldSaveIn);
         break;
     case RamPhase::ReadBack:
-        line << "the file was written to the save RAM, but its read-backs had not proven it: the RAM holds "
-                "neither the old save nor, for sure, the file";
+        line << "the file was written to the save RAM, but its read-backs had not proven it: the RAM may "
+                "hold neither the old save nor the file";
         name_backup(line, kOldSaveIn);
         break;
     case RamPhase::Proven:
@@ -120,9 +121,9 @@ std::size_t restore_state_text(char *out, std::size_t size) noexcept {
         name_backup(line, kOldSaveIn);
         break;
     case RamPhase::PutBack:
-        line << "the save RAM holds neither the old save nor the file: the old save was being put back at "
-                "offset ";
+        line << "the old save was being put back at offset ";
         line.hex(offset);
+        line << ": the save RAM may hold neither the old save nor the file from there";
         name_backup(line, kOldSaveIn);
         break;
     case RamPhase::Restored:
@@ -130,7 +131,7 @@ std::size_t restore_state_text(char *out, std::size_t size) noexcept {
         name_backup(line, "; its backup is: ");
         break;
     case RamPhase::Neither:
-        line << "the save RAM holds neither the old save nor the file from offset ";
+        line << "the run ended with the save RAM holding neither the old save nor the file from offset ";
         line.hex(offset);
         name_backup(line, kOldSaveIn);
         break;
