@@ -48,6 +48,12 @@ public:
         return image_;
     }
 
+    // Takes the cartridge out: nothing answers, every read shows 0xFF.
+    void empty() {
+        reader_.insert(nullptr);
+        restart();
+    }
+
     // Gives the cartridge in the slot battery-backed save RAM holding `save`, in the order the
     // RAM holds its bytes (Mega Drive: the odd bytes only); devsim/README.md says where each
     // board shows it. Call after insert(). False, with a warning, when the board has no save

@@ -498,6 +498,12 @@ private slots:
                "8192 bytes.";
         QTest::newRow("a folder") << mbc5 << request_for(kCodeGb, gb::kMbc5, 8 * K) << -1
                                   << "The save file is not a regular file: " + out_.filePath("input");
+        QTest::newRow("no file") << mbc5 << request_for(kCodeGb, gb::kMbc5, 8 * K) << -2
+                                 << "The save file does not exist: " + out_.filePath("input");
+        // Without a RAM size, a size no Game Boy save RAM has.
+        QTest::newRow("gb, no size, 3 KiB") << mbc5 << request_for(kCodeGb, gb::kMbc5, 0) << 3 * K
+                                            << "The save file has 3072 bytes, but this save RAM takes 2048, "
+                                               "8192, 32768, 65536 or 131072 bytes.";
         QTest::newRow("md")
             << Cart{Console::MD, "linear", 512 * K} << request_for(kCodeMd, 0, 8 * K) << 8 * K
             << "The reader has no Mega Drive bus write: a save cannot be written to a Mega Drive "
@@ -531,9 +537,9 @@ private slots:
         bench_.insert(cart.console, test::image_of(cart), cart.board);
         QFile::remove(out_.filePath("input"));
         QDir(out_.filePath("input")).removeRecursively();
-        if (fileSize < 0)
+        if (fileSize == -1)
             QVERIFY(QDir().mkpath(out_.filePath("input")));
-        else
+        else if (fileSize >= 0)
             request.input = writeFile("input", pattern(std::size_t(fileSize)));
         request.input = out_.filePath("input");
 
@@ -543,6 +549,89 @@ private slots:
         QVERIFY2(trace.lines.contains(line), qPrintable(trace.lines.join('\n')));
         QVERIFY2(bench_.steps().isEmpty(), qPrintable(bench_.steps().join(' ')));
         QVERIFY(backupOf(request.input).isEmpty());
+    }
+
+    // What the cartridge states of its board and save RAM decides: a board asked for that differs
+    // is refused for a backup and a restore alike, a RAM size that differs for a restore, before
+    // anything reaches the RAM and before a backup is saved.
+    void theCartridgeDecidesTheBoard_data() {
+        QTest::addColumn<Cart>("cart");
+        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("readRefused");
+        const auto gb = [](int type, std::uint32_t ramCode, const char *board) {
+            return Cart{Console::GB, board, 1 << 20, type, devsim::mkrom::SfcMap::LoRom, ramCode};
+        };
+        QTest::newRow("mbc5 header, mbc2 asked")
+            << gb(0x1B, 3, "mbc5") << request_for(kCodeGb, gb::kMbc2, 0)
+            << "The cartridge's header says MBC5 with 32 KiB of save RAM; MBC2 was asked for." << true;
+        QTest::newRow("mbc1 header, mbc5 asked")
+            << gb(0x03, 3, "mbc1") << request_for(kCodeGb, gb::kMbc5, 32 * K)
+            << "The cartridge's header says MBC1 with 32 KiB of save RAM; MBC5 was asked for." << true;
+        QTest::newRow("mbc1 without ram, mbc5 asked")
+            << gb(0x01, 0, "mbc1") << request_for(kCodeGb, gb::kMbc5, 8 * K)
+            << "The cartridge's header says MBC1 without save RAM; MBC5 was asked for." << true;
+        QTest::newRow("mbc2 header, mbc1 asked")
+            << Cart{Console::GB, "mbc2", 256 * K, 0x06} << request_for(kCodeGb, gb::kMbc1, 8 * K)
+            << "The cartridge's header says MBC2 with 512 bytes of save RAM; MBC1 was asked for." << true;
+        // A backup reads the larger size and says where the RAM repeats.
+        QTest::newRow("32 KiB header, 8 KiB asked")
+            << gb(0x1B, 3, "mbc5") << request_for(kCodeGb, gb::kMbc5, 8 * K)
+            << "The cartridge's header says MBC5 with 32 KiB of save RAM; 8 KiB of save RAM was asked for."
+            << false;
+        QTest::newRow("sfc hirom header, lorom asked")
+            << Cart{Console::SFC, "hirom", 1 << 20, -1, devsim::mkrom::SfcMap::HiRom, 3}
+            << request_for(kCodeSfc, sfc::kLoRom, 8 * K)
+            << "The cartridge's header says HiROM with 8 KiB of save RAM; LoROM was asked for." << true;
+    }
+
+    void theCartridgeDecidesTheBoard() {
+        QFETCH(Cart, cart);
+        QFETCH(DumpRequest, request);
+        QFETCH(QString, line);
+        QFETCH(bool, readRefused);
+        bench_.insert(cart.console, test::image_of(cart), cart.board);
+        const QString folder = out_.filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        request.input = writeFile(QString(QTest::currentDataTag()) + "/in.sav",
+                                  pattern(request.type == gb::kMbc2 ? 512 : std::size_t(request.ramSize)));
+
+        const WorkerTrace written = restore(request);
+
+        QCOMPARE(written.outcomes, QList<int>{0});
+        QVERIFY2(written.lines.contains(line), qPrintable(written.lines.join('\n')));
+        QVERIFY(written.lines.contains("Nothing was written to the cartridge."));
+        QCOMPARE(ram_writes(bench_.steps()), QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"in.sav"});
+
+        bench_.restart();
+        std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeSave();
+        worker->request = request;
+        worker->request.output = folder + "/read.sav";
+        const WorkerTrace read = run_worker(*worker);
+        QCOMPARE(read.outcomes, QList<int>{readRefused ? 0 : 1});
+        QCOMPARE(read.lines.contains(line), readRefused);
+        QCOMPARE(QFile::exists(worker->request.output), !readRefused);
+    }
+
+    // An empty slot: the header names nothing, so the request stands and the log says so; the
+    // backup of bytes that all read 0xFF warns as a backup does, and the write test finds no RAM.
+    void anEmptySlotChangesNothing() {
+        bench_.empty();
+        DumpRequest request = request_for(kCodeGb, gb::kMbc5, 8 * K);
+        request.input = writeFile("empty-slot.sav", pattern(8 * K));
+
+        const WorkerTrace trace = restore(request);
+
+        QCOMPARE(trace.outcomes, QList<int>{0});
+        for (const char *line : {"The cartridge's header cannot be read (its boot logo is not there): the "
+                                 "board and save RAM size "
+                                 "asked for stand.",
+                                 "Warning: every byte of the save is 0xFF: the cartridge holds no save, or "
+                                 "the reader did not reach "
+                                 "its RAM.",
+                                 "The reader could not write the save RAM: nothing was changed."})
+            QVERIFY2(trace.lines.contains(line), qPrintable(trace.lines.join('\n')));
     }
 
     // The backup takes its name by creating the file: a file that has the name already keeps it,

@@ -210,7 +210,10 @@ SaveClock advanced_clock(SaveClock clock, std::int64_t now) {
         return clock;
     constexpr std::int64_t kDay = 24 * 60 * 60;
     const std::int64_t day = r[3] | (r[kDayHigh] & 0x01) << 8;
-    std::int64_t total = r[0] + 60 * r[1] + 60 * 60 * r[2] + kDay * day + (now - clock.stamp);
+    // A stamp from a file may lie: past some 35,000 years the carry is set all the same.
+    constexpr std::int64_t kLongest = std::int64_t(1) << 40;
+    const std::int64_t elapsed = clock.stamp < now - kLongest ? kLongest : now - clock.stamp;
+    std::int64_t total = r[0] + 60 * r[1] + 60 * 60 * r[2] + kDay * day + elapsed;
     r[0] = static_cast<std::uint8_t>(total % 60);
     r[1] = static_cast<std::uint8_t>(total / 60 % 60);
     r[2] = static_cast<std::uint8_t>(total / (60 * 60) % 24);

@@ -30,9 +30,7 @@ QString either(const WorkerIo &io, const QStringList &items) {
 
 enum class Step { Done, Failed, Canceled };
 
-// The RAM bytes a save file of `fileSize` bytes holds for a RAM of `size` bytes: the size, or a
-// half, a quarter ... of it down to the plan's smallest file (written again and again), each
-// with or without the clock footer where the plan takes one; 0 when it fits none of them. The
+// The RAM bytes a save file of `fileSize` bytes holds for a RAM of `size` bytes (0: none); the
 // sizes that would fit join `sizes`.
 std::uint32_t ram_bytes_in_file(const SavePlan &plan, std::uint32_t size, qint64 fileSize,
                                 QStringList &sizes) {
@@ -167,20 +165,18 @@ bool RestoreRun::readInput() {
 // Once the cartridge had its say: the file must be a save of the RAM it states (or the request
 // or bus gives), and becomes the bytes to write over the RAM's area.
 bool RestoreRun::fitFile() {
-    QStringList sizes;
-    const std::uint32_t bytes = ram_bytes_in_file(plan, plan.size, file.size(), sizes);
-    if (bytes == 0)
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(file.constData());
+    const SaveFileFit fit = fit_save_file(plan, plan.size, bytes, static_cast<std::size_t>(file.size()));
+    if (fit.ramBytes == 0)
         return fail({io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
                          .arg(file.size())
-                         .arg(either(io, sizes)),
+                         .arg(either(io, fit.sizes)),
                      io.tr("Nothing was written to the cartridge.")});
-    result.clockFooter = static_cast<std::uint32_t>(file.size()) != bytes;
-    if (result.clockFooter)
-        fileClock = plan.footerClock(reinterpret_cast<const std::uint8_t *>(file.constData()),
-                                     static_cast<std::size_t>(file.size()), bytes);
+    result.clockFooter = static_cast<std::uint32_t>(file.size()) != fit.ramBytes;
+    fileClock = fit.clock;
     target.resize(plan.size);
     for (std::uint32_t at = 0; at < plan.size; ++at)
-        target[at] = static_cast<std::uint8_t>(file[static_cast<int>(at % bytes)]);
+        target[at] = bytes[at % fit.ramBytes];
     return true;
 }
 
@@ -473,6 +469,15 @@ QString backup_name(const QString &input, const QDateTime &when) {
     return file.dir().filePath(file.completeBaseName() + QStringLiteral(".backup-") +
                                when.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")) +
                                QStringLiteral(".sav"));
+}
+
+SaveFileFit fit_save_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file,
+                          std::size_t size) {
+    SaveFileFit fit;
+    fit.ramBytes = ram_bytes_in_file(plan, ramSize, static_cast<qint64>(size), fit.sizes);
+    if (fit.ramBytes > 0 && size != fit.ramBytes)
+        fit.clock = plan.footerClock(file, size, fit.ramBytes);
+    return fit;
 }
 
 QString write_refusal(const SavePlan &plan) {

@@ -32,6 +32,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace pantograb {
 
@@ -49,6 +50,18 @@ DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, Save
 // Where the backup of a restore of `input` goes when no name is given: beside it, as
 // "<stem>.backup-YYYYMMDDTHHMMSSZ.sav" for `when` (UTC).
 QString backup_name(const QString &input, const QDateTime &when);
+
+// What a save file of `size` bytes holds for a RAM of `ramSize` bytes: the RAM bytes it carries
+// (the size, or a half, a quarter ... down to the plan's smallest file, written again and again;
+// 0: it is no save of that RAM), the clock of its footer where the plan takes one, and the file
+// sizes that would fit, for the line that refuses it.
+struct SaveFileFit {
+    std::uint32_t ramBytes = 0;
+    std::optional<SaveClock> clock;
+    QStringList sizes;
+};
+SaveFileFit fit_save_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file,
+                          std::size_t size);
 
 // The line that refuses to write the save RAM of `plan` (its write refusal, its refusal, or a
 // plan that has no write), translated; empty when the plan can write it.

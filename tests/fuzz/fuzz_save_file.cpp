@@ -1,0 +1,62 @@
+// A save file's checks before it is written to a cartridge: its size against every RAM size a
+// console's boards carry, the clock footer it may end in, and that clock run on to now and
+// held against what its registers can read back.
+#include "fuzz_check.h"
+#include "gb/gb_save.h"
+#include "msx/msx_save.h"
+#include "option_tables.h"
+#include "save_restore.h"
+#include "sms/sms_save.h"
+
+#include <vector>
+
+using namespace pantograb;
+
+namespace {
+
+std::vector<SavePlan> plans() {
+    std::vector<SavePlan> made;
+    for (const int type : {gb::kMbc1, gb::kMbc2, gb::kMbc3, gb::kMbc5}) {
+        DumpRequest request;
+        request.type = type;
+        made.push_back(gb::save_plan(request));
+    }
+    made.push_back(sms::save_plan(DumpRequest()));
+    DumpRequest fmPac;
+    fmPac.type = msx::kFmPac;
+    made.push_back(msx::save_plan(fmPac));
+    return made;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    static const std::vector<SavePlan> all = plans();
+    if (size < 2)
+        return 0;
+    const SavePlan &plan = all[data[0] % all.size()];
+    std::vector<std::uint32_t> sizes = plan.ramSizes;
+    for (const std::uint32_t stated : {plan.stated, plan.busExtent})
+        if (stated > 0)
+            sizes.push_back(stated);
+    if (sizes.empty())
+        return 0;
+    const std::uint32_t ramSize = sizes[data[1] % sizes.size()];
+    const std::uint8_t *file = data + 2;
+    const std::size_t length = size - 2;
+    const SaveFileFit fit = fit_save_file(plan, ramSize, file, length);
+    fuzz_check(!fit.sizes.isEmpty());
+    if (fit.ramBytes == 0) {
+        fuzz_check(!fit.clock);
+        return 0;
+    }
+    fuzz_check(ramSize % fit.ramBytes == 0);
+    fuzz_check(length == fit.ramBytes || length == fit.ramBytes + kClockFooter);
+    fuzz_check(fit.clock.has_value() == (length != fit.ramBytes));
+    if (fit.clock) {
+        const SaveClock now = gb::advanced_clock(*fit.clock, 1'800'000'000);
+        fuzz_check(gb::clock_reads_back(now, now));
+        fuzz_check(gb::footer_clock(gb::clock_footer(now).data(), kClockFooter, 0).has_value());
+    }
+    return 0;
+}
