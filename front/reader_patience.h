@@ -15,12 +15,15 @@ public:
     // How long no operation may return before the run counts as waiting.
     static constexpr std::int64_t kPatienceMs = 1000;
 
-    // The stop was asked at `nowMs` (any steady clock in milliseconds).
+    // The stop was asked at `nowMs` (any steady clock in milliseconds); a stop asked again before
+    // reset() changes nothing.
     void start(std::int64_t nowMs);
     // True once per start: the first time it is asked after no operation returned for the
     // patience time.
     bool runsOut(std::int64_t nowMs);
     bool started() const { return started_; }
+    // The run ended: the next stop asked starts anew.
+    void reset() { started_ = false; }
 
 private:
     bool started_ = false;

@@ -111,6 +111,7 @@ void TabGui::watchCancel() {
     connect(&cancelWait_, &QTimer::timeout, this, [this] {
         if (!cancelButton->isEnabled()) {
             cancelWait_.stop();
+            patience_.reset();
             return;
         }
         if (!patience_.runsOut(clock_.elapsed()))
@@ -317,6 +318,7 @@ void TabGui::showResult(const pantograb::DumpResult &result) {
 
 void TabGui::print_error(int err) {
     cancelWait_.stop();
+    patience_.reset();
     logView->appendOutcome(err, tr(">Success!"), tr(">Operation failure."));
     setProgress(0, 1);
     setButtonsEnabled(true);

@@ -603,6 +603,10 @@ private slots:
         const QString waiting = "Waiting for the reader to answer...";
         QTRY_COMPARE(log_lines(tab.logView).mid(before), QStringList{waiting});
         QCOMPARE(tab.progressBar->format(), waiting);
+        // A second Cancel says nothing new: the run is still waiting.
+        QTest::mouseClick(tab.cancelButton, Qt::LeftButton);
+        QTest::qWait(1500);
+        QCOMPARE(log_lines(tab.logView).mid(before), QStringList{waiting});
         release.set_value();
         holder.join();
         QVERIFY(tab.infoWorker(pantograb::kCodeMd)->wait(10000));
