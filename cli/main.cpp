@@ -47,7 +47,9 @@ int run_without_reader(const Arguments &request) {
 int run_find() {
     if (!pantograb::find_device(std::string())) {
         pantograb::WorkerIo io;
-        io.log = [](const QString &line) { std::puts(line.toUtf8().constData()); };
+        io.event = [](const pantograb::LogEvent &event) {
+            std::puts(event.signalText().toUtf8().constData());
+        };
         pantograb::say_no_reader(io);
         return 1;
     }

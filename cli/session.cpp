@@ -82,7 +82,7 @@ int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requ
 // through the gate, which keeps that order.
 void Session::run(WorkerBase &worker, const QString &lastWords) {
     const StopSignals stop(lastWords.toUtf8());
-    connect(&worker, &WorkerBase::log, this, &Session::onLog, Qt::QueuedConnection);
+    connect(&worker, &WorkerBase::logged, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::read_pass, this, &Session::onReadPass, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::write_stage, this, &Session::onWriteStage, Qt::QueuedConnection);
@@ -118,13 +118,18 @@ void Session::run(WorkerBase &worker, const QString &lastWords) {
         stopSignal_ = StopSignals::received();
 }
 
-void Session::onLog(const QString &text) {
-    if (text == kLogSeparator)
+void Session::onLog(const LogEvent &event) {
+    switch (event.kind) {
+    case LogEvent::Kind::Separator:
         printLine(QString(40, QLatin1Char('-')));
-    else if (text == kLogLineBreak)
+        break;
+    case LogEvent::Kind::LineBreak:
         printLine(QString());
-    else
-        printLine(shown_line(text));
+        break;
+    case LogEvent::Kind::Text:
+        printLine(shown_line(event.text));
+        break;
+    }
 }
 
 void Session::onProgress(int ile, int max) {
@@ -146,14 +151,13 @@ void Session::onReadPass(int pass) {
     passLabel_ = QStringLiteral("read %1/%1 ").arg(pass);
 }
 
-void Session::onWriteStage(int stage) {
-    if (stage == static_cast<int>(WriteStage::Restore))
+void Session::onWriteStage(WriteStage stage) {
+    if (stage == WriteStage::Restore)
         printLine(stopSignal_ != 0
                       ? QStringLiteral("Putting the old save back on the cartridge... Ctrl-C again "
                                        "leaves the save RAM holding neither.")
                       : QStringLiteral("Putting the old save back on the cartridge..."));
-    const char *name = write_stage_name(stage);
-    passLabel_ = name ? QLatin1String(name) + QLatin1Char(' ') : QString();
+    passLabel_ = QLatin1String(write_stage_name(stage)) + QLatin1Char(' ');
 }
 
 void Session::drawProgress() {
@@ -173,7 +177,7 @@ void Session::drawProgress() {
 void Session::onEnded(const DumpResult &result) {
     result_ = result;
     printLine(result.saved() ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
-    onLog(kLogSeparator);
+    onLog({LogEvent::Kind::Separator, QString()});
 }
 
 void Session::printLine(const QString &line) {

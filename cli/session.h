@@ -39,12 +39,12 @@ public:
     int runRestore(const DumpRequest &request);
 
 public slots:
-    void onLog(const QString &text);
+    void onLog(const pantograb::LogEvent &event);
     void onProgress(int ile, int max);
     // The bar that follows is read pass `pass` of the cartridge.
     void onReadPass(int pass);
-    // A save restore entered a stage (WriteStage).
-    void onWriteStage(int stage);
+    // A save restore entered a stage.
+    void onWriteStage(pantograb::WriteStage stage);
     // The run ended: what it learned, and the outcome line.
     void onEnded(const pantograb::DumpResult &result);
 

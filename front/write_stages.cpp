@@ -4,16 +4,20 @@
 
 namespace pantograb {
 
-const char *write_stage_name(int stage) {
-    static const char *const kNames[] = {
-        QT_TRANSLATE_NOOP("WriteStage", "Backup"),
-        QT_TRANSLATE_NOOP("WriteStage", "Write test"),
-        QT_TRANSLATE_NOOP("WriteStage", "Writing"),
-        QT_TRANSLATE_NOOP("WriteStage", "Read-back"),
-        QT_TRANSLATE_NOOP("WriteStage", "Putting the backup back"),
-    };
-    const int count = static_cast<int>(sizeof kNames / sizeof kNames[0]);
-    return stage >= 1 && stage <= count ? kNames[stage - 1] : nullptr;
+const char *write_stage_name(WriteStage stage) {
+    switch (stage) {
+    case WriteStage::Backup:
+        return QT_TRANSLATE_NOOP("WriteStage", "Backup");
+    case WriteStage::Probe:
+        return QT_TRANSLATE_NOOP("WriteStage", "Write test");
+    case WriteStage::Write:
+        return QT_TRANSLATE_NOOP("WriteStage", "Writing");
+    case WriteStage::ReadBack:
+        return QT_TRANSLATE_NOOP("WriteStage", "Read-back");
+    case WriteStage::Restore:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("WriteStage", "Putting the backup back");
 }
 
 } // namespace pantograb

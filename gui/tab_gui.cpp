@@ -221,13 +221,13 @@ std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantogr
     connect(worker.get(), &pantograb::WorkerBase::read_pass, this,
             [this] { passLabel_ = tr("Second read"); });
     // A save restore names its stage on the bar.
-    connect(worker.get(), &pantograb::WorkerBase::write_stage, this, [this](int stage) {
-        if (stage == static_cast<int>(pantograb::WriteStage::Restore))
+    connect(worker.get(), &pantograb::WorkerBase::write_stage, this, [this](pantograb::WriteStage stage) {
+        if (stage == pantograb::WriteStage::Restore)
             info(tr("Putting the old save back on the cartridge..."));
-        if (const char *name = pantograb::write_stage_name(stage))
-            passLabel_ = QCoreApplication::translate(pantograb::kWriteStageContext, name);
+        passLabel_ =
+            QCoreApplication::translate(pantograb::kWriteStageContext, pantograb::write_stage_name(stage));
     });
-    // Lines carry device and cartridge text: shown escaped, each stays one line.
+    // The Parts' signal: lines carry device and cartridge text, shown escaped, each one line.
     connect(worker.get(), &pantograb::WorkerBase::log, this,
             [this](const QString &text) { info(pantograb::shown_line(text)); });
     connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);

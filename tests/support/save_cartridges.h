@@ -77,7 +77,7 @@ struct Recorder {
     WorkerIo io() {
         WorkerIo io;
         io.context = "saveRamThread";
-        io.log = [this](const QString &text) { lines << text; };
+        io.event = [this](const LogEvent &event) { lines << event.signalText(); };
         io.progress = [](int, int) {};
         io.cancel = &cancel;
         return io;

@@ -28,7 +28,7 @@ struct Recorder {
     WorkerIo io() {
         WorkerIo io;
         io.context = "mdThreadDump";
-        io.log = [this](const QString &text) { lines << text; };
+        io.event = [this](const LogEvent &event) { lines << event.signalText(); };
         io.progress = [this](int ile, int max) { progress << qMakePair(ile, max); };
         io.cancel = &cancel;
         return io;

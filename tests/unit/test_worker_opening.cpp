@@ -39,7 +39,7 @@ private slots:
         set_device_root(drive_.path().toStdString());
         QStringList lines;
         WorkerIo io;
-        io.log = [&lines](const QString &text) { lines << text; };
+        io.event = [&lines](const LogEvent &event) { lines << event.signalText(); };
         QVERIFY(open_info(io));
         const QString label = QDir(drive_.path()).dirName();
         // The block is 16 bytes with no NUL of its own: the text stops after 16 characters.
@@ -81,7 +81,7 @@ private slots:
         std::atomic<int> cancel{0};
         QStringList lines;
         WorkerIo io;
-        io.log = [&lines](const QString &text) { lines << text; };
+        io.event = [&lines](const LogEvent &event) { lines << event.signalText(); };
         io.cancel = &cancel;
         std::thread otherProgram([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));

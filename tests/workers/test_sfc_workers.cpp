@@ -224,7 +224,7 @@ private slots:
         QStringList lines;
         WorkerIo io;
         io.context = "sfcThreadInfo";
-        io.log = [&lines](const QString &text) { lines << text; };
+        io.event = [&lines](const LogEvent &event) { lines << event.signalText(); };
         QVERIFY(find_device("")); // the header's single bytes are read from the reader
 
         sfc::report_cartridge(io, &host, image.data() + 0xE000,

@@ -5,10 +5,15 @@ namespace pantograb {
 WorkerIo WorkerBase::io() {
     WorkerIo io;
     io.context = metaObject()->className();
-    io.log = [this](const QString &text) { emit log(text); };
+    static const int registered = qRegisterMetaType<LogEvent>() + qRegisterMetaType<WriteStage>();
+    Q_UNUSED(registered)
+    io.event = [this](const LogEvent &event) {
+        emit logged(event);
+        emit log(event.signalText());
+    };
     io.progress = [this](int ile, int max) { emit set_progress(ile, max); };
     io.pass = [this](int pass) { emit read_pass(pass); };
-    io.stage = [this](WriteStage stage) { emit write_stage(static_cast<int>(stage)); };
+    io.stage = [this](WriteStage stage) { emit write_stage(stage); };
     io.cancel = &cancelRequested;
     io.verify = verify;
     return io;

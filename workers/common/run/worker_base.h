@@ -48,11 +48,13 @@ public:
 
 signals:
     void log(QString text);
+    // The same events with their kind: a line, the rule that ends a block, an empty row.
+    void logged(pantograb::LogEvent event);
     void set_progress(int ile, int max);
     // Dump workers: the bar that follows is the whole cartridge read again, pass `pass` (2).
     void read_pass(int pass);
-    // Save-restore workers: the run entered a stage (a WriteStage).
-    void write_stage(int stage);
+    // Save-restore workers: the run entered a stage.
+    void write_stage(pantograb::WriteStage stage);
     // Dump and Save-RAM workers, once the run ended: everything it learned, then its outcome
     // as `error` gives it (1 saved, 0 not).
     void ended(pantograb::DumpResult result);
@@ -74,3 +76,5 @@ private:
 } // namespace pantograb
 
 Q_DECLARE_METATYPE(pantograb::DumpResult)
+Q_DECLARE_METATYPE(pantograb::LogEvent)
+Q_DECLARE_METATYPE(pantograb::WriteStage)

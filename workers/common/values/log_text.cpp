@@ -5,6 +5,18 @@ namespace pantograb {
 const QString kLogSeparator = QStringLiteral("<hr><br>");
 const QString kLogLineBreak = QStringLiteral("\r\n");
 
+QString LogEvent::signalText() const {
+    switch (kind) {
+    case Kind::Separator:
+        return kLogSeparator;
+    case Kind::LineBreak:
+        return kLogLineBreak;
+    case Kind::Text:
+        break;
+    }
+    return text;
+}
+
 namespace {
 
 // Characters that are invisible but change the order in which the text around them is

@@ -17,14 +17,15 @@
 namespace pantograb {
 
 // The stages of a save restore, in order; the Restore stage writes the backup back.
-enum class WriteStage { Backup = 1, Probe, Write, ReadBack, Restore };
+enum class WriteStage { Backup, Probe, Write, ReadBack, Restore };
 
 struct WorkerIo {
     // Where translations/catalogue.cmake lists the texts workers log.
     static constexpr const char *kSharedContext = "Workers";
 
     const char *context = "";
-    std::function<void(const QString &)> log;
+    // Where the run's log events go, in order.
+    std::function<void(const LogEvent &)> event;
     std::function<void(int, int)> progress;
     // A dump reads the whole cartridge again: the pass's number (2), after progress (0, 1)
     // ended the bar of the pass before. May be empty.
@@ -40,10 +41,12 @@ struct WorkerIo {
         const QString own = QCoreApplication::translate(context, source);
         return own != QString::fromUtf8(source) ? own : QCoreApplication::translate(kSharedContext, source);
     }
+    // A line of text.
+    void log(const QString &text) const { event({LogEvent::Kind::Text, text}); }
     void say(const char *source) const { log(tr(source)); }
     // The rule that ends a block of lines, and an empty row.
-    void rule() const { log(kLogSeparator); }
-    void blankRow() const { log(kLogLineBreak); }
+    void rule() const { event({LogEvent::Kind::Separator, QString()}); }
+    void blankRow() const { event({LogEvent::Kind::LineBreak, QString()}); }
     bool cancelRequested() const { return cancel && cancel->load() != 0; }
     void enter(WriteStage entered) const {
         if (stage)
