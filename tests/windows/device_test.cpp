@@ -14,23 +14,27 @@
 //   --label      the label the reader's drive must report (else: any non-empty text)
 //   --info       the text of the device info block
 //   --reference  the bytes the data window shows from offset 0 once the MD slot is selected
-//   --scratch    a writable folder for whole-file writes
+//   --scratch    a writable folder for whole-file writes and saves
+//
+// (`--unfinished DIR` is the program's own: it starts a save in DIR and ends there, as a stop
+// signal ends the client.)
 //
 // Sends device_prepare_gb and md_select, nothing that writes to a cartridge. Prints one line
 // per failed check, then "N passed, N failed"; the exit status is 1 when a check failed.
 #include "commands.h"
 #include "device_link.h"
 #include "platform/platform.h"
+#include "platform/save_files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <windows.h>
 
 #include <windows.h>
 
@@ -242,6 +246,22 @@ void testCommands() {
           "CMD.CMD holds the last sector alone, " + std::to_string(written.size()) + " bytes");
 }
 
+// The window read in the units of a dump, 128 KiB at multiples of 128 KiB, against the bytes of
+// `path`.
+void testReferenceUnits(const std::string &path) {
+    const Bytes reference = wholeFile(path);
+    check(!reference.empty(), "the reference " + path + " is read");
+    constexpr std::size_t kUnit = 0x20000;
+    AlignedBuffer unit(kUnit);
+    for (std::size_t at = 0; at < reference.size(); at += kUnit) {
+        const std::size_t want = std::min(kUnit, reference.size() - at);
+        const int got = read_window(static_cast<int>(at), unit.data(), static_cast<int>(kUnit));
+        const bool same = got >= static_cast<int>(want) &&
+                          std::equal(unit.data(), unit.data() + want, reference.begin() + at);
+        check(same, "window unit at " + hex(static_cast<long long>(at)) + " is the reference");
+    }
+}
+
 void testWindowReads(const Options &o) {
     const std::string path = device_file("DUMP.ROM");
     const Bytes window = wholeFile(path);
@@ -250,20 +270,8 @@ void testWindowReads(const Options &o) {
     if (size < 0x10000)
         return;
 
-    if (!o.reference.empty()) {
-        const Bytes reference = wholeFile(o.reference);
-        check(!reference.empty(), "the reference " + o.reference + " is read");
-        // The units of a dump: 128 KiB at multiples of 128 KiB.
-        constexpr std::size_t kUnit = 0x20000;
-        AlignedBuffer unit(kUnit);
-        for (std::size_t at = 0; at < reference.size(); at += kUnit) {
-            const std::size_t want = std::min(kUnit, reference.size() - at);
-            const int got = read_window(static_cast<int>(at), unit.data(), static_cast<int>(kUnit));
-            const bool same = got >= static_cast<int>(want) &&
-                              std::equal(unit.data(), unit.data() + want, reference.begin() + at);
-            check(same, "window unit at " + hex(static_cast<long long>(at)) + " is the reference");
-        }
-    }
+    if (!o.reference.empty())
+        testReferenceUnits(o.reference);
 
     const long long end1k = size / 1024 * 1024;
     struct Case {
@@ -343,6 +351,122 @@ void testHeldFolder(const std::string &scratch) {
     os.closeFile(folder);
 }
 
+// Calls `take` with each name in `folder` (an ASCII path).
+template <typename Take> void forEachName(const std::string &folder, Take take) {
+    WIN32_FIND_DATAW found;
+    const std::wstring wideFolder(folder.begin(), folder.end());
+    HANDLE list = FindFirstFileW((wideFolder + L"\\*").c_str(), &found);
+    if (list == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (std::wcscmp(found.cFileName, L".") != 0 && std::wcscmp(found.cFileName, L"..") != 0)
+            take(wideFolder + L"\\", found.cFileName);
+    } while (FindNextFileW(list, &found));
+    FindClose(list);
+}
+
+// The names in a folder, in UTF-8, sorted.
+std::vector<std::string> namesIn(const std::string &folder) {
+    std::vector<std::string> names;
+    forEachName(folder, [&names](const std::wstring &, const wchar_t *name) {
+        char utf8[MAX_PATH * 3];
+        WideCharToMultiByte(CP_UTF8, 0, name, -1, utf8, sizeof utf8, nullptr, nullptr);
+        names.push_back(utf8);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// `folder`, made when missing and emptied (the program may run twice on one scratch folder).
+std::string emptied(const std::string &folder) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+    forEachName(folder,
+                [](const std::wstring &in, const wchar_t *name) { DeleteFileW((in + name).c_str()); });
+    return folder;
+}
+
+// A new file of its folder, written and on the disk; false when a step failed.
+bool written(platform::NewFile &file, const Bytes &data) {
+    return file.create(true) && file.write(data.data(), data.size()) &&
+           platform::systemPlatform().syncFile(file.descriptor());
+}
+
+// A save's file takes a free name, never a taken one, replaces the name it was meant for, and
+// gives a name back; temporary files go with their objects, and a name of any script is saved.
+void testSaveNaming(const std::string &folder) {
+    const Bytes first(3000, 0x11), second(5000, 0x22);
+    const platform::SavePath game{folder + "\\game.md", folder + "\\game.md"};
+    platform::SaveFolder place;
+    check(place.open(game, true), "the folder of a save opens");
+    {
+        platform::NewFile file(place);
+        check(written(file, first) && file.nameNew() == platform::Naming::Named,
+              "a new file takes a free name");
+    }
+    {
+        platform::NewFile file(place);
+        check(written(file, second) && file.nameNew() == platform::Naming::Taken,
+              "a taken name is not taken");
+    }
+    check(wholeFile(folder + "\\game.md") == first && namesIn(folder) == std::vector<std::string>{"game.md"},
+          "the name's file stays, and the other file goes with its object");
+    {
+        platform::NewFile file(place);
+        check(written(file, second) && file.nameReplacing() && wholeFile(folder + "\\game.md") == second,
+              "a new file replaces the file at its name");
+        const platform::SavePath other{"game (2).md", "game (2).md"};
+        platform::NewFile numbered(place);
+        check(written(numbered, first) && numbered.nameNew(&other) == platform::Naming::Named &&
+                  numbered.giveBack(other) && namesIn(folder).size() == 2,
+              "a numbered name is taken and given back");
+    }
+    check(namesIn(folder) == std::vector<std::string>{"game.md"}, "a name given back leaves no file");
+
+    const std::string kana = "\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0.md"; // three katakana
+    platform::SaveFolder kanaPlace;
+    platform::NewFile file(kanaPlace);
+    check(kanaPlace.open({"?", folder + "\\" + kana}, false) && written(file, first) &&
+              file.nameNew() == platform::Naming::Named &&
+              namesIn(folder) == std::vector<std::string>{"game.md", kana},
+          "a name outside the system's code page is saved as it is");
+}
+
+// Starts a save in `folder` and ends the program there, as the handler of a stop signal does:
+// the temporary file is removed and no destructor runs.
+int unfinishedSave(const std::string &folder) {
+    platform::SaveFolder place;
+    platform::NewFile file(place);
+    if (!place.open({folder + "\\left.md", folder + "\\left.md"}, false) || !written(file, Bytes(100, 1)) ||
+        namesIn(folder).size() != 1)
+        return 3;
+    platform::removeUnfinishedSaves();
+    std::_Exit(0);
+}
+
+// A save under way leaves nothing when the program is ended; a missing folder is told.
+void testSaveLeftovers(const std::string &folder) {
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string line = "\"" + std::string(self) + "\" --unfinished \"" + folder + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    DWORD status = 1;
+    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child)) {
+        WaitForSingleObject(child.hProcess, 60000);
+        GetExitCodeProcess(child.hProcess, &status);
+        CloseHandle(child.hProcess);
+        CloseHandle(child.hThread);
+    }
+    check(status == 0 && namesIn(folder).empty(), "a program ended during a save leaves nothing");
+
+    platform::SaveFolder missing;
+    check(!missing.open({"", folder + "\\none\\x.md"}, false) &&
+              (missing.error() == ERROR_FILE_NOT_FOUND || missing.error() == ERROR_PATH_NOT_FOUND) &&
+              !platform::errorText(missing.error()).empty(),
+          "a missing folder is told, in the system's words");
+}
+
 bool parse(int argc, char **argv, Options &o) {
     const std::map<std::string, std::string *> names = {
         {"--drive", &o.drive},   {"--fixed", &o.fixed},         {"--empty", &o.empty},
@@ -361,6 +485,8 @@ bool parse(int argc, char **argv, Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--unfinished") == 0)
+        return unfinishedSave(argv[2]);
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
@@ -380,8 +506,11 @@ int main(int argc, char **argv) {
         testCommands();
         testWindowReads(options);
     }
-    if (!options.scratch.empty())
+    if (!options.scratch.empty()) {
         testHeldFolder(options.scratch);
+        testSaveNaming(emptied(options.scratch + "\\saves"));
+        testSaveLeftovers(emptied(options.scratch + "\\leftovers"));
+    }
     check(os.broken == 0,
           std::to_string(os.broken) + " uncached reads broke the sector rules, first " + os.brokenRules);
 

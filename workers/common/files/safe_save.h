@@ -1,12 +1,12 @@
 // Writing a file so that it appears whole or not at all, and so that nothing is left behind
 // when the program is stopped half way.
 //
-// On Linux the bytes go into an unnamed file in the target's folder (O_TMPFILE), which the
-// system removes by itself whatever ends the program, and which gets its name only once it
-// is complete and on the disk. Where the folder's file system has no unnamed files (vfat),
-// the file is written under a temporary name that the program records, so that a second
-// stop signal can remove it before the program ends (remove_unfinished_save). Elsewhere
-// (Windows) a QSaveFile does the work.
+// The bytes go into a new file in the target's folder, which gets its name only once it is
+// complete and on the disk. How each system makes that file and names it is the platform
+// layer's (platform/save_files.h): an unnamed file where the folder's file system has them
+// (Linux: O_TMPFILE), which the system removes by itself whatever ends the program; else (vfat,
+// Windows) a file under a temporary name that the program records, so that a second stop
+// signal can remove it before the program ends (remove_unfinished_save).
 //
 // A file and its companion (an image and its report) are both complete and on the disk
 // before either takes its name, and then take their names one right after the other: that
