@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include "consoles.h"
 #include "option_tables.h"
 
 #include <QCommandLineParser>
@@ -8,90 +9,9 @@
 
 namespace pantograb::cli {
 
-const std::vector<OptionRow> &option_rows() {
-    static const std::vector<OptionRow> rows{
-        {Option::Device, "device", "DIR", "a value",
-         "the reader's drive; replaces the scan of removable drives and the\n"
-         "environment variable PANTOGRAB_DEVICE"},
-        {Option::RomSize, "rom-size", "BYTES", "a value",
-         "dump: the ROM size in bytes, a value of the console's ROM-size list\n"
-         "(default: its first row)"},
-        {Option::Type, "type", "VALUE", "a value",
-         "dump: the cartridge-type value (MSX mapper, SFC map mode, GB MBC type),\n"
-         "a value of the console's cartridge-type list (default: its first row);\n"
-         "the md and sms dumps do not use it\n"
-         "read-save, write-save: gb the MBC type, sfc the map mode, msx the mapper, md the\n"
-         "RAM type (0 SRAM, 1 EEP); as for dump, a value of that list (default: its first row)"},
-        {Option::RamSize, "ram-size", "BYTES", "a value",
-         "read-save, write-save: the save-RAM size in bytes, a value of the console's\n"
-         "RAM-size list (default: its first row, the smallest); for read-save the size\n"
-         "the cartridge states, or shows on the bus, wins over a smaller one"},
-        {Option::Output, "output", "FILE", "a value",
-         "dump, read-save: the image or save file; an existing file is replaced only\n"
-         "by a complete one\n"
-         "dump: an existing folder takes the image, named after the known dump\n"
-         "when verified, else CONSOLE-CRC32 (gba-1a2b3c4d.gba); an existing file\n"
-         "of that name is kept and the new one named \" (2)\", \" (3)\", ..."},
-        {Option::Input, "input", "FILE", "a value",
-         "write-save: the save file written into the cartridge's save RAM: the RAM's\n"
-         "size (gb MBC2: 512 bytes; sms: 8, 16 or 32 KiB; msx: the mapper's, the\n"
-         "FM-PAC 8190 bytes), or for gb MBC3 that size and the 48-byte clock footer\n"
-         "emulators add (its clock, run on to now, set where the header states a clock)"},
-        {Option::Backup, "backup", "FILE", "a value",
-         "write-save: where the backup of the save RAM is saved before the write; a\n"
-         "new file, never one that exists (default: beside the input, as\n"
-         "STEM.backup-YYYYMMDDTHHMMSSZ.sav, in UTC)"},
-        {Option::RequireVerified, "require-verified", nullptr, nullptr,
-         "dump: exit with 1 when the saved image is not verified (the file is kept)"},
-        {Option::Confirm, "confirm", "WHEN", "a value",
-         "dump: when the cartridge is read a second time and the reads compared:\n"
-         "auto (default) when the first read is not verified by its SHA-1, always,\n"
-         "or never; a blank image is read once"},
-        {Option::NoReport, "no-report", nullptr, nullptr, "dump: no report beside the image"},
-        {Option::Report, "report", nullptr, nullptr,
-         "verify: save the report beside the image, as a dump does"},
-        {Option::Dat, "dat", "FILE", "a file",
-         "dump, verify, lists: a known-dump list (XML DAT) to load besides the\n"
-         "folder's; may be given more than once"},
-    };
-    return rows;
-}
-
-const std::vector<VerbRow> &verb_rows() {
-    using O = Option;
-    static const std::vector<VerbRow> rows{
-        {Action::Find, "find", Operands::None, {O::Device}, {}},
-        {Action::Info, "info", Operands::Console, {O::Device}, {}},
-        {Action::Dump,
-         "dump",
-         Operands::Console,
-         {O::Device, O::RomSize, O::Type, O::Output, O::RequireVerified, O::Confirm, O::NoReport, O::Dat},
-         {O::Output}},
-        {Action::ReadSave,
-         "read-save",
-         Operands::Console,
-         {O::Device, O::RamSize, O::Type, O::Output},
-         {O::Output}},
-        {Action::WriteSave,
-         "write-save",
-         Operands::Console,
-         {O::Device, O::RamSize, O::Type, O::Input, O::Backup},
-         {O::Input}},
-        {Action::Verify, "verify", Operands::ConsoleAndFile, {O::Report, O::Dat}, {}},
-        {Action::Lists, "lists", Operands::None, {O::Dat}, {}},
-    };
-    return rows;
-}
-
 namespace {
 
 using Parsed = QCommandLineParser;
-
-const OptionRow &row_of(Option option) {
-    const auto &rows = option_rows();
-    return *std::find_if(rows.begin(), rows.end(),
-                         [option](const OptionRow &row) { return row.option == option; });
-}
 
 // The row of `rows` called `name`, or nullptr.
 template <class Row> const Row *named(const std::vector<Row> &rows, const QString &name) {
@@ -106,18 +26,6 @@ const OptionRow *row_named(const QString &name) {
 
 const VerbRow *verb_named(const QString &name) {
     return named(verb_rows(), name);
-}
-
-bool takes(const VerbRow &verb, Option option) {
-    return std::find(verb.options.begin(), verb.options.end(), option) != verb.options.end();
-}
-
-QString dashed(const QString &name) {
-    return (name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-")) + name;
-}
-
-QString dashed(const OptionRow &row) {
-    return dashed(QLatin1String(row.name));
 }
 
 // "a, b and c" (or "a, b or c")
@@ -139,7 +47,7 @@ QString verb_names() {
 QString not_taken(const VerbRow &verb, const OptionRow &row) {
     QStringList verbs;
     for (const VerbRow &other : verb_rows()) {
-        if (takes(other, row.option))
+        if (takes(other.options, row.option))
             verbs << QLatin1String(other.name);
     }
     return QStringLiteral("%1 takes no %2 (%2 is for %3).")
@@ -152,7 +60,7 @@ void add_options(Parsed &parser, const VerbRow *verb) {
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
     for (const OptionRow &row : option_rows()) {
-        if (verb && !takes(*verb, row.option))
+        if (verb && !takes(verb->options, row.option))
             continue;
         QCommandLineOption option(QLatin1String(row.name));
         if (row.value)
@@ -219,83 +127,8 @@ bool parse_with(Parsed &parser, const QStringList &arguments, const VerbRow *ver
     return true;
 }
 
-// A verb's options as they were given, before the verb or after it; asked only of the options
-// the verb takes (a parser complains when asked of one it does not know).
-class Given {
-public:
-    Given(const VerbRow &verb, const Parsed &before, const Parsed &after)
-        : verb_(verb)
-        , before_(before)
-        , after_(after) {}
-
-    bool has(Option option) const {
-        return takes(verb_, option) && (before_.isSet(name(option)) || after_.isSet(name(option)));
-    }
-    QString value(Option option) const {
-        const QStringList all = values(option);
-        return all.isEmpty() ? QString() : all.last();
-    }
-    QStringList values(Option option) const {
-        return has(option) ? before_.values(name(option)) + after_.values(name(option)) : QStringList();
-    }
-
-private:
-    static QString name(Option option) { return QLatin1String(row_of(option).name); }
-
-    const VerbRow &verb_;
-    const Parsed &before_;
-    const Parsed &after_;
-};
-
-// The value of a table option: the console's first row when the option is absent, else
-// the number given, which must be a value of the table.
-bool table_value(const Given &given, Option option, const ConsoleEntry &console, SettingsList list,
-                 const char *what, int &value, QString &error) {
-    const OptionEntry *table = console.options.tables[static_cast<int>(list)];
-    value = table[0].value;
-    if (!given.has(option))
-        return true;
-    bool ok = false;
-    const int wanted = given.value(option).toInt(&ok, 10);
-    for (int i = 0; ok && i < option_count(table); ++i) {
-        if (table[i].value == wanted) {
-            value = wanted;
-            return true;
-        }
-    }
-    QStringList values;
-    for (int i = 0; i < option_count(table); ++i)
-        values << QStringLiteral("%1 (%2)").arg(table[i].value).arg(QString::fromUtf8(table[i].text));
-    error = QStringLiteral("%1 %2 is not a %3 of %4. Valid values: %5.")
-                .arg(dashed(row_of(option)), given.value(option), QLatin1String(what),
-                     QLatin1String(console.cliName), values.join(QStringLiteral(", ")));
-    return false;
-}
-
-struct ConfirmName {
-    const char *name;
-    DumpRequest::Confirm confirm;
-};
-constexpr ConfirmName kConfirmNames[] = {{"auto", DumpRequest::Confirm::Auto},
-                                         {"always", DumpRequest::Confirm::Always},
-                                         {"never", DumpRequest::Confirm::Never}};
-
-bool confirm_value(const Given &given, DumpRequest::Confirm &confirm, QString &error) {
-    if (!given.has(Option::Confirm))
-        return true;
-    const QString value = given.value(Option::Confirm);
-    for (const ConfirmName &name : kConfirmNames) {
-        if (value == QLatin1String(name.name)) {
-            confirm = name.confirm;
-            return true;
-        }
-    }
-    error = QStringLiteral("%1 %2 is not auto, always or never.").arg(dashed(row_of(Option::Confirm)), value);
-    return false;
-}
-
 // The console and the file after the verb, as its row says.
-bool read_operands(const VerbRow &verb, const QStringList &operands, Arguments &out, QString &error) {
+bool read_operands(const VerbRow &verb, const QStringList &operands, VerbInput &out, QString &error) {
     const QString name = QLatin1String(verb.name);
     if (verb.operands == Operands::None) {
         if (!operands.isEmpty())
@@ -321,68 +154,26 @@ bool read_operands(const VerbRow &verb, const QStringList &operands, Arguments &
         return false;
     }
     if (wanted == 2)
-        out.imageFile = operands[1];
+        out.file = operands[1];
     return true;
 }
 
-// The request of a dump or a read-save, from the verb's options.
-bool read_request(const VerbRow &verb, const Given &given, Arguments &out, QString &error) {
-    DumpRequest &request = out.request;
-    const ConsoleEntry &console = *out.console;
-    request.console = console.code;
-    request.output = given.value(verb.action == Action::WriteSave ? Option::Backup : Option::Output);
-    request.input = given.value(Option::Input);
-    if (verb.action == Action::ReadSave || verb.action == Action::WriteSave) {
-        // The Mega Drive's save depends on its RAM type, not on its cartridge type.
-        const bool md = console.code == kCodeMd;
-        int type = 0;
-        if (!table_value(given, Option::RamSize, console, SettingsList::RamSize, "RAM size", request.ramSize,
-                         error) ||
-            !table_value(given, Option::Type, console, md ? SettingsList::RamType : SettingsList::MmcType,
-                         md ? "RAM type" : "cartridge type", type, error))
-            return false;
-        (md ? request.ramType : request.type) = console.takesType || md ? type : 0;
-        return true;
-    }
-    if (!table_value(given, Option::RomSize, console, SettingsList::RomSize, "ROM size", request.romSize,
-                     error) ||
-        !table_value(given, Option::Type, console, SettingsList::MmcType, "cartridge type", request.type,
-                     error) ||
-        !confirm_value(given, request.confirm, error))
-        return false;
-    // Only the consoles whose row takes a type pass it on.
-    if (!console.takesType)
-        request.type = 0;
-    out.requireVerified = given.has(Option::RequireVerified);
-    request.report = !given.has(Option::NoReport);
-    return true;
-}
-
-// The verb's options into `out`: the required ones, the device, the lists, the request.
-bool read_options(const VerbRow &verb, const Given &given, Arguments &out, QString &error) {
+// What every verb checks before its own parse: the required options, and --device.
+bool read_common(const VerbRow &verb, const Given &given, Command &out, QString &error) {
     for (Option option : verb.required) {
         if (given.value(option).isEmpty()) {
             error = QStringLiteral("%1 needs %2 %3.")
-                        .arg(QLatin1String(verb.name), dashed(row_of(option)),
-                             QLatin1String(row_of(option).value));
+                        .arg(QLatin1String(verb.name), dashed(option), QLatin1String(row_of(option).value));
             return false;
         }
     }
     out.deviceGiven = given.has(Option::Device);
     out.device = given.value(Option::Device);
     if (out.deviceGiven && out.device.isEmpty()) {
-        error = QStringLiteral("%1 needs a directory.").arg(dashed(row_of(Option::Device)));
+        error = QStringLiteral("%1 needs a directory.").arg(dashed(Option::Device));
         return false;
     }
-    out.datFiles = given.values(Option::Dat);
-    if (out.datFiles.contains(QString())) {
-        error = QStringLiteral("%1 needs a file.").arg(dashed(row_of(Option::Dat)));
-        return false;
-    }
-    out.writeReport = given.has(Option::Report);
-    if (verb.action != Action::Dump && verb.action != Action::ReadSave && verb.action != Action::WriteSave)
-        return true;
-    return read_request(verb, given, out, error);
+    return true;
 }
 
 // The options given before the verb must be the verb's, and not given again after it.
@@ -391,7 +182,7 @@ bool check_before(const VerbRow &verb, const Parsed &before, const Parsed &parse
         const OptionRow *row = row_named(name);
         if (!row)
             continue;
-        if (!takes(verb, row->option)) {
+        if (!takes(verb.options, row->option)) {
             error = not_taken(verb, *row);
             return false;
         }
@@ -405,8 +196,8 @@ bool check_before(const VerbRow &verb, const Parsed &before, const Parsed &parse
 
 } // namespace
 
-bool parse_arguments(const QStringList &arguments, Arguments &out, QString &error) {
-    out = Arguments();
+bool parse_arguments(const QStringList &arguments, Command &out, QString &error) {
+    out = Command();
     const QString program = QStringLiteral("pantograb-cli");
     // The verb first: what comes before it is for every verb, the rest for the verb's own parser.
     Parsed before;
@@ -423,7 +214,7 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
     if (before.isSet(QStringLiteral("help")) || (verb && parser.isSet(QStringLiteral("help"))))
         return true;
     if (before.isSet(QStringLiteral("version")) || (verb && parser.isSet(QStringLiteral("version")))) {
-        out.action = Action::Version;
+        out.kind = Command::Kind::Version;
         return true;
     }
     if (rest.isEmpty()) {
@@ -434,11 +225,15 @@ bool parse_arguments(const QStringList &arguments, Arguments &out, QString &erro
         error = QStringLiteral("unknown command %1 (%2).").arg(rest.first(), verb_names());
         return false;
     }
-    if (!check_before(*verb, before, parser, error) ||
-        !read_operands(*verb, parser.positionalArguments(), out, error) ||
-        !read_options(*verb, Given(*verb, before, parser), out, error))
+    if (!check_before(*verb, before, parser, error))
         return false;
-    out.action = verb->action;
+    const Given given(verb->options, before, parser);
+    VerbInput input{nullptr, QString(), given};
+    if (!read_operands(*verb, parser.positionalArguments(), input, error) ||
+        !read_common(*verb, given, out, error) || !verb->parse(input, out.arguments, error))
+        return false;
+    out.kind = Command::Kind::Verb;
+    out.verb = verb;
     return true;
 }
 
@@ -476,7 +271,7 @@ QStringList table_values(const OptionEntry *table, bool withTexts) {
 // "  pantograb-cli [--device DIR] dump CONSOLE [--rom-size BYTES] ... --output FILE ...".
 QString synopsis(const VerbRow &verb) {
     QString prefix = QStringLiteral("  pantograb-cli ");
-    if (takes(verb, Option::Device))
+    if (takes(verb.options, Option::Device))
         prefix += QStringLiteral("[--device DIR] ");
     prefix += QLatin1String(verb.name);
     QStringList items;
@@ -490,8 +285,7 @@ QString synopsis(const VerbRow &verb) {
             continue;
         const QString shown =
             row.value ? dashed(row) + QLatin1Char(' ') + QLatin1String(row.value) : dashed(row);
-        const bool required =
-            std::find(verb.required.begin(), verb.required.end(), option) != verb.required.end();
+        const bool required = takes(verb.required, option);
         items << (required ? shown : QLatin1Char('[') + shown + QLatin1Char(']'));
         if (option == Option::Dat)
             items.last() += QStringLiteral("...");
@@ -577,9 +371,9 @@ QString value_lists() {
         if (console.options.enabled[static_cast<int>(SettingsList::RamSize)])
             text += wrapped(QStringLiteral("       ram-size: "),
                             table_values(table(console, SettingsList::RamSize), false));
-        if (console.code == kCodeMd)
+        if (console.saveTypeList != SettingsList::MmcType)
             text += wrapped(QStringLiteral(" read-save type: "),
-                            table_values(table(console, SettingsList::RamType), true));
+                            table_values(table(console, console.saveTypeList), true));
     }
     return text;
 }

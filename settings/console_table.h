@@ -29,6 +29,9 @@ struct ConsoleEntry {
     const char *filter;    // the save dialog's filter, translated in the "TabGui" context
     const char *extension; // of its image files, without the dot
     bool takesType;        // the Dump worker takes the first list's value as mmcType
+    // The list the command line's --type of a save backup or restore names a value of: the
+    // cartridge type, or for a console whose save depends on its RAM type, the RAM type.
+    SettingsList saveTypeList;
     ConsoleOptions options;
 };
 

@@ -245,8 +245,8 @@ bool RestoreRun::stages(CartridgeLink &link) {
     const auto changed = [this, backup](std::uint32_t at) { return differs(target.data(), backup, at); };
     Step step = writeBytes(link, target.data(), changed, true);
     if (step == Step::Done) {
-        io.enter(WriteStage::ReadBack);
         note.set(RamPhase::ReadBack);
+        io.enter(WriteStage::ReadBack);
         step = readBackTwice(link, target.data(), true);
     }
     if (step == Step::Canceled)
@@ -420,6 +420,8 @@ Step RestoreRun::readBackTwice(CartridgeLink &link, const std::uint8_t *want, bo
 // After a cancel or a write that did not read back as the file: the backup written again
 // wherever the RAM may differ from it now, and read back twice.
 bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult::Outcome outcome) {
+    // The note first: whoever sees the stage must find the note saying it.
+    note.set(RamPhase::PutBack);
     io.enter(WriteStage::Restore);
     if (outcome == DumpResult::Outcome::Canceled)
         why << io.tr("Write canceled.");
@@ -429,7 +431,6 @@ bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult:
         return (at < reached && differs(target.data(), backup, at)) ||
                (readBack && (differs(seen[0], backup, at) || differs(seen[1], backup, at)));
     };
-    note.set(RamPhase::PutBack);
     const Step wrote = writeBytes(link, backup, needed, false);
     if (wrote == Step::Done && readBackTwice(link, backup, false) == Step::Done) {
         why << io.tr("The save RAM holds its backup again: %1").arg(QDir::toNativeSeparators(backupPath));
