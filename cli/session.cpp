@@ -26,17 +26,19 @@ Session::Session(bool showProgress)
 }
 
 int Session::runInfo(const ConsoleEntry &console) {
-    model_.setConsole(console.code);
     std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeInfo();
-    worker->tabGui = this;
+    InfoResult found;
+    connect(worker.get(), &WorkerBase::found, this, [&found](const InfoResult &result) { found = result; });
     run(*worker, QStringLiteral("Stopped at once."));
     // The run's last examination of the drive tells whether it found the reader.
     const bool deviceFound = !remembered_device().empty();
+    const std::array<int, kSettingsLists> values = selected_values(console.code, found.selections);
+    const auto value = [&values](SettingsList list) { return values[static_cast<std::size_t>(list)]; };
     printLine(QStringLiteral("Settings: type=%1 rom-size=%2 ram-type=%3 ram-size=%4")
-                  .arg(model_.mmcTypeValue())
-                  .arg(model_.romSizeValue())
-                  .arg(model_.ramTypeValue())
-                  .arg(model_.ramSizeValue()));
+                  .arg(value(SettingsList::MmcType))
+                  .arg(value(SettingsList::RomSize))
+                  .arg(value(SettingsList::RamType))
+                  .arg(value(SettingsList::RamSize)));
     if (stopSignal_ != 0)
         return 128 + stopSignal_;
     return deviceFound ? 0 : 1;
@@ -55,7 +57,6 @@ int Session::runRestore(const DumpRequest &request) {
 }
 
 int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified) {
-    model_.setConsole(request.console);
     worker.request = request;
     // A run stopped once its image is saved has printed no verdict: not one that it verified.
     StopSignals::setStatusWhenSaved(requireVerified ? 1 : 0);

@@ -1,5 +1,5 @@
-// One run of the command line: hosts the settings model for an Info worker, runs the
-// worker on its thread and prints what it reports.
+// One run of the command line: runs the worker on its thread and prints what it reports; an
+// Info run's findings as the values the panel's lists would take.
 //
 // Thread use: lives on the main thread; the worker's signals arrive as queued calls.
 #pragma once
@@ -7,7 +7,6 @@
 #include "consoles.h"
 #include "progress_gate.h"
 #include "progress_meter.h"
-#include "settings_host.h"
 #include "settings_model.h"
 #include "worker_base.h"
 
@@ -20,14 +19,12 @@
 
 namespace pantograb::cli {
 
-class Session : public QObject, public SettingsHost {
+class Session : public QObject {
     Q_OBJECT
 public:
     // A dump's progress bar, with its rate and time left, is drawn on stderr only when
     // asked (stderr is a terminal).
     explicit Session(bool showProgress);
-
-    SettingsModel *settingsModel() override { return &model_; }
 
     // Each returns the exit status: 0 when the device was found (info) or the image
     // was saved (dump; with `requireVerified` only when it was verified as well), 128 + the
@@ -57,7 +54,6 @@ private:
     void drawProgress();
     void clearProgress();
 
-    SettingsModel model_;
     ProgressGate progressGate_;
     bool showProgress_;
     int progressWidth_ = 0;

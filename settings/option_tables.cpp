@@ -11,6 +11,14 @@ int option_count(const OptionEntry *table) {
     return n;
 }
 
+int option_row(const OptionEntry *table, int value) {
+    const int count = table ? option_count(table) : 0;
+    for (int row = 0; row < count; ++row)
+        if (table[row].value == value)
+            return row;
+    return -1;
+}
+
 int option_at_least(const OptionEntry *table, int value) {
     int best = 0;
     for (int n = 0; n < option_count(table); ++n)

@@ -40,16 +40,28 @@ void SettingsModel::chooseRow(SettingsList list, int row) {
 
 void SettingsModel::selectByValue(SettingsList list, int value) {
     const int i = slot(list);
-    const OptionEntry *table = tables_[i];
-    const int count = table ? option_count(table) : 0;
-    for (int row = 0; row < count; ++row) {
-        if (table[row].value == value) {
-            rows_[i] = row;
-            values_[i] = value;
-            emit rowSelected(list, row);
-            return;
-        }
+    const int row = option_row(tables_[i], value);
+    if (row < 0)
+        return;
+    rows_[i] = row;
+    values_[i] = value;
+    emit rowSelected(list, row);
+}
+
+std::array<int, kSettingsLists> selected_values(int code, const std::vector<Selection> &selections) {
+    std::array<int, kSettingsLists> values{};
+    const ConsoleEntry *console = console_by_code(code);
+    if (!console)
+        return values;
+    const auto *const *tables = console->options.tables;
+    for (int i = 0; i < kSettingsLists; ++i)
+        values[i] = tables[i] ? tables[i][0].value : 0;
+    for (const Selection &chosen : selections) {
+        const int i = static_cast<int>(chosen.list);
+        if (option_row(tables[i], chosen.value) >= 0)
+            values[i] = chosen.value;
     }
+    return values;
 }
 
 } // namespace pantograb

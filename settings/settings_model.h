@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <vector>
+
 namespace pantograb {
 
 class SettingsModel : public QObject {
@@ -66,6 +69,10 @@ private:
     int values_[kSettingsLists] = {};
     QString title_;
 };
+
+// The values the four lists of console `code` hold after `selections`, as the panel would:
+// each list on its first row, a selection moving it to the first row that carries its value.
+std::array<int, kSettingsLists> selected_values(int code, const std::vector<Selection> &selections);
 
 } // namespace pantograb
 

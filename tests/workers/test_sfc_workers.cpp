@@ -227,7 +227,11 @@ private slots:
         io.event = [&lines](const LogEvent &event) { lines << event.signalText(); };
         QVERIFY(find_device("")); // the header's single bytes are read from the reader
 
-        sfc::report_cartridge(io, &host, image.data() + 0xE000,
+        InfoFindings found;
+        found.onSelect = [&host](const Selection &chosen) {
+            request_selection(&host, chosen.list, chosen.value);
+        };
+        sfc::report_cartridge(io, found, image.data() + 0xE000,
                               DataTable<SfcTitleRecord>{rows, 1, "", texts});
         QCoreApplication::sendPostedEvents();
 

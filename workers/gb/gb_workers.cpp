@@ -11,19 +11,19 @@ using namespace pantograb;
 namespace {
 
 // Logs what the header says and hands the panel its MBC type, ROM size and RAM size.
-void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &) {
+void report_header(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block, CartridgeLink &) {
     if (!gb::has_logo(block))
         say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy logo."));
     io.say("--GB/GBC Cartridge information--");
     io.log(io.tr("Title: ") + gb::title(block));
-    request_title(host, gb::title(block));
+    found.title(gb::title(block));
 
     const int mmcType = gb::mmc_type(block[gb::kCartridgeTypeAddress]);
-    request_selection(host, SettingsList::MmcType, mmcType);
+    found.select(SettingsList::MmcType, mmcType);
 
     const int romBytes = gb::rom_size(block[gb::kRomSizeAddress]);
     io.log(io.tr("ROM SIZE: ") + QString::number(romBytes / 1024) + io.tr(" KB"));
-    request_selection(host, SettingsList::RomSize, romBytes);
+    found.select(SettingsList::RomSize, romBytes);
 
     const gb::RamSize ram = gb::ram_size(block[gb::kRamSizeAddress]);
     io.log(io.tr("RAM SIZE: ") + (ram.kilobytes ? QString::number(ram.bytes / 1024) + io.tr(" KBytes")
@@ -31,16 +31,16 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     // An MBC2 header must say no RAM: the controller has its 512 cells built in.
     if (mmcType == gb::kMbc2) {
         io.say("Save RAM: 512 four-bit cells (MBC2)");
-        request_selection(host, SettingsList::RamSize, static_cast<int>(gb::kMbc2Ram));
+        found.select(SettingsList::RamSize, static_cast<int>(gb::kMbc2Ram));
         return;
     }
-    request_selection(host, SettingsList::RamSize, ram.bytes);
+    found.select(SettingsList::RamSize, ram.bytes);
 }
 
 } // namespace
 
 void gbcThreadInfo::run() {
-    run_info(io(), tabGui, {gb::kInfoBlock, gb::select, gb::read_fixed, report_header});
+    runInfo({gb::kInfoBlock, gb::select, gb::read_fixed, report_header});
 }
 
 void gbcThreadDump::run() {

@@ -21,7 +21,7 @@ QString megabits(const WorkerIo &io, std::uint32_t bytes) {
 // the header says. The bus measures the ROM: a row whose size differs gets a warning, and
 // without a row the measured size is selected. When neither gives a size, asks the user to
 // set one.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *header,
+void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_t *header,
                       CartridgeLink &link) {
     if (!gba::has_logo(header))
         say_logo_missing(io, QT_TR_NOOP("Can not detect gameboy advance logo."));
@@ -29,7 +29,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     // The panel proposes the title as a file name: the database's, else the header's title,
     // else its game code.
     const HeaderFields fields = gba::header_fields(header, gba::kInfoBlock);
-    request_title(host, fields.title.isEmpty() ? fields.code : fields.title);
+    found.title(fields.title.isEmpty() ? fields.code : fields.title);
     const QString code = gba::game_code(header);
     const std::vector<const GbaTitleRecord *> rows = gba::titles_with_code(code);
     if (rows.empty()) {
@@ -38,7 +38,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         io.log(io.tr("Game code: ") + code);
     }
     for (const GbaTitleRecord *row : rows) {
-        request_title(host, gba::title_text(row->title));
+        found.title(gba::title_text(row->title));
         io.say("--GBA Cartridge information--");
         io.log(io.tr("Title: ") + gba::title_text(row->title));
         io.log(io.tr("Company: ") + gba::title_text(row->company));
@@ -46,7 +46,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
 
         foundSize = row->romSize;
         io.log(io.tr("ROM SIZE: ") + megabits(io, foundSize));
-        request_selection(host, SettingsList::RomSize, static_cast<int>(foundSize));
+        found.select(SettingsList::RomSize, static_cast<int>(foundSize));
 
         const gba::SaveMemory save = gba::save_memory(gbaTitles.text(row->saveType));
         if (save.bytes >= 1024)
@@ -54,8 +54,8 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
         else
             io.log(io.tr("RAM SIZE: ") + QString::number(save.bytes) + io.tr("Bytes"));
         io.rule();
-        request_selection(host, SettingsList::RamSize, save.bytes);
-        request_selection(host, SettingsList::RamType, save.type);
+        found.select(SettingsList::RamSize, save.bytes);
+        found.select(SettingsList::RamType, save.type);
     }
     const std::optional<std::uint32_t> measured = gba::bus_size(link, header);
     if (!measured)
@@ -72,13 +72,13 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
     }
     io.log(io.tr("The cartridge bus ends the ROM at %1.").arg(megabits(io, *measured)));
     io.log(io.tr("ROM SIZE: ") + megabits(io, *measured));
-    request_selection(host, SettingsList::RomSize, static_cast<int>(*measured));
+    found.select(SettingsList::RomSize, static_cast<int>(*measured));
 }
 
 } // namespace
 
 void gbaThreadInfo::run() {
-    run_info(io(), tabGui, {gba::kInfoBlock, gba::select, gba::read_rom, report_cartridge});
+    runInfo({gba::kInfoBlock, gba::select, gba::read_rom, report_cartridge});
 }
 
 void gbaThreadDump::run() {

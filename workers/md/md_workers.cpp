@@ -19,7 +19,7 @@ QString kilobytes(const WorkerIo &io, std::uint32_t bytes) {
 
 // The header block, and the ROM size it claims as far as the bus confirms it; without one
 // the three lines that ask the user for a size.
-void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &link) {
+void report_header(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block, CartridgeLink &link) {
     const md::Header header = md::header(block);
     if (!header.sega) {
         say_not_identified(io);
@@ -35,7 +35,7 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
                .arg(header.romStart, 6, 16, QChar('0'))
                .arg(header.romEnd, 6, 16, QChar('0')));
     io.log(io.tr("Region: ") + header.region);
-    request_title(host, md::header_fields(block, md::kInfoBlock).title);
+    found.title(md::header_fields(block, md::kInfoBlock).title);
 
     const std::uint32_t claimed = md::claimed_size(header);
     if (claimed == 0) {
@@ -68,12 +68,12 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     }
     const int choice = option_at_least(mdRomSizes, static_cast<int>(size));
     io.log(io.tr("Size: ") + kilobytes(io, static_cast<std::uint32_t>(choice)));
-    request_selection(host, SettingsList::RomSize, choice);
+    found.select(SettingsList::RomSize, choice);
 }
 
 // The save RAM the header's extra-memory field states ("RA" at 0x1B0), and its size in the
 // panel, whose rows count the RAM's bytes.
-void report_save_ram(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+void report_save_ram(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block) {
     const md::SaveRamField field = md::save_ram_field(block);
     if (!field.present)
         return;
@@ -84,36 +84,36 @@ void report_save_ram(const WorkerIo &io, SettingsHost *host, const std::uint8_t 
                .arg(field.end, 6, 16, QChar('0'))
                .arg(io.tr(kLanes[static_cast<int>(field.lanes)]))
                .arg(field.bytes()));
-    request_selection(host, SettingsList::RamSize, static_cast<int>(field.bytes()));
+    found.select(SettingsList::RamSize, static_cast<int>(field.bytes()));
 }
 
 // The database row of the block's key: its lines and the ROM-size choice. A cartridge the
 // table does not know is sized by its header and the bus.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block,
                       CartridgeLink &link) {
     const MdTitleRecord *row = md::find_title(crc32(block, md::kInfoBlock));
     if (!row) {
-        report_header(io, host, block, link);
-        report_save_ram(io, host, block);
+        report_header(io, found, block, link);
+        report_save_ram(io, found, block);
         return;
     }
     io.say("--MD/GENS Cartridge information--");
     io.log(io.tr("Title: ") + md::title_text(row->title));
-    request_title(host, md::title_text(row->title));
+    found.title(md::title_text(row->title));
     io.log(io.tr("Year: ") + md::title_text(row->year));
     io.log(io.tr("Publisher: ") + md::title_text(row->publisher));
     io.log(io.tr("Alt Title: ") + md::title_text(row->altTitle));
     io.log(io.tr("Size: ") + kilobytes(io, row->romSize));
-    request_selection(host, SettingsList::RomSize, static_cast<int>(row->romSize));
+    found.select(SettingsList::RomSize, static_cast<int>(row->romSize));
     if (row->romSize == 0)
         say_not_identified(io);
-    report_save_ram(io, host, block);
+    report_save_ram(io, found, block);
 }
 
 } // namespace
 
 void mdThreadInfo::run() {
-    run_info(io(), tabGui, {md::kInfoBlock, md::select, md::read_rom, report_cartridge});
+    runInfo({md::kInfoBlock, md::select, md::read_rom, report_cartridge});
 }
 
 // Sends md_select itself: the device may still be in another console's mode.

@@ -13,7 +13,7 @@ namespace {
 // A cartridge no row names: the mapper its code switches banks with and the size at which
 // the bus repeats it, or a ROM without a mapper as the slot shows it; the panel gets what was
 // found.
-void report_found(const WorkerIo &io, SettingsHost *host, CartridgeLink &link) {
+void report_found(const WorkerIo &io, InfoFindings &findings, CartridgeLink &link) {
     const std::optional<msx::Finding> found = msx::find_cartridge(link);
     if (!found)
         return;
@@ -26,32 +26,32 @@ void report_found(const WorkerIo &io, SettingsHost *host, CartridgeLink &link) {
                      : io.tr("Mapper: %1 (the cartridge's code switches no banks)"))
                .arg(found->mapper));
     if (found->size == 0) {
-        request_selection(host, SettingsList::MmcType, found->mapper);
+        findings.select(SettingsList::MmcType, found->mapper);
         say_not_identified(io);
         return;
     }
     io.log((fromCode ? io.tr("ROM SIZE: %1 Kbytes (the cartridge repeats after it)")
                      : io.tr("ROM SIZE: %1 Kbytes (as the slot shows it)"))
                .arg(found->size / 1024));
-    request_selection(host, SettingsList::RomSize, static_cast<int>(found->size));
-    request_selection(host, SettingsList::MmcType, found->mapper);
+    findings.select(SettingsList::RomSize, static_cast<int>(found->size));
+    findings.select(SettingsList::MmcType, found->mapper);
 }
 
 // The lines of the row the fingerprint names and its ROM size and mapper for the panel.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *blocks,
+void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_t *blocks,
                       CartridgeLink &link) {
     const MsxTitleRecord *title = msx::identify(blocks);
     if (!title) {
-        report_found(io, host, link);
+        report_found(io, found, link);
         return;
     }
     io.log(io.tr("Name: ") + msx::title_text(title->name));
-    request_title(host, msx::title_text(title->name));
+    found.title(msx::title_text(title->name));
     io.log(io.tr("Company: ") + msx::title_text(title->company));
     io.log(io.tr("Year: ") + msx::title_text(title->year));
     io.log(io.tr("Mapper: ") + QString::number(title->mapper));
-    request_selection(host, SettingsList::RomSize, static_cast<int>(title->romSize));
-    request_selection(host, SettingsList::MmcType, title->mapper);
+    found.select(SettingsList::RomSize, static_cast<int>(title->romSize));
+    found.select(SettingsList::MmcType, title->mapper);
 }
 
 // Sends msx_select itself: the device may still be in another console's mode. After the read
@@ -76,7 +76,7 @@ DumpPlan dump_plan(const WorkerIo &io, std::uint32_t size, int mmcType) {
 } // namespace
 
 void msxThreadInfo::run() {
-    run_info(io(), tabGui, {msx::kInfoBlock, msx::select, msx::read_fingerprint, report_cartridge});
+    runInfo({msx::kInfoBlock, msx::select, msx::read_fingerprint, report_cartridge});
 }
 
 void msxThreadDump::run() {

@@ -125,7 +125,7 @@ void log_sizes(const WorkerIo &io, std::uint32_t romBytes, std::uint32_t ramByte
     io.rule();
 }
 
-void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block) {
+void report_header(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block) {
     CartridgeLink link(io);
     std::uint32_t ramBytes = 0;
     const ByteRead readByte = [&link](std::uint32_t address, std::uint8_t &value) {
@@ -138,11 +138,11 @@ void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *b
     const RomLayout rom = rom_layout(block);
     io.say("--SFC/SNES Cartridge information--");
     io.log(io.tr("Title: ") + header_title(block));
-    request_title(host, header_title(block));
+    found.title(header_title(block));
     log_sizes(io, rom.bytes, ramBytes);
-    request_selection(host, SettingsList::RomSize, static_cast<int>(rom.bytes));
-    request_selection(host, SettingsList::RamSize, static_cast<int>(ramBytes));
-    request_selection(host, SettingsList::MmcType, rom.mapType);
+    found.select(SettingsList::RomSize, static_cast<int>(rom.bytes));
+    found.select(SettingsList::RamSize, static_cast<int>(ramBytes));
+    found.select(SettingsList::MmcType, rom.mapType);
     if (rom.bytes == 0)
         say_not_identified(io);
 }

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "cartridge_link.h"
+#include "info_findings.h"
 #include "option_tables.h"
-#include "settings_host.h"
 #include "worker_io.h"
 
 #include <QString>
@@ -77,7 +77,7 @@ void log_sizes(const WorkerIo &io, std::uint32_t romBytes, std::uint32_t ramByte
 // Decodes the header block (reading the single bytes the RAM rule needs), logs its block and
 // asks the panel for ROM size, save-RAM size and LOROM or HIROM. Asks the user for a size
 // when the header does not tell it. A failed read is logged and ends the report.
-void report_header(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block);
+void report_header(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block);
 
 // sfc_select: one command.
 bool select(CartridgeLink &link);

@@ -16,19 +16,19 @@ std::optional<int> title_map_type(const SfcTitleRecord &row) {
 }
 
 void report_title(const WorkerIo &io, const DataTable<SfcTitleRecord> &titles, const SfcTitleRecord &row,
-                  SettingsHost *host) {
+                  InfoFindings &found) {
     const auto text = [&titles](WideText cell) { return QString::fromUtf16(titles.text(cell)); };
     io.say("--SFC/SNES Cartridge information--");
     io.log(io.tr("Title: ") + text(row.title));
-    request_title(host, text(row.title));
+    found.title(text(row.title));
     io.log(io.tr("Company: ") + text(row.company));
     io.log(io.tr("Year: ") + text(row.year));
     io.log(io.tr("Alt name: ") + text(row.altName));
     log_sizes(io, row.romSize, row.ramSize);
-    request_selection(host, SettingsList::RomSize, static_cast<int>(row.romSize));
-    request_selection(host, SettingsList::RamSize, static_cast<int>(row.ramSize));
+    found.select(SettingsList::RomSize, static_cast<int>(row.romSize));
+    found.select(SettingsList::RamSize, static_cast<int>(row.ramSize));
     if (const std::optional<int> mapType = title_map_type(row))
-        request_selection(host, SettingsList::MmcType, *mapType);
+        found.select(SettingsList::MmcType, *mapType);
 }
 
 } // namespace pantograb::sfc

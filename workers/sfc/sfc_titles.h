@@ -2,7 +2,7 @@
 // CRC-32 of the header block.
 #pragma once
 
-#include "settings_host.h"
+#include "info_findings.h"
 #include "tables/sfc_titles.h"
 #include "worker_io.h"
 
@@ -23,6 +23,6 @@ std::optional<int> title_map_type(const SfcTitleRecord &row);
 // Logs a row of `titles` (names, ROM and RAM size) and asks the panel for its sizes and, when
 // it names one, its map type.
 void report_title(const WorkerIo &io, const DataTable<SfcTitleRecord> &titles, const SfcTitleRecord &row,
-                  SettingsHost *host);
+                  InfoFindings &found);
 
 } // namespace pantograb::sfc

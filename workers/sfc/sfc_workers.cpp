@@ -9,25 +9,24 @@ using namespace pantograb;
 
 namespace pantograb::sfc {
 
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block,
                       const DataTable<SfcTitleRecord> &titles) {
     // A row without a ROM size names the cartridge and leaves the sizes to its header.
     if (const SfcTitleRecord *row = find_title(crc32(block, kHeaderBlockSize), titles)) {
-        report_title(io, titles, *row, host);
+        report_title(io, titles, *row, found);
         if (row->romSize != 0)
             return;
     }
-    report_header(io, host, block);
+    report_header(io, found, block);
 }
 
 } // namespace pantograb::sfc
 
 void sfcThreadInfo::run() {
-    run_info(io(), tabGui,
-             {sfc::kHeaderBlockSize, sfc::select, sfc::read_header_block,
-              [](const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &) {
-                  sfc::report_cartridge(io, host, block);
-              }});
+    runInfo({sfc::kHeaderBlockSize, sfc::select, sfc::read_header_block,
+             [](const WorkerIo &io, InfoFindings &found, const std::uint8_t *block, CartridgeLink &) {
+                 sfc::report_cartridge(io, found, block);
+             }});
 }
 
 void sfcThreadDump::run() {

@@ -1,7 +1,7 @@
 // Super Famicom / SNES: the Info and Dump workers.
 #pragma once
 
-#include "settings_host.h"
+#include "info_findings.h"
 #include "sfc_titles.h"
 #include "worker_base.h"
 #include "worker_io.h"
@@ -10,7 +10,7 @@ namespace pantograb::sfc {
 
 // What Info reports on the header block: the title database's row for the block's CRC-32
 // and, when there is none or the row has no ROM size, what the header says.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block,
                       const DataTable<SfcTitleRecord> &titles = sfcTitles);
 
 } // namespace pantograb::sfc

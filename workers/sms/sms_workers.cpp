@@ -14,14 +14,14 @@ QString kilobytes(const WorkerIo &io, std::uint32_t bytes) {
     return QString::number(bytes / 1024) + io.tr(" Kbytes");
 }
 
-void ask_for_size(const WorkerIo &io, SettingsHost *host, std::uint32_t bytes) {
+void ask_for_size(const WorkerIo &io, InfoFindings &found, std::uint32_t bytes) {
     io.log(io.tr("Please set ROM SIZE to ") + QString::number(bytes / 1024) + io.tr(" Kbytes to dump ROM."));
-    request_selection(host, SettingsList::RomSize, static_cast<int>(bytes));
+    found.select(SettingsList::RomSize, static_cast<int>(bytes));
 }
 
 // A cartridge the table does not know: what its header says, and the size the mapper's wrap
 // shows, which is the one selected.
-void report_unknown(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block, CartridgeLink &link) {
+void report_unknown(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block, CartridgeLink &link) {
     const std::optional<sms::Header> header = sms::find_header(link, block);
     if (!header)
         return;
@@ -47,21 +47,21 @@ void report_unknown(const WorkerIo &io, SettingsHost *host, const std::uint8_t *
         return;
     }
     io.log(io.tr("The cartridge bus repeats the ROM after %1.").arg(kilobytes(io, *measured)));
-    ask_for_size(io, host, *measured);
+    ask_for_size(io, found, *measured);
 }
 
 // The database row of the block's key: the name and the ROM size to set. A row with no size
 // counts as no row.
-void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block,
                       CartridgeLink &link) {
     const SmsTitleRecord *row = sms::find_title(crc32(block, sms::kInfoBlock));
     if (!row || row->romSize == 0) {
-        report_unknown(io, host, block, link);
+        report_unknown(io, found, block, link);
         return;
     }
     io.log(io.tr("Find game: ") + QString::fromUtf8(smsTitles.text(row->name)));
-    request_title(host, QString::fromUtf8(smsTitles.text(row->name)));
-    ask_for_size(io, host, row->romSize);
+    found.title(QString::fromUtf8(smsTitles.text(row->name)));
+    ask_for_size(io, found, row->romSize);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void report_cartridge(const WorkerIo &io, SettingsHost *host, const std::uint8_t
 void smsThreadInfo::run() {
     InfoPlan plan{sms::kInfoBlock, sms::select_for_info, sms::read_area, report_cartridge};
     plan.checkDevice = sms::check_device_for_info;
-    run_info(io(), tabGui, plan);
+    runInfo(plan);
 }
 
 void smsThreadDump::run() {

@@ -5,9 +5,9 @@
 
 namespace pantograb {
 
-void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
+void run_info(const WorkerIo &io, InfoFindings &found, const InfoPlan &plan) {
     // A cartridge that names no title leaves none from the one before.
-    request_title(host, QString());
+    found.title(QString());
     DeviceRun device(io.cancel);
     if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;
@@ -21,7 +21,7 @@ void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan) {
                              : io.tr("Not enough memory for an image of %1 bytes.").arg(plan.block));
         return;
     }
-    plan.report(io, host, block.data(), link);
+    plan.report(io, found, block.data(), link);
     if (link.failed())
         io.log(link.failure());
 }

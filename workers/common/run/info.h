@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cartridge_link.h"
-#include "settings_host.h"
+#include "info_findings.h"
 #include "worker_io.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ struct InfoPlan {
     // Logs what the block says and asks the host's settings panel for its selections. Where
     // the block leaves the ROM size open, a report may probe the cartridge further through
     // `link`; when such a read fails it stops, and the run logs the failure.
-    std::function<void(const WorkerIo &io, SettingsHost *host, const std::uint8_t *block,
+    std::function<void(const WorkerIo &io, InfoFindings &found, const std::uint8_t *block,
                        CartridgeLink &link)>
         report;
     // May be empty: every device serves the console.
@@ -31,7 +31,7 @@ struct InfoPlan {
 };
 
 // One whole Info run; it holds the device for its length.
-void run_info(const WorkerIo &io, SettingsHost *host, const InfoPlan &plan);
+void run_info(const WorkerIo &io, InfoFindings &found, const InfoPlan &plan);
 
 // The opening of every Info run: finds the reader, claims it (claim_reader) and logs the
 // device lines; or logs the no-reader lines (say_no_reader) or why the wait ended, and

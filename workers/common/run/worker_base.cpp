@@ -19,6 +19,21 @@ WorkerIo WorkerBase::io() {
     return io;
 }
 
+void WorkerBase::runInfo(const InfoPlan &plan) {
+    static const int registered = qRegisterMetaType<InfoResult>();
+    Q_UNUSED(registered)
+    InfoFindings findings;
+    SettingsHost *host = tabGui;
+    if (host) {
+        findings.onSelect = [host](const Selection &chosen) {
+            request_selection(host, chosen.list, chosen.value);
+        };
+        findings.onTitle = [host](const QString &title) { request_title(host, title); };
+    }
+    run_info(io(), findings, plan);
+    emit found(findings.result());
+}
+
 void WorkerBase::finish(DumpResult result) {
     static const int registered = qRegisterMetaType<DumpResult>();
     Q_UNUSED(registered)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "dump_result.h"
+#include "info.h"
 #include "settings_host.h"
 #include "worker_io.h"
 
@@ -28,7 +29,8 @@ constexpr int kCancelPatienceMs = 1000;
 class WorkerBase : public QThread {
     Q_OBJECT
 public:
-    // Info workers: the host of the settings panel the run fills.
+    // Info workers: the host of the settings panel to which what the run finds goes, as it is
+    // found (none: the findings come only with `found`).
     SettingsHost *tabGui = nullptr;
     // Dump and Save-RAM workers: what the next run is asked to do. The front ends fill it
     // before start(); the run reads it as it stands when it starts.
@@ -59,6 +61,8 @@ signals:
     // as `error` gives it (1 saved, 0 not).
     void ended(pantograb::DumpResult result);
     void error(int err);
+    // Info workers, once the run ended: the title and the selections it found, in order.
+    void found(pantograb::InfoResult result);
 
 public slots:
     void canceled() { cancelRequested = 1; }
@@ -66,6 +70,8 @@ public slots:
 protected:
     // This worker as the shared run code sees it.
     WorkerIo io();
+    // Runs an Info plan: its findings go to tabGui's panel as they are made, then out as `found`.
+    void runInfo(const InfoPlan &plan);
     // Keeps the result of a run and sends it on: ended, then error.
     void finish(DumpResult result);
 
@@ -77,4 +83,5 @@ private:
 
 Q_DECLARE_METATYPE(pantograb::DumpResult)
 Q_DECLARE_METATYPE(pantograb::LogEvent)
+Q_DECLARE_METATYPE(pantograb::InfoResult)
 Q_DECLARE_METATYPE(pantograb::WriteStage)
