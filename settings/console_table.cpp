@@ -1,5 +1,7 @@
 #include "console_table.h"
 
+#include "gb_boards.h"
+
 #include <QtGlobal>
 
 namespace pantograb {

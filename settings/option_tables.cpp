@@ -118,9 +118,6 @@ const OptionEntry sfcRamSizes[] = {
     {3, 8192, "8 Kbytes"},   {4, 16384, "16 Kbytes"},   {5, 32768, "32 Kbytes"},
     {6, 65536, "64 Kbytes"}, {7, 131072, "128 Kbytes"}, END_ROW};
 
-const OptionEntry gbMbcTypes[] = {{0, gb::kRomOnly, "NONE"}, {1, gb::kMbc1, "MBC1"}, {2, gb::kMbc2, "MBC2"},
-                                  {3, gb::kMbc3, "MBC3"},    {4, gb::kMbc5, "MBC5"}, END_ROW};
-
 const OptionEntry gbRomSizes[] = {{0, 32768, "32KB"},     {1, 65536, "64KB"},
                                   {2, 131072, "128KB"},   {3, 262144, "256KB"},
                                   {4, 524288, "512KB"},   {5, 1048576, "1024KB"},

@@ -79,7 +79,8 @@ extern const OptionEntry mdCartTypes[], mdRomSizes[], mdRamTypes[], mdRamSizes[]
 extern const OptionEntry smsRomSizes[];
 extern const OptionEntry msxMappers[], msxRomSizes[];
 extern const OptionEntry sfcMapModes[], sfcRomSizes[], sfcRamSizes[];
-extern const OptionEntry gbMbcTypes[], gbRomSizes[], gbRamSizes[];
+// The Game Boy's MBC TYPE list is made from its boards (gb_boards.h).
+extern const OptionEntry gbRomSizes[], gbRamSizes[];
 extern const OptionEntry gbaRomSizes[], gbaRamTypes[], gbaRamSizes[];
 extern const OptionEntry notUsedOptions[];
 

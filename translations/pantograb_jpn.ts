@@ -1009,10 +1009,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>セーブRAM: 0x%1-0x%2、%3、%4 バイト。</translation>
     </message>
     <message>
-        <source>Save RAM: 512 four-bit cells (MBC2)</source>
-        <translation>セーブRAM: 4 ビットのセル 512 個 (MBC2)</translation>
-    </message>
-    <message>
         <source>The two reads of the cartridge&apos;s clock differ.</source>
         <translation>カートリッジの時計の 2 回の読み取りが一致しません。</translation>
     </message>
@@ -1155,6 +1151,10 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>The save file does not exist: %1</source>
         <translation>セーブファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>Save RAM: %1 four-bit cells (%2)</source>
+        <translation>セーブRAM: 4 ビットのセル %1 個 (%2)</translation>
     </message>
 </context>
 <context>

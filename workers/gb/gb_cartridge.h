@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cartridge_link.h"
+#include "gb_boards.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace pantograb::gb {
 // The block the Info worker reads: cartridge addresses 0x0000-0x1FFF of bank 0.
 constexpr std::uint32_t kInfoBlock = 0x2000;
 // One ROM bank, the read unit of a dump.
-constexpr std::uint32_t kReadUnit = 0x4000;
+constexpr std::uint32_t kReadUnit = kRomBank;
 
 constexpr int kCartridgeTypeAddress = 0x0147;
 constexpr int kRomSizeAddress = 0x0148;
@@ -27,8 +28,7 @@ bool select(CartridgeLink &link);
 bool read_fixed(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length);
 
 // The routine that reads one bank (offset a multiple of 0x4000, length at most 0x4000) for
-// an MBC type (gb::MbcType), writing the controller's bank registers first; empty for a
-// value that names none.
+// an MBC type (a board's value), as its row shows banks; empty for a value that names none.
 ReadRoutine rom_reader(int mmcType);
 
 // True when the 48 logo bytes at 0x0104 are the ones the boot ROM insists on.
@@ -38,10 +38,10 @@ bool has_logo(const std::uint8_t *block);
 // Colour cartridges keep their flag in the last byte, and it counts as title.
 QString title(const std::uint8_t *block);
 
-// Cartridge type byte (0x0147) to the MBC type a dump should use.
+// Cartridge type byte (0x0147) to the MBC type a dump should use: the board whose row names
+// it, MBC5 for a type no row names.
 int mmc_type(std::uint8_t cartridgeType);
-// Whether the type byte names a board the program knows (mmc_type reads every other code as
-// MBC5 as well).
+// Whether a board's row names the type byte.
 bool known_type(std::uint8_t cartridgeType);
 
 // ROM size code (0x0148) to bytes.

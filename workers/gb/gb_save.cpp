@@ -1,5 +1,6 @@
 #include "gb_save.h"
 
+#include "gb_boards.h"
 #include "gb_cartridge.h"
 #include "option_tables.h"
 
@@ -23,13 +24,10 @@ constexpr const char *kNoBanks =
     QT_TR_NOOP("A Game Boy cartridge without a bank controller has at most 8 KiB "
                "of save RAM.");
 
-bool banked(int mmcType) {
-    return mmcType == kMbc1 || mmcType == kMbc3 || mmcType == kMbc5;
-}
-
-// MBC3 with a timer: "MBC3+TIMER+BATTERY" and "MBC3+TIMER+RAM+BATTERY".
-bool has_clock(std::uint8_t cartridgeType) {
-    return cartridgeType == 0x0F || cartridgeType == 0x10;
+// The row of the board asked for; a value no row has is read as a board without banks.
+const Board &asked(int mmcType) {
+    const Board *row = board(mmcType);
+    return row ? *row : *board(kRomOnly);
 }
 
 bool read_registers(CartridgeLink &link, std::uint8_t *registers) {
@@ -49,10 +47,8 @@ bool write_register(CartridgeLink &link, int index, std::uint8_t value) {
 QString board_name(int mmcType) {
     if (mmcType == kRomOnly)
         return QStringLiteral("no bank controller (NONE)");
-    for (int i = 0; i < option_count(gbMbcTypes); ++i)
-        if (gbMbcTypes[i].value == mmcType)
-            return QString::fromUtf8(gbMbcTypes[i].text);
-    return QString::number(mmcType);
+    const Board *row = board(mmcType);
+    return row ? QString::fromUtf8(row->name) : QString::number(mmcType);
 }
 
 // The board and RAM the header states, held against the request: a board that differs is
@@ -71,9 +67,11 @@ void hold_against_request(const std::uint8_t *header, SavePlan &plan, int mmcTyp
                           .arg(type, 2, 16, QChar('0'));
         return;
     }
-    const int board = mmc_type(type);
-    const std::uint32_t ram =
-        board == kMbc2 ? kMbc2Ram : static_cast<std::uint32_t>(ram_size(header[kRamSizeAddress]).bytes);
+    const Board &stated = *board_of_type(type);
+    const int board = stated.value;
+    const std::uint32_t ram = stated.builtInRam > 0
+                                  ? stated.builtInRam
+                                  : static_cast<std::uint32_t>(ram_size(header[kRamSizeAddress]).bytes);
     if (board != mmcType && ram == 0) {
         plan.refusal = QT_TR_NOOP("The cartridge's header says %1 without save RAM; %2 was asked for.");
         plan.refused = QStringList{board_name(board), board_name(mmcType)};
@@ -88,15 +86,15 @@ void hold_against_request(const std::uint8_t *header, SavePlan &plan, int mmcTyp
     if (plan.refusal)
         return;
     plan.stated = ram;
-    plan.statedBy = board == kMbc2 ? SaveSize::Source::Controller : SaveSize::Source::Header;
-    if (has_clock(type)) {
+    plan.statedBy = stated.builtInRam > 0 ? SaveSize::Source::Controller : SaveSize::Source::Header;
+    if (stated.clockIn(type)) {
         plan.readClock = read_clock;
         plan.clockFooter = clock_footer;
     }
 }
 
-// What the header says of the save, and the MBC1's banking mode once the header is read (in
-// mode 1 the fixed area may show another bank).
+// What the header says of the save, and the banking mode of a board with a mode register once
+// the header is read (in mode 1 the fixed area may show another bank).
 bool measure(CartridgeLink &link, SavePlan &plan, int mmcType, std::uint32_t requested) {
     std::uint8_t header[kHeaderEnd];
     if (!link.read(0, header, kHeaderEnd))
@@ -104,51 +102,65 @@ bool measure(CartridgeLink &link, SavePlan &plan, int mmcType, std::uint32_t req
     hold_against_request(header, plan, mmcType, requested);
     if (plan.refusal)
         return true;
-    if (!banked(mmcType) && plan.stated > kRamBank) {
+    const Board &row = asked(mmcType);
+    if (!row.ramBanks && plan.stated > kRamBank) {
         plan.refusal = kNoBanks;
         return true;
     }
-    return mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x01));
+    return row.modeRegister == 0 || link.send(gb_bus_write(row.modeRegister, 0x01));
+}
+
+// Reading and writing the RAM of `row`: one 8 KiB window at 0xA000, banked at 0x4000 where the
+// board banks it.
+void reach_ram(SavePlan &plan, const Board &row) {
+    const bool banks = row.ramBanks;
+    plan.readUnit = [banks](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
+                            std::uint32_t length) {
+        const auto bank = static_cast<std::uint8_t>(offset / kRamBank);
+        return (!banks || link.send(gb_bus_write(0x4000, bank))) &&
+               link.read(kRamWindow + offset % kRamBank, destination, length);
+    };
+    plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
+        return gb_bus_write(static_cast<std::uint16_t>(kRamWindow + offset % kRamBank), value);
+    };
+    if (banks) {
+        plan.writeBank = kRamBank;
+        plan.showBank = [](std::uint32_t bank) {
+            return std::vector<Sector>{gb_bus_write(0x4000, static_cast<std::uint8_t>(bank))};
+        };
+    }
+    plan.cellBits = row.cellBits;
+    // Each write is sent even when the one before it failed: the RAM disable comes last.
+    const std::uint16_t mode = row.modeRegister;
+    plan.finish = [mode](CartridgeLink &link) {
+        const bool back = mode == 0 || link.send(gb_bus_write(mode, 0x00));
+        return link.send(gb_bus_write(0x0000, 0x00)) && back;
+    };
 }
 
 } // namespace
 
 SavePlan save_plan(const DumpRequest &request) {
     const int mmcType = request.type;
+    const Board &row = asked(mmcType);
     SavePlan plan;
     plan.unit = kRamBank;
     plan.ramSizes = {0x800, 0x2000, 0x8000, 0x10000, 0x20000};
-    if (mmcType == kMbc2) {
-        plan.stated = kMbc2Ram;
+    if (row.builtInRam > 0) {
+        plan.stated = row.builtInRam;
         plan.statedBy = SaveSize::Source::Controller;
     }
-    if (!banked(mmcType) && static_cast<std::uint32_t>(std::max(request.ramSize, 0)) > kRamBank) {
+    const auto requested = static_cast<std::uint32_t>(std::max(request.ramSize, 0));
+    if (!row.ramBanks && requested > kRamBank) {
         plan.refusal = kNoBanks;
         return plan;
     }
     plan.select = [](CartridgeLink &link) { return select(link) && link.send(gb_bus_write(0x0000, 0x0A)); };
-    const auto requested = static_cast<std::uint32_t>(std::max(request.ramSize, 0));
     plan.measure = [mmcType, requested](CartridgeLink &link, SavePlan &measured) {
         return measure(link, measured, mmcType, requested);
     };
-    plan.readUnit = [mmcType](CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset,
-                              std::uint32_t length) {
-        const auto bank = static_cast<std::uint8_t>(offset / kRamBank);
-        return (!banked(mmcType) || link.send(gb_bus_write(0x4000, bank))) &&
-               link.read(kRamWindow + offset % kRamBank, destination, length);
-    };
-    plan.writeByte = [](std::uint32_t offset, std::uint8_t value) {
-        return gb_bus_write(static_cast<std::uint16_t>(kRamWindow + offset % kRamBank), value);
-    };
-    if (banked(mmcType)) {
-        plan.writeBank = kRamBank;
-        plan.showBank = [](std::uint32_t bank) {
-            return std::vector<Sector>{gb_bus_write(0x4000, static_cast<std::uint8_t>(bank))};
-        };
-    }
-    if (mmcType == kMbc2)
-        plan.cellBits = 0x0F;
-    if (mmcType == kMbc3) {
+    reach_ram(plan, row);
+    if (row.clockCount > 0) {
         plan.footerClock = footer_clock;
         // The registers are read back once they are set: a clock that did not take them fails.
         plan.writeClock = [](CartridgeLink &link, const SaveClock &clock) {
@@ -157,11 +169,6 @@ SavePlan save_plan(const DumpRequest &request) {
             return write_clock(link, written) && read_clock(link, seen) && clock_reads_back(written, seen);
         };
     }
-    // Each write is sent even when the one before it failed: the RAM disable comes last.
-    plan.finish = [mmcType](CartridgeLink &link) {
-        const bool mode = mmcType != kMbc1 || link.send(gb_bus_write(0x6000, 0x00));
-        return link.send(gb_bus_write(0x0000, 0x00)) && mode;
-    };
     return plan;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dump_result.h"
+#include "gb_boards.h"
 #include "save_backup.h"
 
 #include <cstddef>
@@ -12,18 +13,18 @@
 
 namespace pantograb::gb {
 
-// One RAM bank, as 0xA000-0xBFFF shows it.
-constexpr std::uint32_t kRamBank = 0x2000;
+// One RAM bank (kRamBank, gb_boards.h), as 0xA000-0xBFFF shows it.
 constexpr std::uint32_t kRamWindow = 0xA000;
 // The 512 four-bit cells inside an MBC2, one byte each as read.
 constexpr std::uint32_t kMbc2Ram = 512;
 
-// The plan for the request's MBC type (`type`) and RAM size. After the select it reads the
-// header: its RAM size (0x0149) states the save, or an MBC2 cartridge type its 512 cells
-// (the header says none), and a cartridge type with a timer (0x0F, 0x10) adds the clock.
-// MBC1 reads its banks in banking mode 1 (0x6000 <- 1) and goes back to mode 0 before the
-// RAM is disabled; MBC3 and MBC5 take the bank at 0x4000. The request's MBC2 fixes the
-// size at its 512 cells before the header is read.
+// The plan for the request's MBC type (`type`) and RAM size, as the board's row reaches its RAM.
+// After the select it reads the header: its RAM size (0x0149) states the save, or a board with
+// cells built in (MBC2) their number (the header says none), and a cartridge type the row gives
+// a clock (MBC3 0x0F, 0x10) adds the clock. A board with a mode register (MBC1) reads its banks
+// in mode 1 (0x6000 <- 1) and goes back to mode 0 before the RAM is disabled; banked RAM takes
+// its bank at 0x4000. A request for a board with cells built in fixes the size at theirs
+// before the header is read.
 SavePlan save_plan(const DumpRequest &request);
 
 // The clock's footer that emulators read after the RAM: seconds, minutes, hours, day low and

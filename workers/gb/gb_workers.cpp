@@ -28,10 +28,11 @@ void report_header(const WorkerIo &io, InfoFindings &found, const std::uint8_t *
     const gb::RamSize ram = gb::ram_size(block[gb::kRamSizeAddress]);
     io.log(io.tr("RAM SIZE: ") + (ram.kilobytes ? QString::number(ram.bytes / 1024) + io.tr(" KBytes")
                                                 : QString::number(ram.bytes) + io.tr(" Bytes")));
-    // An MBC2 header must say no RAM: the controller has its 512 cells built in.
-    if (mmcType == gb::kMbc2) {
-        io.say("Save RAM: 512 four-bit cells (MBC2)");
-        found.select(SettingsList::RamSize, static_cast<int>(gb::kMbc2Ram));
+    // A board with cells built into its controller has a header that says no RAM (MBC2).
+    const gb::Board *board = gb::board(mmcType);
+    if (board && board->builtInRam > 0) {
+        io.log(io.tr("Save RAM: %1 four-bit cells (%2)").arg(board->builtInRam).arg(board->name));
+        found.select(SettingsList::RamSize, static_cast<int>(board->builtInRam));
         return;
     }
     found.select(SettingsList::RamSize, ram.bytes);

@@ -14,10 +14,6 @@ int argument_count(Command command) {
 
 } // namespace
 
-std::uint8_t BankRegister::value(std::uint32_t bank) const {
-    return static_cast<std::uint8_t>(((bank >> shift) & mask) * times + plus);
-}
-
 std::vector<Sector> bank_switch(const BankedRead &layout, std::uint32_t bank) {
     std::vector<Sector> sectors;
     for (const BankRegister &r : layout.registers) {
