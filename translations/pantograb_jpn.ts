@@ -121,6 +121,25 @@
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>used under the Apache License 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used under the OpenSSL and SSLeay licences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* OpenSSL libcrypto </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+  cryptography library: the MD5, SHA-1 and SHA-256 of every image, %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TabDialog</name>
@@ -264,6 +283,10 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>Putting the old save back on the cartridge...</source>
         <translation>元のセーブをカートリッジに書き戻しています...</translation>
+    </message>
+    <message>
+        <source>Save RAM (*.sav *.srm *.%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -921,10 +944,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>セーブRAMの読み返しがファイルと %1 バイト異なります (位置 %2)。</translation>
     </message>
     <message>
-        <source>The reader could not disable the save RAM again: %1</source>
-        <translation>リーダーはセーブRAMを無効に戻せませんでした: %1</translation>
-    </message>
-    <message>
         <source>The reader could not write the save RAM, and its first byte may have changed.</source>
         <translation>リーダーはセーブRAMに書き込めず、先頭のバイトが変わった可能性があります。</translation>
     </message>
@@ -1155,6 +1174,82 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>Save RAM: %1 four-bit cells (%2)</source>
         <translation>セーブRAM: 4 ビットのセル %1 個 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (mapper %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (mappers %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup CRC: 0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM-PAC backup (*.pac)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (the bank registers its code writes switch no banks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s code writes to the bank registers %1; which mapper it has is not clear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s last two bytes are the FM-PAC&apos;s key (0x4D 0x69), which shows its RAM: they are not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save RAM could not be disabled again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The save file starts with the header &quot;%1&quot; but has %2 bytes; a save with that header has %3 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read, and its code switches banks with mapper %2. Dump again with a larger ROM SIZE and that mapper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge&apos;s code switches banks with mapper %1, which the %2 bytes read did not use: it is %3 bytes. Dump again with ROM SIZE set to %3 and that mapper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the image is %1 from 0x%2 to its end: dump again with ROM SIZE set to %3, or the cartridge needs a mapper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is smaller than the ROM SIZE chosen, or needs a mapper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes. Dump again with ROM SIZE set to %2, the smallest that holds them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes: the cartridge is smaller than every ROM SIZE of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote %1: %2 bytes differed; both read-backs equal the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 file, once in each bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 file, shown %2 times in each bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 file, shown twice in each bank</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
