@@ -1,7 +1,7 @@
 #include "arguments.h"
 
 #include "consoles.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <QCommandLineParser>
 

@@ -4,7 +4,7 @@
 #include "fuzz_check.h"
 #include "gb/gb_save.h"
 #include "msx/msx_save.h"
-#include "option_tables.h"
+#include "console_table.h"
 #include "save_restore.h"
 #include "sms/sms_save.h"
 

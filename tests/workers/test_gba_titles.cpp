@@ -2,7 +2,7 @@
 // code, their sizes and save memory, and the decoding of save-type texts.
 #include "gba/gba_cartridge.h"
 #include "gba/gba_titles.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dump_result.h"
-#include "gb_boards.h"
+#include "consoles/gb_boards.h"
 #include "save_backup.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "gb_cartridge.h"
 #include "gb_save.h"
 #include "info.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 using namespace pantograb;
 

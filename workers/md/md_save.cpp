@@ -2,7 +2,7 @@
 
 #include "device_link.h"
 #include "md_cartridge.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "md_checksum.h"
 #include "md_save.h"
 #include "md_titles.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 using namespace pantograb;
 

@@ -2,7 +2,7 @@
 
 #include "banked_read.h"
 #include "crc32.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "device_link.h"
 #include "msx_cartridge.h"
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <algorithm>
 #include <array>

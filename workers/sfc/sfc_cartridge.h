@@ -8,7 +8,7 @@
 
 #include "cartridge_link.h"
 #include "info_findings.h"
-#include "option_tables.h"
+#include "console_table.h"
 #include "worker_io.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // Thread use: written on the worker's thread; `onSelect` and `onTitle` run there too.
 #pragma once
 
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <QString>
 
