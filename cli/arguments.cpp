@@ -1,7 +1,7 @@
 #include "arguments.h"
 
-#include "consoles.h"
 #include "console_table.h"
+#include "consoles.h"
 
 #include <QCommandLineParser>
 

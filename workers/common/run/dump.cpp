@@ -67,9 +67,7 @@ struct DumpRun : FileRun {
         return true;
     }
 
-    std::uint32_t extent(const DumpPlan &plan) const {
-        return std::max(romSize, plan.extent);
-    }
+    std::uint32_t extent(const DumpPlan &plan) const { return std::max(romSize, plan.extent); }
 
     // One whole read: the select commands, then every unit in order into destination(offset),
     // each handed to `arrived` (may be empty), with progress and cancel after each.
