@@ -87,6 +87,8 @@ public:
     // "Record the next run for a problem report": the next run started writes a record of
     // itself (beside its file; an Info run's in the user's data folder), then the box clears.
     QCheckBox *recordCheck = nullptr;
+    // With it, the record keeps the bytes of every read as well: it then holds the game.
+    QCheckBox *recordDataCheck = nullptr;
     pantograb::ProgressGate *progressGate = nullptr;
     int consoleCode = 19;
 

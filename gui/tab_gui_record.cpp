@@ -65,7 +65,16 @@ void TabGui::createRecordOption() {
         tr("The record holds the reader's answers to every command and read, the log and "
            "the result; of reads over 2 KiB only their checksums, so it holds no game. It "
            "is written beside the file the run saves (Info: in the data folder)."));
+    recordDataCheck =
+        new QCheckBox(tr("with the bytes of every read (the record then holds the game)"), this);
+    recordDataCheck->setEnabled(false);
+    connect(recordCheck, &QCheckBox::toggled, recordDataCheck, [this](bool on) {
+        recordDataCheck->setEnabled(on);
+        if (!on)
+            recordDataCheck->setChecked(false);
+    });
     buttonColumn->addWidget(recordCheck);
+    buttonColumn->addWidget(recordDataCheck);
 }
 
 void TabGui::recordNextRun(pantograb::WorkerBase &worker, const char *verb,
@@ -73,8 +82,9 @@ void TabGui::recordNextRun(pantograb::WorkerBase &worker, const char *verb,
     const pantograb::ConsoleEntry *console = pantograb::console_by_code(request.console);
     if (!recordCheck->isChecked() || !console || record_)
         return;
-    recordCheck->setChecked(false);
     pantograb::RecordSetup setup = window_setup(verb, *console, request);
+    setup.withData = recordDataCheck->isChecked();
+    recordCheck->setChecked(false);
     setup.path = path.isEmpty() ? info_record_path(*console) : path + QStringLiteral(".record.jsonl");
     auto record = std::make_unique<pantograb::RunRecord>();
     QString problem;
