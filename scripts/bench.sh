@@ -14,10 +14,11 @@
 #      than LINK_MAX seconds is left out ("-");
 #   5. prints the client's peak resident memory minus the image size.
 # Then the processor time of the digest of each case's size, the start-up of a program, and the
-# known-dump lists. README.md ("Benchmark") says how to read it. Needs a built tree
+# known-dump lists. The case record times a 32 MiB GBA dump with --record against the same dump
+# without, alternating, and gives the size of the record (without data). README.md ("Benchmark") says how to read it. Needs a built tree
 # (scripts/setup.sh) and /dev/fuse.
 #
-#   scripts/bench.sh [CASE...]   cases: gb-mbc5-8m gba-32m gba-64m (the default), md-5m
+#   scripts/bench.sh [CASE...]   cases: gb-mbc5-8m gba-32m gba-64m record (the default), md-5m
 #   BENCH_RUNS=9 BENCH_LINK_RUNS=3 BENCH_LINK_RATES="1000000 40000000" BENCH_LINK_MAX=40
 #   BENCH_READS="1 2" scripts/bench.sh
 set -euo pipefail
@@ -195,8 +196,34 @@ run_case() {
   sizes+=("$size")
 }
 
+# What recording a run costs: RUNS dumps of a 32 MiB GBA cartridge with --record (no data) and as
+# many without, alternating, for each number of reads; and the size of the record.
+record_cost() {
+  local cart="$work/record.cart" reads confirm pairs plain recorded
+  "$bin/pantograb-mkrom" --console gba --size 32M --game-code BENC --output "$cart" >/dev/null
+  mount_reader gba "$cart"
+  for reads in "${read_counts[@]}"; do
+    confirm=never
+    [ "$reads" -eq 2 ] && confirm=auto
+    client_cmd=("$bin/pantograb-cli" --device "$mount_dir" dump gba --rom-size 33554432 --output "$work/record.out"
+      --confirm "$confirm")
+    replay_cmd=("${client_cmd[@]}" --record "$work/record.jsonl")
+    pairs="$work/record.$reads.pairs"
+    alternate "$runs" "$pairs"
+    plain=$(cut -d' ' -f1 "$pairs" | median)
+    recorded=$(cut -d' ' -f2 "$pairs" | median)
+    printf 'record, gba 32 MiB, %d read(s): without %.3f s, with --record %.3f s (%+.1f%%; rounds %+.1f%% to %+.1f%%);' \
+      "$reads" "$plain" "$recorded" "$(awk -v p="$plain" -v r="$recorded" 'BEGIN { print 100 * (r / p - 1) }')" \
+      "$(awk '{ print 100 * ($2 / $1 - 1) }' "$pairs" | sort -g | head -n 1)" \
+      "$(awk '{ print 100 * ($2 / $1 - 1) }' "$pairs" | sort -g | tail -n 1)"
+    printf ' the record without data %.1f KiB, %d lines\n' "$(stat -c %s "$work/record.jsonl" | awk '{ print $1 / 1024 }')" \
+      "$(wc -l <"$work/record.jsonl")"
+  done
+  stop_devsim "$mount_dir"
+}
+
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(gb-mbc5-8m gba-32m gba-64m)
+[ ${#cases[@]} -gt 0 ] || cases=(gb-mbc5-8m gba-32m gba-64m record)
 echo "pantograb benchmark: $runs alternating runs (link: $link_runs at each rate), $(nproc) CPUs," \
   "load $(cut -d' ' -f1-3 /proc/loadavg)"
 link_head="" link_units=""
@@ -215,8 +242,12 @@ for c in "${cases[@]}"; do
   gba-32m) run_case gba-32m gba 33554432 0 33554432 --game-code BENC ;;
   # The largest size option; the bus of a Game Boy Advance cartridge reaches 32 MiB.
   gba-64m) run_case gba-64m gba 67108864 0 33554432 --game-code BENC ;;
+  record) ;;
   *) echo "bench.sh: unknown case $c" >&2; exit 2 ;;
   esac
+done
+for c in "${cases[@]}"; do
+  [ "$c" = record ] && record_cost
 done
 # The fixed part of every client run: starting a program linked with Qt and leaving it, against a
 # program linked with libc alone, as the replay is.

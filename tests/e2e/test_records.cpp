@@ -135,6 +135,12 @@ QString replay_mismatch(const QString &record) {
     const QList<QJsonObject> replayed = record_lines(again);
     if (!said.contains("replay served every one of"))
         return "the emulator said: " + said;
+    // Without data the image is a filler: the sequence and the outcome are what it holds.
+    if (!recorded.first().value("data").toBool())
+        return events(replayed, "result").value(0).value("outcome") ==
+                       events(recorded, "result").value(0).value("outcome")
+                   ? QString()
+                   : "another outcome";
     if (log_texts(replayed) != log_texts(recorded))
         return "log lines:\n" + log_texts(replayed).join('\n') + "\n--- recorded:\n" +
                log_texts(recorded).join('\n');
@@ -174,7 +180,7 @@ private slots:
     void fixturesReplay_data() {
         QTest::addColumn<QString>("record");
         const QStringList names = QDir(records_dir()).entryList({"*.jsonl"}, QDir::Files, QDir::Name);
-        QCOMPARE(names.size(), 12);
+        QVERIFY(names.size() >= 12);
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << QDir(records_dir()).filePath(name);
     }

@@ -298,7 +298,7 @@ void RunRecord::command(const DeviceEvent &event) {
             --used;
         Json json;
         json.text("ev", "command").text("name", spec ? spec->name : "unknown");
-        if (spec)
+        if (spec && spec->fieldCount > 0)
             json.raw("fields", payload_fields(*spec, sector));
         json.text("hex", hex(sector, used))
             .text("crc16", hex(sector + kSectorSize - 2, 2))
