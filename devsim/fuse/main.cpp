@@ -196,8 +196,13 @@ int fsStatfs(const char *, struct statvfs *st) {
     std::exit(2);
 }
 
-// Reads the record of --replay whole, and refuses it before anything is mounted.
-std::unique_ptr<devsim::Replay> loadReplay(const std::string &path) {
+// Reads the record of --replay whole, and refuses it before anything is mounted; nullptr without
+// --replay. A replay takes no cartridge.
+std::unique_ptr<devsim::Replay> loadReplay(const std::string &path, bool cartridgeGiven) {
+    if (path.empty())
+        return nullptr;
+    if (cartridgeGiven)
+        fail("--replay takes no cartridge: the record holds the run");
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!devsim::readWholeFile(path, &bytes, &error))
@@ -289,14 +294,9 @@ int main(int argc, char **argv) {
             fail("unknown option " + option + "\n" + kUsage);
     }
     static Mount state;
-    if (!replayPath.empty() && (!consoleName.empty() || !romPath.empty() || !savePath.empty()))
-        fail("--replay takes no cartridge: the record holds the run");
-    if (!replayPath.empty())
-        state.replay = loadReplay(replayPath);
-    else if (mountPoint.empty() || consoleName.empty())
-        fail(std::string("a mount point and --console are required\n") + kUsage);
-    if (mountPoint.empty())
-        fail(std::string("a mount point is required\n") + kUsage);
+    state.replay = loadReplay(replayPath, !consoleName.empty() || !romPath.empty());
+    if (mountPoint.empty() || (consoleName.empty() && !state.replay))
+        fail(std::string("a mount point and --console (or --replay) are required\n") + kUsage);
     const auto console = devsim::consoleFromName(consoleName);
     if (!console && !state.replay)
         fail("unknown console " + consoleName);
