@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace e2e;
 
 namespace {
@@ -123,7 +126,7 @@ QString records_dir() {
 
 // Replays `record` with the command line; empty when the run gave what the record holds (its
 // log lines, its result, every step served), else what differed.
-QString replay_mismatch(const QString &record) {
+QString replay_mismatch(const QString &record, int status = 0) {
     const QList<QJsonObject> recorded = record_lines(record);
     ReplayDrive drive(record);
     if (!drive.mounted())
@@ -152,7 +155,7 @@ QString replay_mismatch(const QString &record) {
         crc_line(read_all(folder.filePath(result.value("file").toString()))) !=
             "File CRC: 0x" + QString::number(result.value("crc32").toString().toUInt(nullptr, 16), 16))
         return "the image is not the recorded one";
-    return run.exitCode == 0 ? QString() : "exit status " + QString::number(run.exitCode);
+    return run.exitCode == status ? QString() : "exit status " + QString::number(run.exitCode);
 }
 
 // The bytes a record keeps of its reads (hex and zlib fields).
@@ -187,6 +190,30 @@ private slots:
     void fixturesReplay() {
         QFETCH(QString, record);
         const QString mismatch = replay_mismatch(record);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A read that fails is recorded with the system's words, and fails again in the replay: the
+    // same log lines, the same failed result.
+    void failureReplays() {
+        EmulatedDrive drive;
+        QVERIFY(!make_image(drive.file("cart.gba"), {"--console", "gba", "--size", "1M"}).isEmpty());
+        QVERIFY(drive.mount({"--console", "gba", "--rom", drive.file("cart.gba"), "--fail-reads-after", "4"})
+                    .isEmpty());
+        const QString record = drive.file("failed.jsonl");
+        const CliRun dump = run_cli({"--device", drive.root(), "dump", "gba", "--rom-size", "1048576",
+                                     "--output", drive.file("out.gba"), "--record", record, "--record-data"});
+        QCOMPARE(dump.exitCode, 1);
+        QList<QJsonObject> failed;
+        for (const QJsonObject &read : events(record_lines(record), "read")) {
+            if (read.value("got").toInt() < 0)
+                failed << read;
+        }
+        QVERIFY(!failed.isEmpty());
+        QCOMPARE(failed.first().value("error").toString(), QString::fromLocal8Bit(std::strerror(EIO)));
+        QCOMPARE(events(record_lines(record), "result").value(0).value("outcome").toString(),
+                 QString("failed"));
+        const QString mismatch = replay_mismatch(record, 1);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
