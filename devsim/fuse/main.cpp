@@ -32,7 +32,7 @@ const char kUsage[] =
     "           [--latency-us N] [--link-rate BYTES_PER_S] [--save FILE [--save-writable]]\n"
     "           [--flaky START-END:once|always]...\n"
     "           [--list-mappers]\n"
-    "       pantograb-devsim MOUNTPOINT --replay RECORD [--trace FILE]\n"
+    "       pantograb-devsim MOUNTPOINT --replay RECORD\n"
     "  Without --rom the slot is empty. --mapper names the board (default: from the header for\n"
     "  gb, else the console's first board). --trace writes one JSON line per command, read and\n"
     "  write (- for standard output). --latency-us and --link-rate model the link: each read\n"
