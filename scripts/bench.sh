@@ -197,25 +197,39 @@ run_case() {
 }
 
 # What recording a run costs: RUNS dumps of a 32 MiB GBA cartridge with --record (no data) and as
-# many without, alternating, for each number of reads; and the size of the record.
+# many without, alternating, for each number of reads: the medians of the wall time and of the
+# processor time (user and system, GNU time), which the load of a shared machine moves less; and the
+# size of the record.
 record_cost() {
-  local cart="$work/record.cart" reads confirm pairs plain recorded
+  local cart="$work/record.cart" reads confirm i plain recorded
   "$bin/pantograb-mkrom" --console gba --size 32M --game-code BENC --output "$cart" >/dev/null
   mount_reader gba "$cart"
   for reads in "${read_counts[@]}"; do
     confirm=never
     [ "$reads" -eq 2 ] && confirm=auto
-    client_cmd=("$bin/pantograb-cli" --device "$mount_dir" dump gba --rom-size 33554432 --output "$work/record.out"
+    plain=("$bin/pantograb-cli" --device "$mount_dir" dump gba --rom-size 33554432 --output "$work/record.out"
       --confirm "$confirm")
-    replay_cmd=("${client_cmd[@]}" --record "$work/record.jsonl")
-    pairs="$work/record.$reads.pairs"
-    alternate "$runs" "$pairs"
-    plain=$(cut -d' ' -f1 "$pairs" | median)
-    recorded=$(cut -d' ' -f2 "$pairs" | median)
-    printf 'record, gba 32 MiB, %d read(s): without %.3f s, with --record %.3f s (%+.1f%%; rounds %+.1f%% to %+.1f%%);' \
-      "$reads" "$plain" "$recorded" "$(awk -v p="$plain" -v r="$recorded" 'BEGIN { print 100 * (r / p - 1) }')" \
-      "$(awk '{ print 100 * ($2 / $1 - 1) }' "$pairs" | sort -g | head -n 1)" \
-      "$(awk '{ print 100 * ($2 / $1 - 1) }' "$pairs" | sort -g | tail -n 1)"
+    recorded=("${plain[@]}" --record "$work/record.jsonl")
+    : >"$work/record.plain"
+    : >"$work/record.recorded"
+    for i in $(seq "$runs"); do
+      if [ $((i % 2)) -eq 1 ]; then
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.plain" "${plain[@]}" >/dev/null 2>&1
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.recorded" "${recorded[@]}" >/dev/null 2>&1
+      else
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.recorded" "${recorded[@]}" >/dev/null 2>&1
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.plain" "${plain[@]}" >/dev/null 2>&1
+      fi
+    done
+    local wall_plain wall_recorded cpu_plain cpu_recorded
+    wall_plain=$(cut -d' ' -f1 "$work/record.plain" | median)
+    wall_recorded=$(cut -d' ' -f1 "$work/record.recorded" | median)
+    cpu_plain=$(awk '{ print $2 + $3 }' "$work/record.plain" | median)
+    cpu_recorded=$(awk '{ print $2 + $3 }' "$work/record.recorded" | median)
+    printf 'record, gba 32 MiB, %d read(s): wall %.2f s without, %.2f s with --record (%+.1f%%); processor %.2f s and %.2f s (%+.2f s, %.1f%% of the wall time);' \
+      "$reads" "$wall_plain" "$wall_recorded" "$(awk -v p="$wall_plain" -v r="$wall_recorded" 'BEGIN { print 100 * (r / p - 1) }')" \
+      "$cpu_plain" "$cpu_recorded" "$(awk -v p="$cpu_plain" -v r="$cpu_recorded" 'BEGIN { print r - p }')" \
+      "$(awk -v p="$cpu_plain" -v r="$cpu_recorded" -v w="$wall_plain" 'BEGIN { print 100 * (r - p) / w }')"
     printf ' the record without data %.1f KiB, %d lines\n' "$(stat -c %s "$work/record.jsonl" | awk '{ print $1 / 1024 }')" \
       "$(wc -l <"$work/record.jsonl")"
   done
