@@ -379,7 +379,7 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFo
     DumpRun run(io, request, DumpResult::Contents::Rom);
     if (!run.checkRequest())
         return run.result;
-    DeviceRun device(io.cancel);
+    DeviceRun device(io.cancel, io.recorder);
     const DumpPlan plan = planFor(run.romSize);
     if (run.run(plan))
         run.report();

@@ -8,7 +8,7 @@ namespace pantograb {
 void run_info(const WorkerIo &io, InfoFindings &found, const InfoPlan &plan) {
     // A cartridge that names no title leaves none from the one before.
     found.title(QString());
-    DeviceRun device(io.cancel);
+    DeviceRun device(io.cancel, io.recorder);
     if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;
     CartridgeLink link(io);
