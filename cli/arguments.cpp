@@ -1,7 +1,7 @@
 #include "arguments.h"
 
+#include "console_table.h"
 #include "consoles.h"
-#include "option_tables.h"
 
 #include <QCommandLineParser>
 
@@ -176,6 +176,40 @@ bool read_common(const VerbRow &verb, const Given &given, Command &out, QString 
     return true;
 }
 
+// --record and --record-data: what the record of the run says of the command (its file
+// options cut to file names).
+bool read_record(const VerbRow &verb, const Given &given, const VerbInput &input, Command &out,
+                 QString &error) {
+    if (!given.has(Option::Record)) {
+        if (given.has(Option::RecordData))
+            error =
+                QStringLiteral("%1 needs %2 FILE.").arg(dashed(Option::RecordData), dashed(Option::Record));
+        return error.isEmpty();
+    }
+    RecordSetup &record = out.record;
+    record.path = given.value(Option::Record);
+    if (record.path.isEmpty()) {
+        error = QStringLiteral("%1 needs a file.").arg(dashed(Option::Record));
+        return false;
+    }
+    record.withData = given.has(Option::RecordData);
+    record.program = QStringLiteral("pantograb-cli");
+    record.verb = QLatin1String(verb.name);
+    record.console = input.console ? QLatin1String(input.console->cliName) : QString();
+    for (Option option : verb.options) {
+        const OptionRow &row = row_of(option);
+        if (!given.has(option) || option == Option::Record)
+            continue;
+        const bool path = row.value && (qstrcmp(row.value, "FILE") == 0 || qstrcmp(row.value, "DIR") == 0);
+        for (const QString &value : row.value ? given.values(option) : QStringList{QString()}) {
+            record.options.push_back({QLatin1String(row.name), path ? file_name_only(value) : value});
+            if (path)
+                record.paths << value;
+        }
+    }
+    return true;
+}
+
 // The options given before the verb must be the verb's, and not given again after it.
 bool check_before(const VerbRow &verb, const Parsed &before, const Parsed &parser, QString &error) {
     for (const QString &name : before.optionNames()) {
@@ -230,7 +264,8 @@ bool parse_arguments(const QStringList &arguments, Command &out, QString &error)
     const Given given(verb->options, before, parser);
     VerbInput input{nullptr, QString(), given};
     if (!read_operands(*verb, parser.positionalArguments(), input, error) ||
-        !read_common(*verb, given, out, error) || !verb->parse(input, out.arguments, error))
+        !read_common(*verb, given, out, error) || !verb->parse(input, out.arguments, error) ||
+        !read_record(*verb, given, input, out, error))
         return false;
     out.kind = Command::Kind::Verb;
     out.verb = verb;

@@ -2,6 +2,7 @@
 // option rows (options.h) say, and the usage text made from the same rows.
 #pragma once
 
+#include "run_record.h"
 #include "verbs/verb.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ struct Command {
     // Replaces the scan for the reader when given.
     QString device;
     bool deviceGiven = false;
+    // --record: the record of the run (its path empty when none is asked for).
+    RecordSetup record;
 
     // Runs the verb; returns the exit status.
     int run() const { return verb->run(arguments); }

@@ -2,6 +2,7 @@
 #include "arguments.h"
 #include "device_link.h"
 #include "log_text.h"
+#include "session.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,5 +35,16 @@ int main(int argc, char *argv[]) {
     }
     if (command.deviceGiven)
         pantograb::set_device_root(QFile::encodeName(command.device).toStdString());
+    if (!command.record.path.isEmpty()) {
+        // Refused before the run, so that a run is never made without the record asked for.
+        QFile record(command.record.path);
+        if (!record.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "pantograb-cli: cannot write the record %s: %s\n",
+                         pantograb::shown_line(command.record.path).toUtf8().constData(),
+                         record.errorString().toUtf8().constData());
+            return 2;
+        }
+        Session::recordRuns(command.record);
+    }
     return command.run();
 }

@@ -49,6 +49,14 @@ const std::vector<OptionRow> &option_rows() {
         {Option::Dat, "dat", "FILE", "a file",
          "dump, verify, lists: a known-dump list (XML DAT) to load besides the\n"
          "folder's; may be given more than once"},
+        {Option::Record, "record", "FILE", "a file",
+         "find, info, dump, read-save, write-save: write a record of the run for a\n"
+         "problem report (JSON Lines: the reader, every command and read, the log lines\n"
+         "and the result); reads over 2 KiB keep only their CRC-32, so the record holds\n"
+         "no game and may be posted; pantograb-devsim --replay serves it again"},
+        {Option::RecordData, "record-data", nullptr, nullptr,
+         "with --record: keep the bytes of every read as well (zlib, base64): the record\n"
+         "then holds the cartridge, for your own use"},
     };
     return rows;
 }

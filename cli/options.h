@@ -24,7 +24,9 @@ enum class Option {
     Confirm,
     NoReport,
     Report,
-    Dat
+    Dat,
+    Record,
+    RecordData
 };
 
 struct OptionRow {

@@ -81,7 +81,46 @@ int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requ
 
 // The worker's signals cross to this thread as queued calls, in emission order; its progress
 // through the gate, which keeps that order.
+namespace {
+
+RecordSetup &record_setup() {
+    static RecordSetup setup;
+    return setup;
+}
+
+} // namespace
+
+void Session::recordRuns(const RecordSetup &setup) {
+    record_setup() = setup;
+}
+
+const RecordSetup &Session::recordSetup() {
+    return record_setup();
+}
+
+std::unique_ptr<RunRecord> Session::openRecord() {
+    if (record_setup().path.isEmpty())
+        return nullptr;
+    auto record = std::make_unique<RunRecord>();
+    QString problem;
+    if (record->open(record_setup(), problem))
+        return record;
+    printLine(QStringLiteral("The record cannot be written to %1: %2")
+                  .arg(shown_line(record_setup().path), shown_line(problem)));
+    return nullptr;
+}
+
+void Session::closeRecord(RunRecord &record) {
+    if (!record.close())
+        printLine(
+            QStringLiteral("The record %1 could not be written completely.").arg(shown_line(record.path())));
+}
+
 void Session::run(WorkerBase &worker, const QString &lastWords) {
+    const std::unique_ptr<RunRecord> record = openRecord();
+    std::optional<RecordedRun> recorded;
+    if (record)
+        recorded.emplace(worker, *record);
     const StopSignals stop(lastWords.toUtf8());
     connect(&worker, &WorkerBase::logged, this, &Session::onLog, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
@@ -117,6 +156,9 @@ void Session::run(WorkerBase &worker, const QString &lastWords) {
     QCoreApplication::sendPostedEvents();
     if (StopSignals::received() != 0)
         stopSignal_ = StopSignals::received();
+    recorded.reset();
+    if (record)
+        closeRecord(*record);
 }
 
 void Session::onLog(const LogEvent &event) {

@@ -7,6 +7,7 @@
 #include "consoles.h"
 #include "progress_gate.h"
 #include "progress_meter.h"
+#include "run_record.h"
 #include "settings_model.h"
 #include "worker_base.h"
 
@@ -35,6 +36,10 @@ public:
     int runSave(const DumpRequest &request);
     int runRestore(const DumpRequest &request);
 
+    // Every run of this process from now on is recorded as `setup` says (--record).
+    static void recordRuns(const RecordSetup &setup);
+    static const RecordSetup &recordSetup();
+
 public slots:
     void onLog(const pantograb::LogEvent &event);
     void onProgress(int ile, int max);
@@ -48,6 +53,9 @@ public slots:
 private:
     // `lastWords`: what a second stop signal, which ends the program at once, prints.
     void run(WorkerBase &worker, const QString &lastWords);
+    // Opens the record of the run of `worker` when one is asked for; nullptr otherwise.
+    std::unique_ptr<RunRecord> openRecord();
+    void closeRecord(RunRecord &record);
     // Runs a Dump or Save-RAM worker on `request` and returns its exit status.
     int runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified);
     void printLine(const QString &line);

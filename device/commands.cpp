@@ -44,6 +44,13 @@ const CommandSpec &command_spec(Command code) {
                          [code](const CommandSpec &c) { return c.code == code; });
 }
 
+const CommandSpec *find_command(std::uint16_t code) {
+    const auto row = std::find_if(std::begin(kCommands), std::end(kCommands), [code](const CommandSpec &c) {
+        return static_cast<std::uint16_t>(c.code) == code;
+    });
+    return row == std::end(kCommands) ? nullptr : row;
+}
+
 std::uint16_t crc16_xmodem(const std::uint8_t *data, std::size_t length, std::uint16_t crc) {
     for (std::size_t i = 0; i < length; ++i)
         crc = static_cast<std::uint16_t>((crc << 8) ^ kCrc16Table[((crc >> 8) ^ data[i]) & 0xFF]);

@@ -1,9 +1,11 @@
 #include "device_link.h"
 
+#include "device_recorder.h"
 #include "platform/platform.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -39,6 +41,45 @@ struct State {
 State &state() {
     static State s;
     return s;
+}
+
+std::atomic<DeviceRecorder *> recorder{nullptr};
+
+// Hands an event to the recorder of the run, if one is installed.
+void record(DeviceEvent::Kind kind, const char *file, const std::string &error = std::string()) {
+    if (DeviceRecorder *r = recorder.load()) {
+        DeviceEvent event;
+        event.kind = kind;
+        event.file = file;
+        event.result = -1;
+        event.error = error;
+        r->deviceEvent(event);
+    }
+}
+
+// Reads through the platform, and tells the recorder what the system was asked and gave.
+long long recorded_read(const char *name, platform::FileHandle file, std::uint64_t offset, std::uint8_t *into,
+                        std::size_t length) {
+    platform::Platform &os = platform::current();
+    DeviceRecorder *r = recorder.load();
+    if (!r)
+        return os.readAt(file, offset, into, length);
+    const auto start = std::chrono::steady_clock::now();
+    const long long got = os.readAt(file, offset, into, length);
+    DeviceEvent event;
+    event.nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    event.kind = DeviceEvent::Kind::Read;
+    event.file = name;
+    event.offset = offset;
+    event.length = length;
+    event.result = got;
+    event.bytes = into;
+    if (got < 0)
+        event.error = os.lastErrorText();
+    r->deviceEvent(event);
+    return got;
 }
 
 // The environment variable is read once, so a test may still override it.
@@ -129,6 +170,10 @@ std::mutex &device_lock() {
     return m;
 }
 
+void set_device_recorder(DeviceRecorder *r) {
+    recorder.store(r);
+}
+
 void set_device_root(const std::string &root) {
     explicit_root();
     state().explicitRoot = root;
@@ -189,6 +234,13 @@ int probe_drive(const std::string &root) {
     std::memset(s.info, 0, sizeof s.info);
     std::memcpy(s.info, block, static_cast<std::size_t>(got));
     s.accepted = true;
+    if (DeviceRecorder *r = recorder.load()) {
+        DeviceEvent event;
+        event.kind = DeviceEvent::Kind::Found;
+        event.label = s.label;
+        event.firmware = s.info;
+        r->deviceEvent(event);
+    }
     return 1;
 }
 
@@ -221,14 +273,14 @@ constexpr const char *kCommandName = "CMD.CMD";
 // multiple of 1024 go straight into an aligned destination; others go through a bounce buffer
 // of whole sectors and may start anywhere. The bytes delivered (fewer at the end of the
 // file), or -1 when the system reported an error.
-int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned length, int offset) {
+int read_open(const char *name, platform::FileHandle file, std::uint8_t *destination, unsigned length,
+              int offset) {
     if (!destination || offset < 0 || length == 0)
         return 0;
-    platform::Platform &os = platform::current();
     const std::uint64_t start = static_cast<std::uint64_t>(offset);
     const bool aligned = reinterpret_cast<std::uintptr_t>(destination) % platform::kBufferAlignment == 0;
     if (length >= kSectorRound && start % kSectorRound == 0 && length % 512 == 0 && aligned) {
-        const long long got = os.readAt(file, start, destination, length);
+        const long long got = recorded_read(name, file, start, destination, length);
         return got < 0 ? -1 : static_cast<int>(got);
     }
     // Short or unaligned reads go through an aligned bounce buffer covering whole sectors.
@@ -239,7 +291,7 @@ int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned len
     AlignedBuffer bounce(span);
     if (!bounce)
         return 0;
-    const long long got = os.readAt(file, base, bounce.data(), span);
+    const long long got = recorded_read(name, file, base, bounce.data(), span);
     if (got < 0)
         return -1;
     if (got <= static_cast<long long>(skip))
@@ -253,8 +305,13 @@ int read_open(platform::FileHandle file, std::uint8_t *destination, unsigned len
 platform::FileHandle open_device_file(const char *name, platform::FileKind &found) {
     found = platform::FileKind::Regular;
     const platform::FileHandle folder = state().folder;
-    return folder == platform::kNoFile ? platform::kNoFile
-                                       : platform::current().openUncached(folder, name, found);
+    if (folder == platform::kNoFile)
+        return platform::kNoFile;
+    platform::Platform &os = platform::current();
+    const platform::FileHandle file = os.openUncached(folder, name, found);
+    if (file == platform::kNoFile)
+        record(DeviceEvent::Kind::Open, name, os.lastErrorText());
+    return file;
 }
 
 // Whether the reader still gives its device info block, asked after an error that may be the
@@ -265,7 +322,7 @@ bool reader_answers() {
     if (file == platform::kNoFile)
         return false;
     std::uint8_t block[kDeviceInfoLength];
-    const int got = read_open(file, block, kDeviceInfoLength, kDeviceInfoOffset);
+    const int got = read_open(kInfoName, file, block, kDeviceInfoLength, kDeviceInfoOffset);
     platform::current().closeFile(file);
     return got > 0;
 }
@@ -296,7 +353,7 @@ int read_once(const char *name, std::uint8_t *destination, unsigned length, int 
         note_failure(name, found);
         return 0;
     }
-    const int got = read_open(file, destination, length, offset);
+    const int got = read_open(name, file, destination, length, offset);
     if (got < 0)
         note_failure(name, found);
     platform::current().closeFile(file);
@@ -333,7 +390,7 @@ int read_window(int offset, std::uint8_t *destination, int length) {
     const platform::FileHandle window = state().window;
     if (window == platform::kNoFile)
         return read_once(kWindowName, destination, static_cast<unsigned>(length), offset);
-    const int got = read_open(window, destination, static_cast<unsigned>(length), offset);
+    const int got = read_open(kWindowName, window, destination, static_cast<unsigned>(length), offset);
     if (got < 0)
         note_failure(kWindowName, platform::FileKind::Regular);
     return std::max(got, 0);
@@ -369,6 +426,26 @@ void release_window() {
     s.claimed = false;
 }
 
+namespace {
+
+DeviceEvent command_event(const std::uint8_t *data, int length, long long written,
+                          std::chrono::steady_clock::time_point start) {
+    DeviceEvent event;
+    event.kind = DeviceEvent::Kind::Command;
+    event.file = kCommandName;
+    event.length = static_cast<std::size_t>(length);
+    event.bytes = data;
+    event.result = written;
+    event.nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    if (written < 0)
+        event.error = platform::current().lastErrorText();
+    return event;
+}
+
+} // namespace
+
 int write_command(const std::uint8_t *data, int length) {
     const Counted counted;
     State &s = state();
@@ -381,11 +458,15 @@ int write_command(const std::uint8_t *data, int length) {
         if (s.problem.trouble == DeviceProblem::Trouble::None)
             s.problem = {DeviceProblem::Trouble::Gone, kCommandName, platform::FileKind::Regular};
         s.accepted = false;
+        record(DeviceEvent::Kind::Refused, kCommandName, "the drive's path no longer leads to the reader");
         return 0;
     }
     platform::FileKind found;
+    const auto start = std::chrono::steady_clock::now();
     const long long written =
         os.writeWholeFile(s.folder, kCommandName, data, static_cast<std::size_t>(length), found);
+    if (DeviceRecorder *r = recorder.load())
+        r->deviceEvent(command_event(data, length, written, start));
     if (written < 0)
         note_failure(kCommandName, found);
     return written > 0 ? static_cast<int>(written) : 0;

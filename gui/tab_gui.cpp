@@ -8,6 +8,7 @@
 #include "log_text.h"
 #include "progress_gate.h"
 #include "restore_note.h"
+#include "run_record.h"
 #include "safe_save.h"
 #include "save_restore.h"
 #include "settings.h"
@@ -57,6 +58,7 @@ TabGui::TabGui(QWidget *parent)
     buttonColumn->setSpacing(20);
     for (QPushButton *button : {infoButton, dumpButton, flashButton, readSramButton, writeSramButton})
         buttonColumn->addWidget(button);
+    createRecordOption();
     topRow->addWidget(settings);
     topRow->addLayout(buttonColumn);
     bottomRow->addWidget(progressBar);
@@ -364,6 +366,7 @@ void TabGui::push_info() {
         return;
     r->info->tabGui = this;
     verdictLine->clearVerdict();
+    recordNextRun(*r->info, "info", panelRequest(*r), QString());
     r->info->start(QThread::NormalPriority);
     ++infoRuns_;
     updateCancel();
@@ -388,6 +391,7 @@ void TabGui::push_read_rom() {
                         r->console->takesType ? settings->model()->mmcTypeValue() : 0, path};
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
+    recordNextRun(*r->dump, "dump", r->dump->request, path);
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
@@ -443,6 +447,7 @@ void TabGui::push_read_ram() {
     r->save->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
+    recordNextRun(*r->save, "read-save", request, request.output);
     r->save->start(QThread::NormalPriority);
     info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(request.output));
 }
@@ -513,6 +518,7 @@ void TabGui::push_write_ram() {
     r->restore->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
+    recordNextRun(*r->restore, "write-save", request, request.output);
     r->restore->start(QThread::NormalPriority);
     info(tr("Writing the save file to the save RAM:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }

@@ -23,6 +23,7 @@
 
 class Console;
 class VerdictLine;
+class QCheckBox;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -31,6 +32,8 @@ class Settings;
 
 namespace pantograb {
 class ProgressGate;
+class RecordedRun;
+class RunRecord;
 class WorkerBase;
 struct ConsoleEntry;
 struct DumpRequest;
@@ -82,6 +85,11 @@ public:
     VerdictLine *verdictLine = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *cancelButton = nullptr;
+    // "Record the next run for a problem report": the next run started writes a record of
+    // itself (beside its file; an Info run's in the user's data folder), then the box clears.
+    QCheckBox *recordCheck = nullptr;
+    // With it, the record keeps the bytes of every read as well: it then holds the game.
+    QCheckBox *recordDataCheck = nullptr;
     pantograb::ProgressGate *progressGate = nullptr;
     int consoleCode = 19;
 
@@ -155,6 +163,13 @@ private:
     void waitForPutBack(pantograb::WorkerBase &restore) const;
     // Refuses a Write-SRAM run with `line`.
     void refuseWrite(const QString &line);
+    // The record option (tab_gui_record.cpp): makes the box; records the run `worker` is about to
+    // start when the box is checked (`verb` as the command line names it; the record goes to
+    // `path`, or for an empty path into the user's data folder); ends the record with the run.
+    void createRecordOption();
+    void recordNextRun(pantograb::WorkerBase &worker, const char *verb, const pantograb::DumpRequest &request,
+                       const QString &path);
+    void endRecord();
 
     std::vector<Route> routes_;
     QString lastSaveFolder_ = QStringLiteral(".");
@@ -170,4 +185,8 @@ private:
     pantograb::ReaderPatience patience_;
     // A close waits for a put-back to end.
     bool closeWhenDone_ = false;
+    // The run being recorded, if any.
+    std::unique_ptr<pantograb::RunRecord> record_;
+    std::unique_ptr<pantograb::RecordedRun> recorded_;
+    QMetaObject::Connection recordEnd_;
 };

@@ -14,10 +14,11 @@
 #      than LINK_MAX seconds is left out ("-");
 #   5. prints the client's peak resident memory minus the image size.
 # Then the processor time of the digest of each case's size, the start-up of a program, and the
-# known-dump lists. README.md ("Benchmark") says how to read it. Needs a built tree
+# known-dump lists. The case record times a 32 MiB GBA dump with --record against the same dump
+# without, alternating, and gives the size of the record (without data). README.md ("Benchmark") says how to read it. Needs a built tree
 # (scripts/setup.sh) and /dev/fuse.
 #
-#   scripts/bench.sh [CASE...]   cases: gb-mbc5-8m gba-32m gba-64m (the default), md-5m
+#   scripts/bench.sh [CASE...]   cases: gb-mbc5-8m gba-32m gba-64m record (the default), md-5m
 #   BENCH_RUNS=9 BENCH_LINK_RUNS=3 BENCH_LINK_RATES="1000000 40000000" BENCH_LINK_MAX=40
 #   BENCH_READS="1 2" scripts/bench.sh
 set -euo pipefail
@@ -195,8 +196,48 @@ run_case() {
   sizes+=("$size")
 }
 
+# What recording a run costs: RUNS dumps of a 32 MiB GBA cartridge with --record (no data) and as
+# many without, alternating, for each number of reads: the medians of the wall time and of the
+# processor time (user and system, GNU time), which the load of a shared machine moves less; and the
+# size of the record.
+record_cost() {
+  local cart="$work/record.cart" reads confirm i plain recorded
+  "$bin/pantograb-mkrom" --console gba --size 32M --game-code BENC --output "$cart" >/dev/null
+  mount_reader gba "$cart"
+  for reads in "${read_counts[@]}"; do
+    confirm=never
+    [ "$reads" -eq 2 ] && confirm=auto
+    plain=("$bin/pantograb-cli" --device "$mount_dir" dump gba --rom-size 33554432 --output "$work/record.out"
+      --confirm "$confirm")
+    recorded=("${plain[@]}" --record "$work/record.jsonl")
+    : >"$work/record.plain"
+    : >"$work/record.recorded"
+    for i in $(seq "$runs"); do
+      if [ $((i % 2)) -eq 1 ]; then
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.plain" "${plain[@]}" >/dev/null 2>&1
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.recorded" "${recorded[@]}" >/dev/null 2>&1
+      else
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.recorded" "${recorded[@]}" >/dev/null 2>&1
+        /usr/bin/time -f "%e %U %S" -a -o "$work/record.plain" "${plain[@]}" >/dev/null 2>&1
+      fi
+    done
+    local wall_plain wall_recorded cpu_plain cpu_recorded
+    wall_plain=$(cut -d' ' -f1 "$work/record.plain" | median)
+    wall_recorded=$(cut -d' ' -f1 "$work/record.recorded" | median)
+    cpu_plain=$(awk '{ print $2 + $3 }' "$work/record.plain" | median)
+    cpu_recorded=$(awk '{ print $2 + $3 }' "$work/record.recorded" | median)
+    printf 'record, gba 32 MiB, %d read(s): wall %.2f s without, %.2f s with --record (%+.1f%%); processor %.2f s and %.2f s (%+.2f s, %.1f%% of the wall time);' \
+      "$reads" "$wall_plain" "$wall_recorded" "$(awk -v p="$wall_plain" -v r="$wall_recorded" 'BEGIN { print 100 * (r / p - 1) }')" \
+      "$cpu_plain" "$cpu_recorded" "$(awk -v p="$cpu_plain" -v r="$cpu_recorded" 'BEGIN { print r - p }')" \
+      "$(awk -v p="$cpu_plain" -v r="$cpu_recorded" -v w="$wall_plain" 'BEGIN { print 100 * (r - p) / w }')"
+    printf ' the record without data %.1f KiB, %d lines\n' "$(stat -c %s "$work/record.jsonl" | awk '{ print $1 / 1024 }')" \
+      "$(wc -l <"$work/record.jsonl")"
+  done
+  stop_devsim "$mount_dir"
+}
+
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(gb-mbc5-8m gba-32m gba-64m)
+[ ${#cases[@]} -gt 0 ] || cases=(gb-mbc5-8m gba-32m gba-64m record)
 echo "pantograb benchmark: $runs alternating runs (link: $link_runs at each rate), $(nproc) CPUs," \
   "load $(cut -d' ' -f1-3 /proc/loadavg)"
 link_head="" link_units=""
@@ -215,8 +256,12 @@ for c in "${cases[@]}"; do
   gba-32m) run_case gba-32m gba 33554432 0 33554432 --game-code BENC ;;
   # The largest size option; the bus of a Game Boy Advance cartridge reaches 32 MiB.
   gba-64m) run_case gba-64m gba 67108864 0 33554432 --game-code BENC ;;
+  record) ;;
   *) echo "bench.sh: unknown case $c" >&2; exit 2 ;;
   esac
+done
+for c in "${cases[@]}"; do
+  [ "$c" = record ] && record_cost
 done
 # The fixed part of every client run: starting a program linked with Qt and leaving it, against a
 # program linked with libc alone, as the replay is.

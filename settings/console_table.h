@@ -1,43 +1,25 @@
-// The consoles the client supports, each described once: the button row, the Dump tab,
-// the settings panel and the command line all read this table. Every other part names a
-// console by its code. Each console's two worker classes are a row of the workers layer
-// (workers/console_workers.h), keyed by the same code.
+// The consoles the client supports, each described once in settings/consoles/: the button
+// row, the Dump tab, the settings panel and the command line all read this table. Every other
+// part names a console by its code. Each console's worker classes are a row of the workers
+// layer (workers/console_workers.h), keyed by the same code.
 #pragma once
 
-#include "option_tables.h"
+#include "console_entry.h"
+#include "consoles/gb.h"
+#include "consoles/gba.h"
+#include "consoles/md.h"
+#include "consoles/msx.h"
+#include "consoles/sfc.h"
+#include "consoles/sms.h"
 
 #include <cstddef>
 
 namespace pantograb {
 
-// Console codes; nothing computes them.
-enum ConsoleCode : int {
-    kCodeMd = 19,
-    kCodeSms = 18,
-    kCodeMsx = 20,
-    kCodeSfc = 15,
-    kCodeGb = 2,
-    kCodeGba = 3
-};
-
-struct ConsoleEntry {
-    int index; // the button's place in the row, left to right
-    int code;
-    const char *icon;
-    const char *name;      // shown on the button's tool tip and tab 0; not translated
-    const char *cliName;   // as typed on the command line
-    const char *filter;    // the save dialog's filter, translated in the "TabGui" context
-    const char *extension; // of its image files, without the dot
-    bool takesType;        // the Dump worker takes the first list's value as mmcType
-    // The list the command line's --type of a save backup or restore names a value of: the
-    // cartridge type, or for a console whose save depends on its RAM type, the RAM type.
-    SettingsList saveTypeList;
-    ConsoleOptions options;
-};
-
-constexpr int kConsoleCount = 6;
 // Left to right as the buttons stand; the first, MD/GEN, is selected at start.
-extern const ConsoleEntry kConsoles[kConsoleCount];
+inline constexpr ConsoleEntry kConsoles[] = {md::kConsole,  sms::kConsole, msx::kConsole,
+                                             sfc::kConsole, gb::kConsole,  gba::kConsole};
+constexpr int kConsoleCount = static_cast<int>(sizeof kConsoles / sizeof kConsoles[0]);
 
 // The row of a console code, or nullptr.
 const ConsoleEntry *console_by_code(int code);

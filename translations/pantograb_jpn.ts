@@ -288,6 +288,30 @@ A write that does not read back as the file puts the backup back.</source>
         <source>Save RAM (*.sav *.srm *.%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Record the next run for a problem report</source>
+        <translation>次の実行を不具合報告用に記録する</translation>
+    </message>
+    <message>
+        <source>The record holds the reader&apos;s answers to every command and read, the log and the result; of reads over 2 KiB only their checksums, so it holds no game. It is written beside the file the run saves (Info: in the data folder).</source>
+        <translation>記録には、すべてのコマンドと読み出しに対するリーダーの応答、ログ、結果が含まれます。2 KiB を超える読み出しはチェックサムのみを残すため、ゲームは含まれません。記録は実行が保存するファイルの隣に書き出されます（Info はデータフォルダーに）。</translation>
+    </message>
+    <message>
+        <source>with the bytes of every read (the record then holds the game)</source>
+        <translation>すべての読み出しのバイトも含める（記録にゲームが含まれます）</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>記録を %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Recording this run for a problem report to:</source>
+        <translation>この実行を不具合報告用に記録しています:</translation>
+    </message>
+    <message>
+        <source>The record %1 could not be written completely.</source>
+        <translation>記録 %1 を完全には書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TabUpdate</name>

@@ -58,10 +58,10 @@ int run(const DumpArguments &arguments) {
 
 VerbRow dump_verb() {
     using O = Option;
-    return verb_row<DumpArguments>(
-        "dump", Operands::Console,
-        {O::Device, O::RomSize, O::Type, O::Output, O::RequireVerified, O::Confirm, O::NoReport, O::Dat},
-        {O::Output}, parse, run);
+    return verb_row<DumpArguments>("dump", Operands::Console,
+                                   {O::Device, O::RomSize, O::Type, O::Output, O::RequireVerified, O::Confirm,
+                                    O::NoReport, O::Dat, O::Record, O::RecordData},
+                                   {O::Output}, parse, run);
 }
 
 } // namespace pantograb::cli

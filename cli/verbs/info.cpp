@@ -18,7 +18,8 @@ int run(const InfoArguments &arguments) {
 } // namespace
 
 VerbRow info_verb() {
-    return verb_row<InfoArguments>("info", Operands::Console, {Option::Device}, {}, parse, run);
+    return verb_row<InfoArguments>("info", Operands::Console,
+                                   {Option::Device, Option::Record, Option::RecordData}, {}, parse, run);
 }
 
 } // namespace pantograb::cli

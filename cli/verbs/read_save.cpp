@@ -17,9 +17,10 @@ int run(const ReadSaveArguments &arguments) {
 } // namespace
 
 VerbRow read_save_verb() {
-    return verb_row<ReadSaveArguments>("read-save", Operands::Console,
-                                       {Option::Device, Option::RamSize, Option::Type, Option::Output},
-                                       {Option::Output}, parse, run);
+    return verb_row<ReadSaveArguments>(
+        "read-save", Operands::Console,
+        {Option::Device, Option::RamSize, Option::Type, Option::Output, Option::Record, Option::RecordData},
+        {Option::Output}, parse, run);
 }
 
 } // namespace pantograb::cli

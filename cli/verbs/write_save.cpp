@@ -19,9 +19,10 @@ int run(const WriteSaveArguments &arguments) {
 
 VerbRow write_save_verb() {
     using O = Option;
-    return verb_row<WriteSaveArguments>("write-save", Operands::Console,
-                                        {O::Device, O::RamSize, O::Type, O::Input, O::Backup}, {O::Input},
-                                        parse, run);
+    return verb_row<WriteSaveArguments>(
+        "write-save", Operands::Console,
+        {O::Device, O::RamSize, O::Type, O::Input, O::Backup, O::Record, O::RecordData}, {O::Input}, parse,
+        run);
 }
 
 } // namespace pantograb::cli

@@ -85,6 +85,10 @@ public:
     // because the file or its drive is gone (rather than because the device answered with an
     // error). Asked right after the failure.
     virtual bool lastFailureGone() = 0;
+
+    // The system's own words for the last failure of a device access on this thread, asked right
+    // after it, as lastFailureGone is; empty where the layer cannot tell.
+    virtual std::string lastErrorText() { return std::string(); }
 };
 
 // Alignment of every buffer that an uncached read may go straight into.

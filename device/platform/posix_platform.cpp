@@ -312,6 +312,8 @@ public:
         return static_cast<long long>(done);
     }
 
+    std::string lastErrorText() override { return lastError != 0 ? std::strerror(lastError) : std::string(); }
+
     bool lastFailureGone() override {
         switch (lastError) {
         case ENOENT:

@@ -205,6 +205,18 @@ public:
         return ok ? static_cast<long long>(written) : -1;
     }
 
+    std::string lastErrorText() override {
+        if (lastError == 0)
+            return std::string();
+        char text[512] = {};
+        const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                       lastError, 0, text, sizeof text, nullptr);
+        std::string words(text, n);
+        while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.'))
+            words.pop_back();
+        return words.empty() ? "error " + std::to_string(lastError) : words;
+    }
+
     bool lastFailureGone() override {
         switch (lastError) {
         case ERROR_FILE_NOT_FOUND:

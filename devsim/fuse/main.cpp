@@ -8,6 +8,7 @@
 #include "devsim/boards/registry.h"
 #include "devsim/fuse/save_file.h"
 #include "devsim/reader.h"
+#include "devsim/replay.h"
 
 #include <fuse.h>
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@ const char kUsage[] =
     "           [--latency-us N] [--link-rate BYTES_PER_S] [--save FILE [--save-writable]]\n"
     "           [--flaky START-END:once|always]...\n"
     "           [--list-mappers]\n"
+    "       pantograb-devsim MOUNTPOINT --replay RECORD\n"
     "  Without --rom the slot is empty. --mapper names the board (default: from the header for\n"
     "  gb, else the console's first board). --trace writes one JSON line per command, read and\n"
     "  write (- for standard output). --latency-us and --link-rate model the link: each read\n"
@@ -39,10 +42,17 @@ const char kUsage[] =
     "  different flip. It may be given several times; the trace names each flip.\n"
     "  --save gives the cartridge save RAM holding FILE (the RAM's bytes in order; Mega Drive:\n"
     "  the odd bytes only), loaded at mount. Bus writes change only the RAM, unless\n"
-    "  --save-writable is given: then a changed RAM replaces FILE at unmount.\n";
+    "  --save-writable is given: then a changed RAM replaces FILE at unmount.\n"
+    "  --replay serves a run that pantograb-cli --record (or the window) recorded: the reads\n"
+    "  and the device info block come from the record, and the client must ask for the same\n"
+    "  operations in the same order; at the first departure the drive stops answering and\n"
+    "  says on stderr at which step, what was expected and what came. Reads the record kept\n"
+    "  no bytes of are served as a filler (the sequence is checked, the image will differ).\n";
 
 struct Mount {
     devsim::Reader reader;
+    // Set with --replay: the files answer from the record instead of the reader.
+    std::unique_ptr<devsim::Replay> replay;
     std::FILE *trace = nullptr;
     std::mutex traceMutex;
 
@@ -84,11 +94,11 @@ int fsGetattr(const char *path, struct stat *st, fuse_file_info *) {
     const auto file = fileOf(path);
     if (!file)
         return -ENOENT;
-    if (mount().reader.unplugged())
+    if (mount().reader.unplugged() || (mount().replay && mount().replay->departed()))
         return -EIO;
     st->st_mode = S_IFREG | (*file == devsim::DeviceFile::Command ? 0666 : 0444);
     st->st_nlink = 1;
-    st->st_size = off_t(mount().reader.size(*file));
+    st->st_size = off_t(mount().replay ? mount().replay->size(*file) : mount().reader.size(*file));
     st->st_blksize = 512;
     st->st_blocks = (st->st_size + 511) / 512;
     return 0;
@@ -113,7 +123,11 @@ int fsOpen(const char *path, fuse_file_info *info) {
         return -EIO;
     if ((info->flags & O_ACCMODE) != O_RDONLY && *file != devsim::DeviceFile::Command)
         return -EACCES;
-    if (info->flags & O_TRUNC) {
+    if (mount().replay) {
+        const int result = mount().replay->open(*file);
+        if (result < 0)
+            return result;
+    } else if (info->flags & O_TRUNC) {
         const int result = mount().reader.truncate(*file, 0);
         if (result < 0)
             return result;
@@ -132,6 +146,8 @@ int fsRead(const char *path, char *buffer, std::size_t size, off_t offset, fuse_
     const auto file = fileOf(path);
     if (!file)
         return -ENOENT;
+    if (mount().replay)
+        return int(mount().replay->read(*file, std::uint64_t(offset), buffer, size));
     return int(mount().reader.read(*file, std::uint64_t(offset), buffer, size));
 }
 
@@ -139,6 +155,8 @@ int fsWrite(const char *path, const char *buffer, std::size_t size, off_t offset
     const auto file = fileOf(path);
     if (!file)
         return -ENOENT;
+    if (mount().replay)
+        return int(mount().replay->write(*file, std::uint64_t(offset), buffer, size));
     return int(mount().reader.write(*file, std::uint64_t(offset), buffer, size));
 }
 
@@ -146,6 +164,8 @@ int fsTruncate(const char *path, off_t size, fuse_file_info *) {
     const auto file = fileOf(path);
     if (!file)
         return -ENOENT;
+    if (mount().replay)
+        return mount().replay->departed() ? -EIO : 0;
     return mount().reader.truncate(*file, std::uint64_t(size));
 }
 
@@ -176,6 +196,32 @@ int fsStatfs(const char *, struct statvfs *st) {
     std::exit(2);
 }
 
+// Reads the record of --replay whole, and refuses it before anything is mounted; nullptr without
+// --replay. A replay takes no cartridge.
+std::unique_ptr<devsim::Replay> loadReplay(const std::string &path, bool cartridgeGiven) {
+    if (path.empty())
+        return nullptr;
+    if (cartridgeGiven)
+        fail("--replay takes no cartridge: the record holds the run");
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!devsim::readWholeFile(path, &bytes, &error))
+        fail(error);
+    devsim::Record record;
+    if (!devsim::readRecord(std::string(bytes.begin(), bytes.end()), record, error))
+        fail(path + ": " + error);
+    std::fprintf(stderr, "pantograb-devsim: replaying %s: %s %s of %s %s, %zu steps, firmware \"%s\"\n",
+                 path.c_str(), record.verb.c_str(), record.console.c_str(), record.program.c_str(),
+                 record.version.c_str(), record.steps.size(), record.firmware.c_str());
+    if (record.sequenceOnly())
+        std::fprintf(stderr,
+                     "pantograb-devsim: the record keeps no bytes of its reads over 2 KiB: the replay "
+                     "checks the sequence only, and the image will differ\n");
+    return std::make_unique<devsim::Replay>(std::move(record), [](const std::string &line) {
+        std::fprintf(stderr, "pantograb-devsim: %s\n", line.c_str());
+    });
+}
+
 long long number(const std::string &text) {
     char *end = nullptr;
     const long long value = std::strtoll(text.c_str(), &end, 0);
@@ -187,7 +233,7 @@ long long number(const std::string &text) {
 } // namespace
 
 int main(int argc, char **argv) {
-    std::string mountPoint, consoleName, romPath, mapper, tracePath, savePath;
+    std::string mountPoint, consoleName, romPath, mapper, tracePath, savePath, replayPath;
     bool saveWritable = false;
     std::string firmware = devsim::Reader::kDefaultFirmware;
     long long failReadsAfter = -1, unplugAfter = -1, latencyUs = 0, linkRate = 0;
@@ -229,6 +275,8 @@ int main(int argc, char **argv) {
             tracePath = value;
         else if (option == "--save")
             savePath = value;
+        else if (option == "--replay")
+            replayPath = value;
         else if (option == "--fail-reads-after")
             failReadsAfter = number(value);
         else if (option == "--unplug-after")
@@ -245,10 +293,12 @@ int main(int argc, char **argv) {
         } else
             fail("unknown option " + option + "\n" + kUsage);
     }
-    if (mountPoint.empty() || consoleName.empty())
-        fail(std::string("a mount point and --console are required\n") + kUsage);
+    static Mount state;
+    state.replay = loadReplay(replayPath, !consoleName.empty() || !romPath.empty());
+    if (mountPoint.empty() || (consoleName.empty() && !state.replay))
+        fail(std::string("a mount point and --console (or --replay) are required\n") + kUsage);
     const auto console = devsim::consoleFromName(consoleName);
-    if (!console)
+    if (!console && !state.replay)
         fail("unknown console " + consoleName);
 
     if (!savePath.empty() && romPath.empty())
@@ -256,7 +306,6 @@ int main(int argc, char **argv) {
     if (saveWritable && savePath.empty())
         fail("--save-writable needs --save");
 
-    static Mount state;
     std::vector<std::uint8_t> loadedSave;
     if (!romPath.empty()) {
         std::vector<std::uint8_t> bytes;
@@ -319,8 +368,9 @@ int main(int argc, char **argv) {
     }
     fuse_session *session = fuse_get_session(fs);
     fuse_set_signal_handlers(session);
-    std::fprintf(stderr, "pantograb-devsim: %s: %s slot, %s, firmware \"%s\"\n", mountPoint.c_str(),
-                 consoleName.c_str(), romPath.empty() ? "empty" : romPath.c_str(), firmware.c_str());
+    if (!state.replay)
+        std::fprintf(stderr, "pantograb-devsim: %s: %s slot, %s, firmware \"%s\"\n", mountPoint.c_str(),
+                     consoleName.c_str(), romPath.empty() ? "empty" : romPath.c_str(), firmware.c_str());
     // One thread: the reader serialises every access anyway. The loop ends with the number of
     // the signal that stopped it, or 0 when the mount went away.
     const int stop = fuse_loop(fs);
@@ -328,6 +378,8 @@ int main(int argc, char **argv) {
     fuse_unmount(fs);
     fuse_destroy(fs);
     fuse_opt_free_args(&args);
+    if (state.replay)
+        std::fprintf(stderr, "pantograb-devsim: %s\n", state.replay->summary().c_str());
     int result = stop == 0 || stop == SIGINT || stop == SIGTERM || stop == SIGHUP ? 0 : 1;
     std::string saveError;
     if (saveWritable && state.reader.save() != loadedSave &&

@@ -23,3 +23,6 @@ foreach(source ${e2e_sources})
     endif()
   endforeach()
 endforeach()
+# The recorded runs it replays, and the window it records from.
+target_compile_definitions(e2e_test_records PRIVATE PANTOGRAB_RECORDS="${PROJECT_SOURCE_DIR}/tests/records")
+target_link_libraries(e2e_test_records PRIVATE pantograb_window)

@@ -184,6 +184,15 @@ private slots:
             << QStringList{"--device", "d", "lists"} << QStringList{"lists takes no --device"};
         QTest::newRow("lists --type")
             << QStringList{"lists", "--type", "1"} << QStringList{"lists takes no --type"};
+        QTest::newRow("record data without a record")
+            << dump + QStringList{"--record-data"} << QStringList{"--record-data needs --record FILE"};
+        QTest::newRow("verify --record")
+            << verify + QStringList{"--record", "v.jsonl"}
+            << QStringList{"verify takes no --record",
+                           "--record is for find, info, dump, read-save and write-save"};
+        QTest::newRow("record in a missing folder")
+            << QStringList{"info", "gb", "--record", "missing/info.jsonl"}
+            << QStringList{"cannot write the record missing/info.jsonl"};
     }
 
     void usageErrors() {

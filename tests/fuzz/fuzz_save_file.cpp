@@ -1,10 +1,10 @@
 // A save file's checks before it is written to a cartridge: its size against every RAM size a
 // console's boards carry, the clock footer it may end in, and that clock run on to now and
 // held against what its registers can read back.
+#include "console_table.h"
 #include "fuzz_check.h"
 #include "gb/gb_save.h"
 #include "msx/msx_save.h"
-#include "option_tables.h"
 #include "save_restore.h"
 #include "sms/sms_save.h"
 

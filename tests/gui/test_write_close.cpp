@@ -4,7 +4,6 @@
 #include "console_table.h"
 #include "emulated_reader.h"
 #include "log_lines.h"
-#include "option_tables.h"
 #include "restore_note.h"
 #include "save_cartridges.h"
 #include "settings.h"

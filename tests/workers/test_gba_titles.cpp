@@ -1,8 +1,8 @@
 // The Game Boy Advance title table as shipped, and the lookup over it: rows found by game
 // code, their sizes and save memory, and the decoding of save-type texts.
+#include "console_table.h"
 #include "gba/gba_cartridge.h"
 #include "gba/gba_titles.h"
-#include "option_tables.h"
 
 #include <QtTest>
 

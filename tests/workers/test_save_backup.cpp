@@ -6,7 +6,6 @@
 #include "dump_report.h"
 #include "emulated_reader.h"
 #include "gb/gb_save.h"
-#include "option_tables.h"
 #include "save_backup.h"
 #include "save_cartridges.h"
 #include "sfc/sfc_save.h"

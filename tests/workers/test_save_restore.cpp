@@ -7,7 +7,6 @@
 #include "emulated_reader.h"
 #include "gb/gb_save.h"
 #include "msx/msx_save.h"
-#include "option_tables.h"
 #include "save_backup.h"
 #include "save_cartridges.h"
 #include "save_restore.h"

@@ -1,8 +1,8 @@
 #include "gb_cartridge.h"
 
 #include "banked_read.h"
-#include "gb_boards.h"
-#include "option_tables.h"
+#include "console_table.h"
+#include "consoles/gb_boards.h"
 
 #include <cstring>
 

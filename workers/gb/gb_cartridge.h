@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cartridge_link.h"
-#include "gb_boards.h"
+#include "consoles/gb_boards.h"
 
 #include <QString>
 

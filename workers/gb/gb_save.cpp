@@ -1,8 +1,8 @@
 #include "gb_save.h"
 
-#include "gb_boards.h"
+#include "console_table.h"
+#include "consoles/gb_boards.h"
 #include "gb_cartridge.h"
-#include "option_tables.h"
 
 #include <QDateTime>
 

@@ -3,8 +3,8 @@
 // its registers at 0xA000 too, in place of a RAM bank.
 #pragma once
 
+#include "consoles/gb_boards.h"
 #include "dump_result.h"
-#include "gb_boards.h"
 #include "save_backup.h"
 
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "gb_workers.h"
 
+#include "console_table.h"
 #include "dump.h"
 #include "gb_cartridge.h"
 #include "gb_save.h"
 #include "info.h"
-#include "option_tables.h"
 
 using namespace pantograb;
 

@@ -1,6 +1,6 @@
 #include "gba_titles.h"
 
-#include "option_tables.h"
+#include "console_table.h"
 
 namespace pantograb::gba {
 

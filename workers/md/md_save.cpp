@@ -1,8 +1,8 @@
 #include "md_save.h"
 
+#include "console_table.h"
 #include "device_link.h"
 #include "md_cartridge.h"
-#include "option_tables.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "md_workers.h"
 
+#include "console_table.h"
 #include "crc32.h"
 #include "dump.h"
 #include "info.h"
@@ -7,7 +8,6 @@
 #include "md_checksum.h"
 #include "md_save.h"
 #include "md_titles.h"
-#include "option_tables.h"
 
 using namespace pantograb;
 

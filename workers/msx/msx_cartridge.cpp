@@ -1,8 +1,8 @@
 #include "msx_cartridge.h"
 
 #include "banked_read.h"
+#include "console_table.h"
 #include "crc32.h"
-#include "option_tables.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "msx_probe.h"
 
+#include "console_table.h"
 #include "device_link.h"
 #include "msx_cartridge.h"
-#include "option_tables.h"
 
 #include <algorithm>
 #include <array>

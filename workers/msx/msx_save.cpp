@@ -1,7 +1,7 @@
 #include "msx_save.h"
 
+#include "console_table.h"
 #include "msx_cartridge.h"
-#include "option_tables.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "cartridge_link.h"
+#include "console_table.h"
 #include "info_findings.h"
-#include "option_tables.h"
 #include "worker_io.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "sfc_save.h"
 
+#include "console_table.h"
 #include "device_link.h"
-#include "option_tables.h"
 #include "sfc_cartridge.h"
 
 #include <algorithm>

@@ -16,14 +16,16 @@ constexpr std::chrono::milliseconds kClaimRetry{100};
 
 } // namespace
 
-DeviceRun::DeviceRun(std::atomic<int> *cancelFlag)
+DeviceRun::DeviceRun(std::atomic<int> *cancelFlag, DeviceRecorder *recorder)
     : hold_(device_lock()) {
     if (cancelFlag)
         cancelFlag->store(0);
+    set_device_recorder(recorder);
 }
 
 DeviceRun::~DeviceRun() {
     release_window();
+    set_device_recorder(nullptr);
 }
 
 std::chrono::milliseconds reader_wait_limit() {

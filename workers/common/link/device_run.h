@@ -2,6 +2,7 @@
 // against every other program.
 #pragma once
 
+#include "device_recorder.h"
 #include "worker_io.h"
 
 #include <atomic>
@@ -13,10 +14,10 @@ namespace pantograb {
 // Holds the device for a whole run: waits while another run of this program uses it,
 // then clears the worker's cancel flag (when there is one), so that only a request made
 // during this run counts. The reader claimed during the run (claim_reader) is given back
-// when the run ends.
+// when the run ends. A recorder given hears the run's device operations until then.
 class DeviceRun {
 public:
-    explicit DeviceRun(std::atomic<int> *cancelFlag);
+    explicit DeviceRun(std::atomic<int> *cancelFlag, DeviceRecorder *recorder = nullptr);
     ~DeviceRun();
     DeviceRun(const DeviceRun &) = delete;
     DeviceRun &operator=(const DeviceRun &) = delete;

@@ -39,6 +39,9 @@ struct DumpRun : FileRun {
     AlignedBuffer image;
     // Set when the output names a folder: the image is named in it once it is verified.
     QString folder;
+    // The request's ROM size, taken once it is known to be one: every read, bar and check
+    // below counts with it.
+    std::uint32_t romSize = 0;
     // The sums and verification of the image; after `image`, so that its thread stops before the
     // image goes.
     std::optional<ImageChecks> checks;
@@ -60,6 +63,7 @@ struct DumpRun : FileRun {
         }
         if (request.romSize <= 0)
             return fail({io.tr("Invalid ROM size: %1 bytes.").arg(request.romSize)});
+        romSize = static_cast<std::uint32_t>(request.romSize);
         return true;
     }
 
@@ -70,9 +74,7 @@ struct DumpRun : FileRun {
         return rules;
     }
 
-    std::uint32_t extent(const DumpPlan &plan) const {
-        return std::max(static_cast<std::uint32_t>(result.request.romSize), plan.extent);
-    }
+    std::uint32_t extent(const DumpPlan &plan) const { return std::max(romSize, plan.extent); }
 
     // One whole read: the select commands, then every unit in order into destination(offset),
     // each handed to `arrived` (may be empty), with progress and cancel after each.
@@ -90,7 +92,7 @@ struct DumpRun : FileRun {
                             [unitStart](std::uint32_t offset, std::uint32_t length) {
                                 return unitStart ? offset : offset + length;
                             },
-                            result.request.romSize};
+                            static_cast<int>(romSize)};
         QStringList reason;
         switch (readPass(link, pass, reason)) {
         case PassEnd::Done:
@@ -107,7 +109,6 @@ struct DumpRun : FileRun {
     bool readImage(const DumpPlan &plan) {
         if (!open(plan.checkDevice))
             return false;
-        const int romSize = result.request.romSize;
         if (plan.unit == 0)
             return fail({io.tr("Invalid ROM size: %1 bytes.").arg(romSize)});
         if (!plan.readUnit)
@@ -115,7 +116,7 @@ struct DumpRun : FileRun {
         image = AlignedBuffer(extent(plan), plan.unit);
         if (!image)
             return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(extent(plan))});
-        io.progress(1, romSize);
+        io.progress(1, static_cast<int>(romSize));
         if (!plan.note.isEmpty())
             io.log(plan.note);
 
@@ -125,13 +126,13 @@ struct DumpRun : FileRun {
         std::uint8_t *const bytes = image.data();
         // Each unit is summed as soon as it is in place; a run that fails or is canceled stops
         // the checks with it.
-        checks.emplace(bytes, static_cast<std::size_t>(romSize), rules());
+        checks.emplace(bytes, romSize, rules());
         ImageChecks &summing = *checks;
         if (!readUnits(
                 link, plan, [bytes](std::uint32_t offset) { return bytes + offset; },
                 [&summing](std::uint32_t offset, std::uint32_t length) { summing.arrived(offset + length); }))
             return false;
-        result.size = static_cast<std::uint32_t>(romSize);
+        result.size = romSize;
         result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
         result.reads = 1;
         return true;
@@ -276,7 +277,7 @@ struct DumpRun : FileRun {
         io.progress(0, 1);
         if (io.pass)
             io.pass(2);
-        io.progress(1, result.request.romSize);
+        io.progress(1, static_cast<int>(romSize));
         AlignedBuffer buffer(plan.unit, plan.unit);
         if (!buffer)
             return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(plan.unit)});
@@ -403,8 +404,8 @@ DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFo
     DumpRun run(io, request, DumpResult::Contents::Rom);
     if (!run.checkRequest())
         return run.result;
-    DeviceRun device(io.cancel);
-    const DumpPlan plan = planFor(static_cast<std::uint32_t>(request.romSize));
+    DeviceRun device(io.cancel, io.recorder);
+    const DumpPlan plan = planFor(run.romSize);
     if (run.run(plan))
         run.report();
     return run.result;

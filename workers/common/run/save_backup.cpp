@@ -84,7 +84,7 @@ DumpResult run_save_backup(const WorkerIo &io, const DumpRequest &request, SaveP
     SaveRun run(io, request, std::move(plan));
     if (!run.checkRequest())
         return run.result;
-    DeviceRun device(io.cancel);
+    DeviceRun device(io.cancel, io.recorder);
     if (run.readTwice(kCanceled) && run.compare() && run.saveFile())
         run.finish(save_lines(io, run.result));
     return run.result;

@@ -539,7 +539,7 @@ bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult:
 DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {
     RestoreRun run(io, request, std::move(plan));
     if (run.checkRequest()) {
-        DeviceRun device(io.cancel);
+        DeviceRun device(io.cancel, io.recorder);
         io.enter(WriteStage::Backup);
         if (run.readTwice(kCanceledUntouched) && run.fitFile() && run.compare() && run.saveBackup())
             run.writeStages();

@@ -16,6 +16,7 @@ WorkerIo WorkerBase::io() {
     io.stage = [this](WriteStage stage) { emit write_stage(stage); };
     io.cancel = &cancelRequested;
     io.verify = verify;
+    io.recorder = recorder;
     return io;
 }
 

@@ -44,6 +44,8 @@ public:
     // the console's row (console_workers.h).
     VerifyRules verify;
     std::atomic<int> cancelRequested{0};
+    // Hears the device operations of the next runs, while set (a recorded run; not owned).
+    DeviceRecorder *recorder = nullptr;
 
     // What the last Dump or Save-RAM run learned; read it once the thread has finished.
     const DumpResult &result() const { return result_; }

@@ -8,7 +8,7 @@
 // too.
 #pragma once
 
-#include "option_tables.h"
+#include "console_table.h"
 
 #include <QString>
 

@@ -16,6 +16,8 @@
 
 namespace pantograb {
 
+class DeviceRecorder;
+
 // The stages of a save restore, in order; the Restore stage writes the backup back.
 enum class WriteStage { Backup, Probe, Write, ReadBack, Restore };
 
@@ -34,6 +36,8 @@ struct WorkerIo {
     std::function<void(WriteStage)> stage;
     std::atomic<int> *cancel = nullptr;
     VerifyRules verify;
+    // Hears the run's device operations, when the front end records the run (DeviceRun).
+    DeviceRecorder *recorder = nullptr;
 
     // A log text translated in the worker's own context (its class name), else in the
     // context "Workers", which holds the texts that every worker shares.

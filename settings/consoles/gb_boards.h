@@ -13,6 +13,9 @@
 
 namespace pantograb::gb {
 
+// The MBC TYPE list's values, one per board.
+enum MbcType : int { kRomOnly = 0, kMbc1 = 1, kMbc2 = 2, kMbc3 = 3, kMbc5 = 4 };
+
 // One ROM bank, the read unit of a dump; one RAM bank, as 0xA000-0xBFFF shows it.
 constexpr std::uint32_t kRomBank = 0x4000;
 constexpr std::uint32_t kRamBank = 0x2000;
