@@ -59,14 +59,15 @@ QGroupBox *TabAbout::aboutBox(QWidget *page) {
     innerLayout = new QVBoxLayout(groupBox);
 
     // The versions are the ones this program was built with.
-    auto *credits = new QLabel(tr("* zlib ") + QStringLiteral(ZLIB_VERSION) +
-                                   tr("\n  compression library: the CRC-32 of every image\n\n") +
-                                   tr("* OpenSSL libcrypto ") + QString::fromLatin1(kCryptoVersion) +
-                                   tr("\n  cryptography library: the MD5, SHA-1 and SHA-256 of every image, %1\n\n")
-                                       .arg(tr(kCryptoLicence)) +
-                                   tr("* Qt ") + QStringLiteral(QT_VERSION_STR) +
-                                   tr("\n  application framework, used under the GNU LGPL version 3"),
-                               groupBox);
+    auto *credits =
+        new QLabel(tr("* zlib ") + QStringLiteral(ZLIB_VERSION) +
+                       tr("\n  compression library: the CRC-32 of every image\n\n") +
+                       tr("* OpenSSL libcrypto ") + QString::fromLatin1(kCryptoVersion) +
+                       tr("\n  cryptography library: the MD5, SHA-1 and SHA-256 of every image, %1\n\n")
+                           .arg(tr(kCryptoLicence)) +
+                       tr("* Qt ") + QStringLiteral(QT_VERSION_STR) +
+                       tr("\n  application framework, used under the GNU LGPL version 3"),
+                   groupBox);
     credits->setTextFormat(Qt::PlainText);
     credits->setWordWrap(true);
     innerLayout->addWidget(credits);

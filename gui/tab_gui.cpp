@@ -319,7 +319,8 @@ QStringList TabGui::barLabels() {
     for (const pantograb::WriteStage stage :
          {pantograb::WriteStage::Backup, pantograb::WriteStage::Probe, pantograb::WriteStage::Write,
           pantograb::WriteStage::ReadBack, pantograb::WriteStage::Restore})
-        labels << QCoreApplication::translate(pantograb::kWriteStageContext, pantograb::write_stage_name(stage));
+        labels << QCoreApplication::translate(pantograb::kWriteStageContext,
+                                              pantograb::write_stage_name(stage));
     return labels;
 }
 
@@ -334,7 +335,8 @@ void TabGui::reserveBarRoom() {
     option.initFrom(progressBar);
     option.rect = QRect(0, 0, widest * 2, progressBar->sizeHint().height());
     option.textVisible = true;
-    const QRect label = progressBar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, progressBar);
+    const QRect label =
+        progressBar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, progressBar);
     // What the style keeps of the bar beside the text, and a character's room to spare.
     const int frame = option.rect.width() - label.width();
     progressBar->setMinimumWidth(widest + frame + progressBar->fontMetrics().averageCharWidth());
@@ -438,7 +440,8 @@ void TabGui::push_read_ram() {
     const QString saveRam = tr("Save RAM (*.sav *.srm)");
     request.output =
         plan.headerFilter
-            ? askSaveFileName(this, tr("Read SRAM to..."), proposedName(QString::fromLatin1(plan.headerExtension)),
+            ? askSaveFileName(this, tr("Read SRAM to..."),
+                              proposedName(QString::fromLatin1(plan.headerExtension)),
                               pantograb::shared_tr(plan.headerFilter) + QStringLiteral(";;") + saveRam)
             : askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")), saveRam);
     if (request.output.isEmpty())
@@ -500,10 +503,11 @@ void TabGui::push_write_ram() {
     if (const QString refusal = writeRefusal(*r); !refusal.isEmpty())
         return refuseWrite(refusal);
     const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(panelRequest(*r));
-    const QString path = askOpenFileName(
-        this, tr("Write SRAM from..."), lastSaveFolder_,
-        plan.headerExtension ? tr("Save RAM (*.sav *.srm *.%1)").arg(QString::fromLatin1(plan.headerExtension))
-                             : tr("Save RAM (*.sav *.srm)"));
+    const QString path =
+        askOpenFileName(this, tr("Write SRAM from..."), lastSaveFolder_,
+                        plan.headerExtension
+                            ? tr("Save RAM (*.sav *.srm *.%1)").arg(QString::fromLatin1(plan.headerExtension))
+                            : tr("Save RAM (*.sav *.srm)"));
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();

@@ -264,18 +264,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("dialog");
         QTest::newRow("gbc only, Read ROM") << int(pantograb::kCodeGb) << 4 << "gbc"
-                                            << "dump" << "Read ROM to...|./GOLD.gbc|GBC Rom (*.gbc);;GB Rom (*.gb)";
+                                            << "dump"
+                                            << "Read ROM to...|./GOLD.gbc|GBC Rom (*.gbc);;GB Rom (*.gb)";
         QTest::newRow("gb, Read ROM") << int(pantograb::kCodeGb) << 4 << ""
-                                      << "dump" << "Read ROM to...|./GOLD.gb|GB Rom (*.gb);;GBC Rom (*.gbc)";
+                                      << "dump"
+                                      << "Read ROM to...|./GOLD.gb|GB Rom (*.gb);;GBC Rom (*.gbc)";
         QTest::newRow("fm-pac, Read SRAM")
-            << int(pantograb::kCodeMsx) << int(pantograb::msx::kFmPac) << "" << "read"
+            << int(pantograb::kCodeMsx) << int(pantograb::msx::kFmPac) << ""
+            << "read"
             << "Read SRAM to...|./GOLD.pac|FM-PAC backup (*.pac);;Save RAM (*.sav *.srm)";
-        QTest::newRow("game master 2, Read SRAM") << int(pantograb::kCodeMsx)
-                                                  << int(pantograb::msx::kGameMaster2) << "" << "read"
-                                                  << "Read SRAM to...|./GOLD.sav|Save RAM (*.sav *.srm)";
+        QTest::newRow("game master 2, Read SRAM")
+            << int(pantograb::kCodeMsx) << int(pantograb::msx::kGameMaster2) << ""
+            << "read"
+            << "Read SRAM to...|./GOLD.sav|Save RAM (*.sav *.srm)";
         QTest::newRow("fm-pac, Write SRAM") << int(pantograb::kCodeMsx) << int(pantograb::msx::kFmPac) << ""
-                                            << "write" << "Write SRAM from...|.|Save RAM (*.sav *.srm *.pac)";
-        QTest::newRow("gb, Write SRAM") << int(pantograb::kCodeGb) << 4 << "" << "write"
+                                            << "write"
+                                            << "Write SRAM from...|.|Save RAM (*.sav *.srm *.pac)";
+        QTest::newRow("gb, Write SRAM") << int(pantograb::kCodeGb) << 4 << ""
+                                        << "write"
                                         << "Write SRAM from...|.|Save RAM (*.sav *.srm)";
     }
 
@@ -291,7 +297,8 @@ private slots:
         tab.settings->model()->setCartridgeTitle("GOLD");
         tab.settings->model()->setCartridgeExtension(extension);
         QStringList asked;
-        const auto answer = [&asked](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+        const auto answer = [&asked](QWidget *, const QString &caption, const QString &dir,
+                                     const QString &filter) {
             asked << QStringList{caption, dir.isEmpty() ? QString(".") : dir, filter}.join('|');
             return QString();
         };

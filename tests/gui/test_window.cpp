@@ -280,10 +280,10 @@ private slots:
                 const QRect room = bar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, bar);
                 const int needed = bar->fontMetrics().horizontalAdvance(option.text);
                 QVERIFY2(needed <= room.width(), qPrintable(QString("%1: %2 of %3 pixels, window %4 wide")
-                                                                 .arg(option.text)
-                                                                 .arg(needed)
-                                                                 .arg(room.width())
-                                                                 .arg(window.width())));
+                                                                .arg(option.text)
+                                                                .arg(needed)
+                                                                .arg(room.width())
+                                                                .arg(window.width())));
             }
         }
         if (japanese)
@@ -387,12 +387,14 @@ private slots:
         QVERIFY(texts[0].indexOf("zlib") < texts[0].indexOf("* Qt "));
         // libcrypto makes the MD5, SHA-1 and SHA-256 sums; its licence is its version's.
         const int crypto = texts[0].indexOf("* OpenSSL libcrypto ");
-        QVERIFY2(crypto > texts[0].indexOf("zlib") && crypto < texts[0].indexOf("* Qt "), qPrintable(texts[0]));
+        QVERIFY2(crypto > texts[0].indexOf("zlib") && crypto < texts[0].indexOf("* Qt "),
+                 qPrintable(texts[0]));
         const QString cryptoLine = texts[0].mid(crypto).section('\n', 0, 1);
         QVERIFY2(cryptoLine.contains(QString::number(OPENSSL_VERSION_NUMBER >> 28)) &&
                      cryptoLine.contains("MD5, SHA-1 and SHA-256") &&
-                     cryptoLine.contains(OPENSSL_VERSION_NUMBER >= 0x30000000L ? "Apache License 2.0"
-                                                                                 : "OpenSSL and SSLeay licences"),
+                     cryptoLine.contains(OPENSSL_VERSION_NUMBER >= 0x30000000L
+                                             ? "Apache License 2.0"
+                                             : "OpenSSL and SSLeay licences"),
                  qPrintable(cryptoLine));
         QCOMPARE(texts[1], QString("Drevik Cartridge Dumper"));
         QCOMPARE(texts[2], QString("Version " PANTOGRAB_VERSION));

@@ -139,12 +139,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("extension");
 
-        QTest::newRow("16 ASCII bytes") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP" << "";
-        QTest::newRow("zero at 0x0138") << QByteArray("ABCD\0FGHIJKLMNOP", 16) << "ABCD" << "";
+        QTest::newRow("16 ASCII bytes") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP"
+                                        << "";
+        QTest::newRow("zero at 0x0138") << QByteArray("ABCD\0FGHIJKLMNOP", 16) << "ABCD"
+                                        << "";
         QTest::newRow("colour flag 0xC0") << QByteArray("POKEMON_GLDAAUE\xC0") << "POKEMON_GLDAAUE\uFFFD"
                                           << "gbc";
         QTest::newRow("colour flag 0x80, also for the Game Boy")
-            << QByteArray("POKEMON_GLDAAUE\x80") << "POKEMON_GLDAAUE\uFFFD" << "";
+            << QByteArray("POKEMON_GLDAAUE\x80") << "POKEMON_GLDAAUE\uFFFD"
+            << "";
         QTest::newRow("UTF-8 sequence") << QByteArray("CAF\xC3\xA9\0\0\0\0\0\0\0\0\0\0\0", 16) << "CAF\u00E9"
                                         << "";
     }

@@ -215,34 +215,34 @@ private slots:
 
         QTest::newRow("plain 8 KiB") << "plain" << 0x2000 << 0x4000 << Writes{} << Writes{} << 0 << 0x2000
                                      << noBanks;
-        QTest::newRow("plain 16 KiB") << "plain" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000
-                                      << noBanks;
+        QTest::newRow("plain 16 KiB")
+            << "plain" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000 << noBanks;
         QTest::newRow("plain 16 KiB in page 2")
             << "plain" << 0x4000 << 0x8000 << Writes{} << Writes{} << 0 << 0x4000 << noBanks;
         QTest::newRow("plain 16 KiB in every page")
             << "plain-mirrored" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000 << noBanks;
-        QTest::newRow("plain 32 KiB") << "plain" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000
-                                      << noBanks;
+        QTest::newRow("plain 32 KiB")
+            << "plain" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000 << noBanks;
         QTest::newRow("plain 32 KiB in every page")
             << "plain-mirrored" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000 << noBanks;
-        QTest::newRow("plain 64 KiB") << "plain" << 0x10000 << 0x4000 << Writes{} << Writes{} << 0 << 0x10000
-                                      << noBanks;
+        QTest::newRow("plain 64 KiB")
+            << "plain" << 0x10000 << 0x4000 << Writes{} << Writes{} << 0 << 0x10000 << noBanks;
         // Its code writes page 2, its RAM: the Konami registers show nothing past 16 KiB.
         QTest::newRow("plain 16 KiB whose code writes 0x8000 and 0xA000")
             << "plain" << 0x4000 << 0x4000 << Writes{0x8000, 0xA000} << konami << 0 << 0x4000
             << "Mapper: 0 (the bank registers its code writes switch no banks)";
-        QTest::newRow("Konami4 128 KiB") << "konami" << 0x20000 << 0x4000 << konami << konami << 3 << 0x20000
-                                         << QString();
-        QTest::newRow("Konami4 256 KiB") << "konami" << 0x40000 << 0x4000 << konami << konami << 3 << 0x40000
-                                         << QString();
+        QTest::newRow("Konami4 128 KiB")
+            << "konami" << 0x20000 << 0x4000 << konami << konami << 3 << 0x20000 << QString();
+        QTest::newRow("Konami4 256 KiB")
+            << "konami" << 0x40000 << 0x4000 << konami << konami << 3 << 0x40000 << QString();
         QTest::newRow("Konami SCC 512 KiB")
             << "konami-scc" << 0x80000 << 0x4000 << scc << scc << 2 << 0x80000 << QString();
         QTest::newRow("Konami SCC 128 KiB")
             << "konami-scc" << 0x20000 << 0x4000 << scc << scc << 2 << 0x20000 << QString();
-        QTest::newRow("ASCII8 256 KiB") << "ascii8" << 0x40000 << 0x4000 << ascii8 << ascii8 << 4 << 0x40000
-                                        << QString();
-        QTest::newRow("ASCII8 2 MiB") << "ascii8" << 0x200000 << 0x4000 << ascii8 << ascii8 << 4 << 0x200000
-                                      << QString();
+        QTest::newRow("ASCII8 256 KiB")
+            << "ascii8" << 0x40000 << 0x4000 << ascii8 << ascii8 << 4 << 0x40000 << QString();
+        QTest::newRow("ASCII8 2 MiB")
+            << "ascii8" << 0x200000 << 0x4000 << ascii8 << ascii8 << 4 << 0x200000 << QString();
         QTest::newRow("ASCII16 256 KiB")
             << "ascii16" << 0x40000 << 0x4000 << ascii16 << ascii16 << 5 << 0x40000 << QString();
         QTest::newRow("ASCII16 128 KiB, page 2 at 0x77FF")
@@ -250,13 +250,15 @@ private slots:
             << 0x20000 << QString();
         // One register in page 1, nothing in page 2 at power-on: a family of its own.
         QTest::newRow("MSX-DOS 2 board, 64 KiB, code writes 0x6000 alone")
-            << "msxdos2" << 0x10000 << 0x4000 << Writes{0x6000} << Writes{0x6000} << 1 << 0x10000 << QString();
+            << "msxdos2" << 0x10000 << 0x4000 << Writes{0x6000} << Writes{0x6000} << 1 << 0x10000
+            << QString();
         QTest::newRow("no clue: ASCII8 whose code writes no register")
             << "ascii8" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0 << QString();
         QTest::newRow("no clue: ASCII16 whose code writes no register")
             << "ascii16" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0 << QString();
-        const QString only6000 = "The cartridge's code writes to the bank registers 0x6000 (mappers 1, 3, 4, 5); "
-                                 "which mapper it has is not clear.";
+        const QString only6000 =
+            "The cartridge's code writes to the bank registers 0x6000 (mappers 1, 3, 4, 5); "
+            "which mapper it has is not clear.";
         // Page 2 shows a bank: the one-register boards are out, and the rest write 0x6000 too.
         QTest::newRow("ASCII16 whose code writes 0x6000 alone")
             << "ascii16" << 0x20000 << 0x4000 << Writes{0x6000} << Writes{} << -1 << 0 << only6000;
@@ -294,7 +296,8 @@ private slots:
                 QString("Mapper: %1 (found from the cartridge's code)").arg(mapper),
                 QString("ROM SIZE: %1 Kbytes (the cartridge repeats after it)").arg(found / 1024)};
         else if (mapper == 0)
-            report = QStringList{written, QString("ROM SIZE: %1 Kbytes (as the slot shows it)").arg(found / 1024)};
+            report =
+                QStringList{written, QString("ROM SIZE: %1 Kbytes (as the slot shows it)").arg(found / 1024)};
         else if (!written.isEmpty())
             report.prepend(written);
         QCOMPARE(trace.lines.mid(4), report);
@@ -392,50 +395,58 @@ private slots:
             << true;
         QTest::newRow("16 KiB of a Konami4 cartridge, no mapper chosen")
             << "konami" << 0x20000 << konami << 0x4000 << 0
-            << QStringList{"Warning: the cartridge goes on past the 16384 bytes read: it is 131072 bytes with "
+            << QStringList{"Warning: the cartridge goes on past the 16384 bytes read: it is 131072 bytes "
+                           "with "
                            "mapper 3. Dump again with ROM SIZE set to 131072 and that mapper."}
             << true;
         // Bank 0 four times, or twice: the image repeats, which says nothing of the cartridge.
         QTest::newRow("32 KiB of an ASCII8 cartridge")
             << "ascii8" << 0x40000 << ascii8 << 0x8000 << 0
-            << QStringList{"Warning: the cartridge goes on past the 32768 bytes read: it is 262144 bytes with "
+            << QStringList{"Warning: the cartridge goes on past the 32768 bytes read: it is 262144 bytes "
+                           "with "
                            "mapper 4. Dump again with ROM SIZE set to 262144 and that mapper."}
             << true;
         QTest::newRow("32 KiB of an ASCII16 cartridge")
             << "ascii16" << 0x40000 << ascii16 << 0x8000 << 5
-            << QStringList{"Warning: the cartridge goes on past the 32768 bytes read: it is 262144 bytes. Dump "
+            << QStringList{"Warning: the cartridge goes on past the 32768 bytes read: it is 262144 bytes. "
+                           "Dump "
                            "again with ROM SIZE set to 262144."}
             << true;
         QTest::newRow("half of an ASCII16 cartridge")
             << "ascii16" << 0x40000 << ascii16 << 0x20000 << 5
-            << QStringList{"Warning: the cartridge goes on past the 131072 bytes read: it is 262144 bytes. Dump "
+            << QStringList{"Warning: the cartridge goes on past the 131072 bytes read: it is 262144 bytes. "
+                           "Dump "
                            "again with ROM SIZE set to 262144."}
             << true;
         // Without a mapper, 64 KiB are the slot: pages 0 and 3 empty, bank 0 four times.
         QTest::newRow("an ASCII8 cartridge read without a mapper, 64 KiB")
             << "ascii8" << 0x40000 << ascii8 << 0x10000 << 0
-            << QStringList{"Warning: the cartridge goes on past the 65536 bytes read: it is 262144 bytes with "
+            << QStringList{"Warning: the cartridge goes on past the 65536 bytes read: it is 262144 bytes "
+                           "with "
                            "mapper 4. Dump again with ROM SIZE set to 262144 and that mapper."}
             << true;
         QTest::newRow("all of a 64 KiB ASCII8 cartridge read without a mapper")
             << "ascii8" << 0x10000 << ascii8 << 0x10000 << 0
-            << QStringList{"Warning: the cartridge's code switches banks with mapper 4, which the 65536 bytes "
+            << QStringList{"Warning: the cartridge's code switches banks with mapper 4, which the 65536 "
+                           "bytes "
                            "read did not use: it is 65536 bytes. Dump again with ROM SIZE set to 65536 and "
                            "that mapper."}
             << true;
         // Blank from 0xC000 on: the list has no 48 KiB, nor any size below the 64 KiB read.
         QTest::newRow("a 32 KiB ROM read without a mapper, 64 KiB")
             << "plain" << 0x8000 << Writes{} << 0x10000 << 0
-            << QStringList{"Warning: the image is 0xff from 0xc000 to its end: the cartridge is smaller than the "
+            << QStringList{"Warning: the image is 0xff from 0xc000 to its end: the cartridge is smaller than "
+                           "the "
                            "ROM SIZE chosen, or needs a mapper."}
             << false;
         QTest::newRow("8 KiB of an ASCII16 cartridge whose code says nothing")
             << "ascii16" << 0x20000 << Writes{} << 0x2000 << 0
-            << QStringList{"Warning: the cartridge goes on past the 8192 bytes read. Dump again with a larger "
+            << QStringList{"Warning: the cartridge goes on past the 8192 bytes read. Dump again with a "
+                           "larger "
                            "ROM SIZE."}
             << true;
-        QTest::newRow("all of a 32 KiB ROM") << "plain" << 0x8000 << Writes{} << 0x8000 << 0 << QStringList{}
-                                             << false;
+        QTest::newRow("all of a 32 KiB ROM")
+            << "plain" << 0x8000 << Writes{} << 0x8000 << 0 << QStringList{} << false;
         QTest::newRow("all of a Konami4 cartridge")
             << "konami" << 0x20000 << konami << 0x20000 << 3 << QStringList{} << false;
         QTest::newRow("all of an ASCII8 cartridge")

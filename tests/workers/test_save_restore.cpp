@@ -213,11 +213,13 @@ private slots:
         // 8 KiB Master System file shows twice in each 16 KiB bank of the RAM's area.
         const int named = trace.lines.indexOf("Backup of the save RAM: " + backup);
         QVERIFY2(named >= 0, qPrintable(trace.lines.join('\n')));
-        QCOMPARE(trace.lines.value(named + 1), crc_line(as_read(board, oldFile)).replace("File CRC", "Backup CRC"));
-        const QString wrote = board.request.console == kCodeSms && board.ramSize == 8 * K
-                                  ? "^Wrote the 8 KiB file, shown twice in each bank: \\d+ bytes differed; both "
-                                    "read-backs equal the file\\.$"
-                                  : "^Wrote \\d+ bytes to the save RAM; both read-backs equal the file\\.$";
+        QCOMPARE(trace.lines.value(named + 1),
+                 crc_line(as_read(board, oldFile)).replace("File CRC", "Backup CRC"));
+        const QString wrote =
+            board.request.console == kCodeSms && board.ramSize == 8 * K
+                ? "^Wrote the 8 KiB file, shown twice in each bank: \\d+ bytes differed; both "
+                  "read-backs equal the file\\.$"
+                : "^Wrote \\d+ bytes to the save RAM; both read-backs equal the file\\.$";
         QCOMPARE(trace.lines.filter(QRegularExpression(wrote)).size(), 1);
         QCOMPARE(out_of_order(bench_.steps(), board), QString());
         const auto writes = bench_.reader().writeLog();
@@ -258,19 +260,21 @@ private slots:
         const Board mbc3 = boards().at(2).second, fmPac = boards().at(11).second;
         const QByteArray header("PAC2 BACKUP DATA"), key("\x4d\x69", 2);
         const QString noClock = "The file's clock footer was not written: the cartridge has no clock.";
-        QTest::newRow("mbc3, 48-byte footer") << mbc3 << QByteArray() << QByteArray(48, 0x11) << 0 << noClock
-                                              << true;
-        QTest::newRow("mbc3, 44-byte footer") << mbc3 << QByteArray() << QByteArray(44, 0x11) << 0 << noClock
-                                              << true;
+        QTest::newRow("mbc3, 48-byte footer")
+            << mbc3 << QByteArray() << QByteArray(48, 0x11) << 0 << noClock << true;
+        QTest::newRow("mbc3, 44-byte footer")
+            << mbc3 << QByteArray() << QByteArray(44, 0x11) << 0 << noClock << true;
         QTest::newRow("mbc3, 45 bytes after the RAM")
             << mbc3 << QByteArray() << QByteArray(45, 0x11) << 0
             << "The save file has 32813 bytes, but this save RAM takes 32768, 32812 or 32816 bytes." << false;
-        QTest::newRow("fm-pac, 8190 bytes") << fmPac << QByteArray() << QByteArray() << 0 << QString() << true;
+        QTest::newRow("fm-pac, 8190 bytes")
+            << fmPac << QByteArray() << QByteArray() << 0 << QString() << true;
         QTest::newRow("fm-pac, .pac: the header and 8190 bytes")
             << fmPac << header << QByteArray() << 0 << QString() << true;
         QTest::newRow("fm-pac, 8192 bytes ending in the key")
             << fmPac << QByteArray() << key << 0
-            << "The file's last two bytes are the FM-PAC's key (0x4D 0x69), which shows its RAM: they are not "
+            << "The file's last two bytes are the FM-PAC's key (0x4D 0x69), which shows its RAM: they are "
+               "not "
                "written."
             << true;
         QTest::newRow("fm-pac, 8192 bytes ending otherwise")
@@ -278,12 +282,14 @@ private slots:
             << "The save file has 8192 bytes, but this save RAM takes 8190 or 8206 bytes." << false;
         QTest::newRow("fm-pac, the header and 8191 bytes")
             << fmPac << header << QByteArray(1, 0) << 0
-            << "The save file starts with the header \"PAC2 BACKUP DATA\" but has 8207 bytes; a save with that "
+            << "The save file starts with the header \"PAC2 BACKUP DATA\" but has 8207 bytes; a save with "
+               "that "
                "header has 8206 bytes."
             << false;
         QTest::newRow("fm-pac, the header in a file of 8190 bytes")
             << fmPac << header << QByteArray() << 16
-            << "The save file starts with the header \"PAC2 BACKUP DATA\" but has 8190 bytes; a save with that "
+            << "The save file starts with the header \"PAC2 BACKUP DATA\" but has 8190 bytes; a save with "
+               "that "
                "header has 8206 bytes."
             << false;
     }

@@ -225,8 +225,9 @@ CodeReading read_code(const std::uint8_t *code, std::uint32_t length, bool pageO
     for (int i = 0; i < watched.count; ++i)
         if (watched.writes[std::size_t(i)] > 0)
             reading.written.push_back({watched.address[std::size_t(i)], watched.writes[std::size_t(i)]});
-    std::sort(reading.written.begin(), reading.written.end(),
-              [](const CodeReading::Written &a, const CodeReading::Written &b) { return a.address < b.address; });
+    std::sort(
+        reading.written.begin(), reading.written.end(),
+        [](const CodeReading::Written &a, const CodeReading::Written &b) { return a.address < b.address; });
     std::vector<Explained> ranked;
     for (const CodeFamily &family : kFamilies)
         if (pageOneOnly || !family.pageOneOnly)
@@ -321,8 +322,8 @@ std::optional<RomGoesOn> rom_goes_on(CartridgeLink &link, const std::uint8_t *im
     const std::uint32_t origin = empty(slot.data() + kPage, kHalf) ? 2 * kPage : kPage;
     const std::uint32_t length = std::min(size, kBankSize);
     const std::uint8_t *after = slot.data() + origin + size;
-    if (banked || found->how == Finding::How::Slot || origin + size + length > kSlot || empty(after, length) ||
-        std::memcmp(after, image, length) == 0)
+    if (banked || found->how == Finding::How::Slot || origin + size + length > kSlot ||
+        empty(after, length) || std::memcmp(after, image, length) == 0)
         return std::nullopt;
     return RomGoesOn{0, -1};
 }

@@ -53,8 +53,9 @@ void fm_pac_files(SavePlan &plan) {
     plan.headerExtension = "pac";
     plan.headerFilter = QT_TR_NOOP("FM-PAC backup (*.pac)");
     plan.boardTail = QByteArrayLiteral("\x4D\x69");
-    plan.tailNote = QT_TR_NOOP("The file's last two bytes are the FM-PAC's key (0x4D 0x69), which shows its RAM: "
-                               "they are not written.");
+    plan.tailNote =
+        QT_TR_NOOP("The file's last two bytes are the FM-PAC's key (0x4D 0x69), which shows its RAM: "
+                   "they are not written.");
 }
 
 QString mapper_name(int mapper) {

@@ -44,7 +44,8 @@ void report_found(const WorkerIo &io, InfoFindings &findings, CartridgeLink &lin
         return;
     if (found->how == msx::Finding::How::Unclear) {
         if (!found->written.empty())
-            io.log(io.tr("The cartridge's code writes to the bank registers %1; which mapper it has is not clear.")
+            io.log(io.tr("The cartridge's code writes to the bank registers %1; which mapper it has is not "
+                         "clear.")
                        .arg(written_registers(io, found->written)));
         say_not_identified(io);
         return;

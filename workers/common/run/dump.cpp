@@ -360,7 +360,8 @@ struct DumpRun : FileRun {
 std::vector<std::uint32_t> rom_size_values(int console) {
     std::vector<std::uint32_t> sizes;
     const ConsoleEntry *entry = console_by_code(console);
-    const OptionEntry *table = entry ? entry->options.tables[static_cast<int>(SettingsList::RomSize)] : nullptr;
+    const OptionEntry *table =
+        entry ? entry->options.tables[static_cast<int>(SettingsList::RomSize)] : nullptr;
     for (int row = 0; table && row < option_count(table); ++row)
         if (table[row].value > 0)
             sizes.push_back(static_cast<std::uint32_t>(table[row].value));

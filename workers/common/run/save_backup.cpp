@@ -67,7 +67,8 @@ QString refusal_line(const SavePlan &plan, const char *text) {
 
 bool takes_header(const SavePlan &plan, const QString &fileName) {
     return !plan.fileHeader.isEmpty() && plan.headerExtension &&
-           QFileInfo(fileName).suffix().compare(QLatin1String(plan.headerExtension), Qt::CaseInsensitive) == 0;
+           QFileInfo(fileName).suffix().compare(QLatin1String(plan.headerExtension), Qt::CaseInsensitive) ==
+               0;
 }
 
 QString size_text(std::uint32_t bytes) {

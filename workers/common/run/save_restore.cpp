@@ -78,8 +78,8 @@ std::uint32_t largest_file(const SavePlan &plan, const std::vector<std::uint32_t
 
 // fit_save_file() of a file of `size` bytes of which `file` holds the first `available`: all of
 // them, or at least the header's when the file is larger than any save.
-SaveFileFit fit_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file, std::size_t available,
-                     std::size_t size) {
+SaveFileFit fit_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file,
+                     std::size_t available, std::size_t size) {
     SaveFileFit fit;
     const std::vector<FileLayout> layouts = file_layouts(plan, ramSize);
     add_sizes(layouts, fit.sizes);
@@ -173,7 +173,8 @@ struct RestoreRun : SaveReads {
     // and again in each bank.
     QString writtenLine() const {
         if (fileBytes >= plan.size)
-            return io.tr("Wrote %1 bytes to the save RAM; both read-backs equal the file.").arg(result.bytesWritten);
+            return io.tr("Wrote %1 bytes to the save RAM; both read-backs equal the file.")
+                .arg(result.bytesWritten);
         const std::uint32_t times = (plan.writeBank > 0 ? plan.writeBank : plan.size) / fileBytes;
         QString shown;
         if (times == 1)
@@ -565,12 +566,15 @@ SaveFileFit fit_save_file(const SavePlan &plan, std::uint32_t ramSize, const std
 
 QString refused_file_line(const WorkerIo &io, const SavePlan &plan, const SaveFileFit &fit, qint64 size) {
     if (fit.headerSize > 0)
-        return io.tr("The save file starts with the header \"%1\" but has %2 bytes; a save with that header "
-                     "has %3 bytes.")
+        return io
+            .tr("The save file starts with the header \"%1\" but has %2 bytes; a save with that header "
+                "has %3 bytes.")
             .arg(QString::fromLatin1(plan.fileHeader))
             .arg(size)
             .arg(fit.headerSize);
-    return io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.").arg(size).arg(either(io, fit.sizes));
+    return io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
+        .arg(size)
+        .arg(either(io, fit.sizes));
 }
 
 QString write_refusal(const SavePlan &plan) {
@@ -598,15 +602,17 @@ QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const DumpRe
                      "the header).");
     // Only a file no larger than a save is read whole; of a larger one, the header's bytes.
     const qint64 largest = largest_file(plan, sizes);
-    const qint64 wanted = file.size() <= largest ? file.size() : std::min<qint64>(file.size(), plan.fileHeader.size());
+    const qint64 wanted =
+        file.size() <= largest ? file.size() : std::min<qint64>(file.size(), plan.fileHeader.size());
     QFile in(input);
     const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.read(wanted) : QByteArray();
     if (bytes.size() != wanted)
         return io.tr("Can not read the save file: %1").arg(QDir::toNativeSeparators(input));
     SaveFileFit refused;
     for (const std::uint32_t size : sizes) {
-        const SaveFileFit fit = fit_file(plan, size, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                         std::size_t(bytes.size()), std::size_t(file.size()));
+        const SaveFileFit fit =
+            fit_file(plan, size, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                     std::size_t(bytes.size()), std::size_t(file.size()));
         if (fit.ramBytes > 0)
             return QString();
         for (const QString &fitting : fit.sizes)

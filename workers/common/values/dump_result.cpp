@@ -16,9 +16,9 @@ constexpr const char *kGoesOnWithType = QT_TR_NOOP(
     "ROM SIZE set to %2 and that mapper.");
 constexpr const char *kGoesOnSizeUnknown =
     QT_TR_NOOP("Warning: the cartridge goes on past the %1 bytes read. Dump again with a larger ROM SIZE.");
-constexpr const char *kGoesOnSizeUnknownWithType =
-    QT_TR_NOOP("Warning: the cartridge goes on past the %1 bytes read, and its code switches banks with mapper "
-               "%2. Dump again with a larger ROM SIZE and that mapper.");
+constexpr const char *kGoesOnSizeUnknownWithType = QT_TR_NOOP(
+    "Warning: the cartridge goes on past the %1 bytes read, and its code switches banks with mapper "
+    "%2. Dump again with a larger ROM SIZE and that mapper.");
 constexpr const char *kNeedsType =
     QT_TR_NOOP("Warning: the cartridge's code switches banks with mapper %1, which the %2 bytes read did not "
                "use: it is %3 bytes. Dump again with ROM SIZE set to %3 and that mapper.");

@@ -125,7 +125,8 @@ std::vector<ImageWarning> warnings_of(const std::uint8_t *image, std::size_t siz
     if (sameByte < 0 && !prefix)
         blank_tail(image, size, blankFrom, blankValue);
     if (blankFrom > 0)
-        warnings.push_back({Kind::BlankTail, blankFrom, blankValue, nullptr, advised_size(rules, blankFrom, size)});
+        warnings.push_back(
+            {Kind::BlankTail, blankFrom, blankValue, nullptr, advised_size(rules, blankFrom, size)});
     return warnings;
 }
 
@@ -365,19 +366,22 @@ constexpr int kWarningLength = 9; // "Warning: "
 const char *guess_template(const ImageWarning &warning) {
     const bool repeats = warning.kind == ImageWarning::Kind::Repeats;
     if (warning.advised == warning.size)
-        return repeats ? QT_TR_NOOP("Warning: the image repeats after %1 bytes: the cartridge is probably %1 "
-                                    "bytes. Dump again with that size.")
-                       : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is probably "
-                                    "%3 bytes, or needs a mapper.");
+        return repeats
+                   ? QT_TR_NOOP("Warning: the image repeats after %1 bytes: the cartridge is probably %1 "
+                                "bytes. Dump again with that size.")
+                   : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is probably "
+                                "%3 bytes, or needs a mapper.");
     if (warning.advised > 0)
-        return repeats ? QT_TR_NOOP("Warning: the image repeats after %1 bytes. Dump again with ROM SIZE set to "
-                                    "%2, the smallest that holds them.")
-                       : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: dump again with ROM SIZE "
-                                    "set to %3, or the cartridge needs a mapper.");
-    return repeats ? QT_TR_NOOP("Warning: the image repeats after %1 bytes: the cartridge is smaller than every "
-                                "ROM SIZE of the list.")
-                   : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is smaller than "
-                                "the ROM SIZE chosen, or needs a mapper.");
+        return repeats
+                   ? QT_TR_NOOP("Warning: the image repeats after %1 bytes. Dump again with ROM SIZE set to "
+                                "%2, the smallest that holds them.")
+                   : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: dump again with ROM SIZE "
+                                "set to %3, or the cartridge needs a mapper.");
+    return repeats
+               ? QT_TR_NOOP("Warning: the image repeats after %1 bytes: the cartridge is smaller than every "
+                            "ROM SIZE of the list.")
+               : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is smaller than "
+                            "the ROM SIZE chosen, or needs a mapper.");
 }
 
 const char *warning_template(const ImageWarning &warning) {
