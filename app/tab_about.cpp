@@ -9,9 +9,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <openssl/opensslv.h>
 #include <zlib.h>
 
 namespace {
+
+// The libcrypto this program was built with, and its licence: OpenSSL 3 is under the Apache
+// License 2.0, the 1.1 series under the OpenSSL and SSLeay licences.
+#if defined(OPENSSL_VERSION_MAJOR) && OPENSSL_VERSION_MAJOR >= 3
+constexpr const char *kCryptoVersion = OPENSSL_VERSION_STR;
+constexpr const char *kCryptoLicence = QT_TRANSLATE_NOOP("TabAbout", "used under the Apache License 2.0");
+#else
+constexpr const char *kCryptoVersion = OPENSSL_VERSION_TEXT;
+constexpr const char *kCryptoLicence =
+    QT_TRANSLATE_NOOP("TabAbout", "used under the OpenSSL and SSLeay licences");
+#endif
 
 QLabel *link_label(const QString &html, QWidget *parent) {
     auto *label = new QLabel(html, parent);
@@ -47,11 +59,15 @@ QGroupBox *TabAbout::aboutBox(QWidget *page) {
     innerLayout = new QVBoxLayout(groupBox);
 
     // The versions are the ones this program was built with.
-    auto *credits = new QLabel(tr("* zlib ") + QStringLiteral(ZLIB_VERSION) +
-                                   tr("\n  compression library: the CRC-32 of every image\n\n") +
-                                   tr("* Qt ") + QStringLiteral(QT_VERSION_STR) +
-                                   tr("\n  application framework, used under the GNU LGPL version 3"),
-                               groupBox);
+    auto *credits =
+        new QLabel(tr("* zlib ") + QStringLiteral(ZLIB_VERSION) +
+                       tr("\n  compression library: the CRC-32 of every image\n\n") +
+                       tr("* OpenSSL libcrypto ") + QString::fromLatin1(kCryptoVersion) +
+                       tr("\n  cryptography library: the MD5, SHA-1 and SHA-256 of every image, %1\n\n")
+                           .arg(tr(kCryptoLicence)) +
+                       tr("* Qt ") + QStringLiteral(QT_VERSION_STR) +
+                       tr("\n  application framework, used under the GNU LGPL version 3"),
+                   groupBox);
     credits->setTextFormat(Qt::PlainText);
     credits->setWordWrap(true);
     innerLayout->addWidget(credits);

@@ -1,5 +1,6 @@
 #include "verify_file.h"
 
+#include "dump.h"
 #include "dump_report.h"
 #include "log_text.h"
 
@@ -113,7 +114,9 @@ QString read_image(const QString &path, QByteArray &bytes) {
 
 } // namespace
 
-int verify_file(const QString &path, int console, const VerifyRules &rules, bool report) {
+int verify_file(const QString &path, int console, const VerifyRules &consoleRules, bool report) {
+    VerifyRules rules = consoleRules;
+    rules.romSizes = rom_size_values(console);
     QByteArray bytes;
     const QString problem = read_image(path, bytes);
     if (!problem.isEmpty())

@@ -60,18 +60,27 @@ int ProgressMeter::percent() const {
 }
 
 QString ProgressMeter::text(qint64 ms) const {
+    return figures(percent(), rate(ms), secondsLeft(ms));
+}
+
+QString ProgressMeter::figures(int percent, double rate, qint64 secondsLeft) {
     const QString dot = QStringLiteral(" \u00B7 ");
-    QString text = QStringLiteral("%1 %").arg(percent());
-    const double r = rate(ms);
-    if (r < 0)
+    QString text = QStringLiteral("%1 %").arg(percent);
+    if (rate < 0)
         return text;
-    if (r == 0)
+    if (rate == 0)
         return text + dot + tr("stalled");
-    text += dot + rateText(r);
-    const qint64 left = secondsLeft(ms);
-    if (left > 0)
-        text += dot + tr("%1 left").arg(durationText(left));
+    text += dot + rateText(rate);
+    if (secondsLeft > 0)
+        text += dot + tr("%1 left").arg(durationText(secondsLeft));
     return text;
+}
+
+QStringList ProgressMeter::widestTexts() {
+    QStringList texts;
+    for (const double rate : {999e3, 9.9e6, 99e6})
+        texts << figures(99, rate, 59 * 60 + 59);
+    return texts;
 }
 
 QString ProgressMeter::rateText(double bytesPerSecond) {

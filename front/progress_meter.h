@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 
@@ -39,6 +40,12 @@ public:
     int percent() const;
     // "42 %", then " · 1.1 MB/s · 0:12 left" once they are known, or " · stalled".
     QString text(qint64 ms) const;
+    // The same of a percentage, a rate and the seconds left (negative: unknown).
+    static QString figures(int percent, double rate, qint64 secondsLeft);
+
+    // The texts of a run at its widest, for the room a bar gives them: 99 %, a rate of three
+    // figures in each unit, and most of an hour left.
+    static QStringList widestTexts();
 
     // "850 KB/s", "1.1 MB/s", "23 MB/s" (1 KB = 1000 bytes).
     static QString rateText(double bytesPerSecond);

@@ -23,7 +23,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +53,7 @@ TabGui::TabGui(QWidget *parent)
     progressGate = new pantograb::ProgressGate(this);
     connect(progressGate, &pantograb::ProgressGate::progress, this, &TabGui::setProgress);
     cancelButton = new QPushButton(tr("Cancel"));
+    reserveBarRoom();
 
     buttonColumn->setSpacing(20);
     for (QPushButton *button : {infoButton, dumpButton, flashButton, readSramButton, writeSramButton})
@@ -302,8 +307,39 @@ void TabGui::setProgress(int ile, int max) {
 }
 
 void TabGui::showMeter() {
-    const QString figures = meter_.text(clock_.elapsed());
-    progressBar->setFormat(passLabel_.isEmpty() ? figures : passLabel_ + QStringLiteral(" · ") + figures);
+    progressBar->setFormat(barText(passLabel_, meter_.text(clock_.elapsed())));
+}
+
+QString TabGui::barText(const QString &label, const QString &figures) {
+    return label.isEmpty() ? figures : label + QStringLiteral(" \u00B7 ") + figures;
+}
+
+QStringList TabGui::barLabels() {
+    QStringList labels{tr("Second read")};
+    for (const pantograb::WriteStage stage :
+         {pantograb::WriteStage::Backup, pantograb::WriteStage::Probe, pantograb::WriteStage::Write,
+          pantograb::WriteStage::ReadBack, pantograb::WriteStage::Restore})
+        labels << QCoreApplication::translate(pantograb::kWriteStageContext,
+                                              pantograb::write_stage_name(stage));
+    return labels;
+}
+
+// The bar is at least as wide as its widest text, in the language shown, so that the window's
+// smallest size shows it whole.
+void TabGui::reserveBarRoom() {
+    int widest = 0;
+    for (const QString &label : barLabels())
+        for (const QString &figures : pantograb::ProgressMeter::widestTexts())
+            widest = std::max(widest, progressBar->fontMetrics().horizontalAdvance(barText(label, figures)));
+    QStyleOptionProgressBar option;
+    option.initFrom(progressBar);
+    option.rect = QRect(0, 0, widest * 2, progressBar->sizeHint().height());
+    option.textVisible = true;
+    const QRect label =
+        progressBar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, progressBar);
+    // What the style keeps of the bar beside the text, and a character's room to spare.
+    const int frame = option.rect.width() - label.width();
+    progressBar->setMinimumWidth(widest + frame + progressBar->fontMetrics().averageCharWidth());
 }
 
 void TabGui::info(QString text) {
@@ -344,9 +380,12 @@ void TabGui::push_read_rom() {
     // start then would be ignored and leave the buttons disabled for good.
     if (!r || r->dump->isRunning())
         return;
-    const QString path =
-        askSaveFileName(this, tr("Read ROM to..."),
-                        proposedName(pantograb::console_extension(r->console->code)), tr(r->console->filter));
+    // A cartridge whose images take an extension of their own (Game Boy Color only) gets it,
+    // with its filter first, which the dialog selects.
+    const QString found = settings->model()->cartridgeExtension();
+    const QString extension = found.isEmpty() ? pantograb::console_extension(r->console->code) : found;
+    const QString path = askSaveFileName(this, tr("Read ROM to..."), proposedName(extension),
+                                         filter_first(tr(r->console->filter), extension));
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
@@ -357,6 +396,15 @@ void TabGui::push_read_rom() {
     recordNextRun(*r->dump, "dump", r->dump->request, path);
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
+}
+
+QString TabGui::filter_first(const QString &filters, const QString &extension) {
+    QStringList each = filters.split(QStringLiteral(";;"));
+    const QString pattern = QStringLiteral("*.") + extension + QLatin1Char(')');
+    for (int i = 1; i < each.size(); ++i)
+        if (each.at(i).endsWith(pattern))
+            each.move(i, 0);
+    return each.join(QStringLiteral(";;"));
 }
 
 QString TabGui::proposedName(const QString &extension) const {
@@ -388,8 +436,14 @@ void TabGui::push_read_ram() {
         print_error(0);
         return;
     }
-    request.output = askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")),
-                                     tr("Save RAM (*.sav *.srm)"));
+    // A board with a file format of its own (the FM-PAC's .pac) is proposed in it.
+    const QString saveRam = tr("Save RAM (*.sav *.srm)");
+    request.output =
+        plan.headerFilter
+            ? askSaveFileName(this, tr("Read SRAM to..."),
+                              proposedName(QString::fromLatin1(plan.headerExtension)),
+                              pantograb::shared_tr(plan.headerFilter) + QStringLiteral(";;") + saveRam)
+            : askSaveFileName(this, tr("Read SRAM to..."), proposedName(QStringLiteral("sav")), saveRam);
     if (request.output.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(request.output).absolutePath();
@@ -448,8 +502,12 @@ void TabGui::push_write_ram() {
         return;
     if (const QString refusal = writeRefusal(*r); !refusal.isEmpty())
         return refuseWrite(refusal);
+    const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(panelRequest(*r));
     const QString path =
-        askOpenFileName(this, tr("Write SRAM from..."), lastSaveFolder_, tr("Save RAM (*.sav *.srm)"));
+        askOpenFileName(this, tr("Write SRAM from..."), lastSaveFolder_,
+                        plan.headerExtension
+                            ? tr("Save RAM (*.sav *.srm *.%1)").arg(QString::fromLatin1(plan.headerExtension))
+                            : tr("Save RAM (*.sav *.srm)"));
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();

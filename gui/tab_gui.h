@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,6 +93,11 @@ public:
     pantograb::ProgressGate *progressGate = nullptr;
     int consoleCode = 19;
 
+    // What the progress bar shows: a run's pass or stage (may be empty) and its figures; and
+    // every such label, translated: the second read of a dump, a save restore's stages.
+    static QString barText(const QString &label, const QString &figures);
+    static QStringList barLabels();
+
     // The Info and Dump worker of a console code, or nullptr for a code outside the six.
     pantograb::WorkerBase *infoWorker(int code) const;
     pantograb::WorkerBase *dumpWorker(int code) const;
@@ -134,10 +140,15 @@ private:
     void updateCancel();
     // The progress bar's text: percentage, rate and time left.
     void showMeter();
+    // Gives the bar the width of its widest text.
+    void reserveBarRoom();
 
     // The file name the save dialogs propose: the last Info run's title, made fit for a file
     // name, with `extension`, in the folder of the last save; the folder alone without a title.
     QString proposedName(const QString &extension) const;
+    // A dialog's `filters` (";;" between them) with the one of `extension` first, which the
+    // dialog then selects.
+    static QString filter_first(const QString &filters, const QString &extension);
     // What Write SRAM asks before it writes `request.input` to the cartridge.
     QString writeQuestion(const Route &r, const pantograb::DumpRequest &request) const;
     // Why Write SRAM cannot write to this console's cartridge with the panel's settings, or

@@ -22,4 +22,12 @@ void request_title(SettingsHost *host, const QString &title) {
         model, [model, title] { model->setCartridgeTitle(title); }, Qt::QueuedConnection);
 }
 
+void request_extension(SettingsHost *host, const QString &extension) {
+    SettingsModel *model = host ? host->settingsModel() : nullptr;
+    if (!model)
+        return;
+    QMetaObject::invokeMethod(
+        model, [model, extension] { model->setCartridgeExtension(extension); }, Qt::QueuedConnection);
+}
+
 } // namespace pantograb

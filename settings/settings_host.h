@@ -23,4 +23,7 @@ void request_selection(SettingsHost *host, SettingsList list, int value);
 // Tells the panel the cartridge's title (empty: none), in the same order.
 void request_title(SettingsHost *host, const QString &title);
 
+// Tells the panel the file extension the cartridge's images take (empty: the console's).
+void request_extension(SettingsHost *host, const QString &extension);
+
 } // namespace pantograb

@@ -14,6 +14,7 @@ void SettingsModel::setConsole(int code) {
     if (code == consoleCode_)
         return;
     title_.clear();
+    extension_.clear();
     if (const ConsoleEntry *console = console_by_code(code)) {
         const ConsoleOptions &options = console->options;
         for (int i = 0; i < kSettingsLists; ++i) {

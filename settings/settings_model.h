@@ -37,6 +37,9 @@ public:
 
     // The title the last Info run read for the console shown; empty when it found none.
     const QString &cartridgeTitle() const { return title_; }
+    // The file extension the last Info run found for the cartridge's images (no dot); empty:
+    // the console's.
+    const QString &cartridgeExtension() const { return extension_; }
 
 public slots:
     // Shows a console's options with every list on its first row. The console already
@@ -51,6 +54,8 @@ public slots:
 
     // The title an Info run read (empty: none); another console clears it.
     void setCartridgeTitle(const QString &title) { title_ = title; }
+    // The extension an Info run found (empty: the console's); another console clears it.
+    void setCartridgeExtension(const QString &extension) { extension_ = extension; }
 
 signals:
     // The tables, labels or enabled states were replaced and every row reset.
@@ -68,6 +73,7 @@ private:
     int rows_[kSettingsLists] = {};
     int values_[kSettingsLists] = {};
     QString title_;
+    QString extension_;
 };
 
 // The values the four lists of console `code` hold after `selections`, as the panel would:

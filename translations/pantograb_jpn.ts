@@ -121,6 +121,28 @@
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>used under the Apache License 2.0</source>
+        <translation>Apache License 2.0 のもとで使用</translation>
+    </message>
+    <message>
+        <source>used under the OpenSSL and SSLeay licences</source>
+        <translation>OpenSSL および SSLeay ライセンスのもとで使用</translation>
+    </message>
+    <message>
+        <source>* OpenSSL libcrypto </source>
+        <translation>* OpenSSL libcrypto </translation>
+    </message>
+    <message>
+        <source>
+  cryptography library: the MD5, SHA-1 and SHA-256 of every image, %1
+
+</source>
+        <translation>
+  暗号ライブラリ: 各イメージの MD5、SHA-1、SHA-256 (%1)
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TabDialog</name>
@@ -264,6 +286,10 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>Putting the old save back on the cartridge...</source>
         <translation>元のセーブをカートリッジに書き戻しています...</translation>
+    </message>
+    <message>
+        <source>Save RAM (*.sav *.srm *.%1)</source>
+        <translation>セーブRAM (*.sav *.srm *.%1)</translation>
     </message>
     <message>
         <source>Record the next run for a problem report</source>
@@ -945,10 +971,6 @@ A write that does not read back as the file puts the backup back.</source>
         <translation>セーブRAMの読み返しがファイルと %1 バイト異なります (位置 %2)。</translation>
     </message>
     <message>
-        <source>The reader could not disable the save RAM again: %1</source>
-        <translation>リーダーはセーブRAMを無効に戻せませんでした: %1</translation>
-    </message>
-    <message>
         <source>The reader could not write the save RAM, and its first byte may have changed.</source>
         <translation>リーダーはセーブRAMに書き込めず、先頭のバイトが変わった可能性があります。</translation>
     </message>
@@ -1179,6 +1201,82 @@ A write that does not read back as the file puts the backup back.</source>
     <message>
         <source>Save RAM: %1 four-bit cells (%2)</source>
         <translation>セーブRAM: 4 ビットのセル %1 個 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (mapper %2)</source>
+        <translation>%1 (マッパー %2)</translation>
+    </message>
+    <message>
+        <source>%1 (mappers %2)</source>
+        <translation>%1 (マッパー %2)</translation>
+    </message>
+    <message>
+        <source>Backup CRC: 0x</source>
+        <translation>バックアップの CRC: 0x</translation>
+    </message>
+    <message>
+        <source>FM-PAC backup (*.pac)</source>
+        <translation>FM-PAC バックアップ (*.pac)</translation>
+    </message>
+    <message>
+        <source>Mapper: %1 (the bank registers its code writes switch no banks)</source>
+        <translation>マッパー: %1 (コードが書き込むバンクレジスタはバンクを切り替えません)</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s code writes to the bank registers %1; which mapper it has is not clear.</source>
+        <translation>カートリッジのコードはバンクレジスタ %1 に書き込みます。どのマッパーかははっきりしません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s last two bytes are the FM-PAC&apos;s key (0x4D 0x69), which shows its RAM: they are not written.</source>
+        <translation>ファイルの最後の2バイトは FM-PAC のRAMを見せるキー (0x4D 0x69) です。この2バイトは書き込みません。</translation>
+    </message>
+    <message>
+        <source>The save RAM could not be disabled again.</source>
+        <translation>セーブRAMを再び無効にできませんでした。</translation>
+    </message>
+    <message>
+        <source>The save file starts with the header &quot;%1&quot; but has %2 bytes; a save with that header has %3 bytes.</source>
+        <translation>セーブファイルはヘッダー「%1」で始まりますが %2 バイトです。このヘッダーのセーブは %3 バイトです。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge goes on past the %1 bytes read, and its code switches banks with mapper %2. Dump again with a larger ROM SIZE and that mapper.</source>
+        <translation>警告: カートリッジは読み出した %1 バイトの先に続き、コードはマッパー %2 でバンクを切り替えます。より大きな ROM SIZE とそのマッパーでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the cartridge&apos;s code switches banks with mapper %1, which the %2 bytes read did not use: it is %3 bytes. Dump again with ROM SIZE set to %3 and that mapper.</source>
+        <translation>警告: カートリッジのコードはマッパー %1 でバンクを切り替えますが、読み出した %2 バイトはそれを使っていません。カートリッジは %3 バイトです。ROM SIZE を %3 にし、そのマッパーでダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the image is %1 from 0x%2 to its end: dump again with ROM SIZE set to %3, or the cartridge needs a mapper.</source>
+        <translation>警告: イメージは 0x%2 から末尾まで %1 です。ROM SIZE を %3 にしてダンプし直すか、カートリッジにはマッパーが必要です。</translation>
+    </message>
+    <message>
+        <source>Warning: the image is %1 from 0x%2 to its end: the cartridge is smaller than the ROM SIZE chosen, or needs a mapper.</source>
+        <translation>警告: イメージは 0x%2 から末尾まで %1 です。カートリッジは選んだ ROM SIZE より小さいか、マッパーが必要です。</translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes. Dump again with ROM SIZE set to %2, the smallest that holds them.</source>
+        <translation>警告: イメージは %1 バイトごとに繰り返しています。それを収める最小の ROM SIZE %2 でダンプし直してください。</translation>
+    </message>
+    <message>
+        <source>Warning: the image repeats after %1 bytes: the cartridge is smaller than every ROM SIZE of the list.</source>
+        <translation>警告: イメージは %1 バイトごとに繰り返しています。カートリッジは一覧のどの ROM SIZE よりも小さいです。</translation>
+    </message>
+    <message>
+        <source>Wrote %1: %2 bytes differed; both read-backs equal the file.</source>
+        <translation>%1 を書き込みました: %2 バイトが異なっていました。2回の読み返しはどちらもファイルと一致します。</translation>
+    </message>
+    <message>
+        <source>the %1 file, once in each bank</source>
+        <translation>%1 のファイルを各バンクに1回</translation>
+    </message>
+    <message>
+        <source>the %1 file, shown %2 times in each bank</source>
+        <translation>%1 のファイルを各バンクに %2 回</translation>
+    </message>
+    <message>
+        <source>the %1 file, shown twice in each bank</source>
+        <translation>%1 のファイルを各バンクに2回</translation>
     </message>
 </context>
 <context>

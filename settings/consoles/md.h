@@ -26,10 +26,10 @@ inline constexpr OptionEntry mdRomSizes[] = {
 
 inline constexpr OptionEntry mdRamTypes[] = {{0, 0, "SRAM"}, {1, 1, "EEP"}, END_ROW};
 
-// The RAM's bytes, one file byte each. 8 K, the smallest, comes first: a backup whose panel
-// was left as it is reads the size the cartridge states, or shows on the bus.
-inline constexpr OptionEntry mdRamSizes[] = {{0, 8192, "8 K"},   {1, 16384, "16 K"},   {2, 32768, "32 K"},
-                                             {3, 65536, "64 K"}, {4, 131072, "128 K"}, END_ROW};
+// The RAM's bytes, one file byte each. 16 K comes first, and so is the default; 8 K, which
+// Info selects where the header's field states it, comes last.
+inline constexpr OptionEntry mdRamSizes[] = {{0, 16384, "16 K"},   {1, 32768, "32 K"}, {2, 65536, "64 K"},
+                                             {3, 131072, "128 K"}, {4, 8192, "8 K"},   END_ROW};
 
 namespace md {
 inline constexpr ConsoleEntry kConsole = {0,

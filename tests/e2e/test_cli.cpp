@@ -218,7 +218,7 @@ private slots:
             QTest::addRow("info md, %s", where)
                 << explicitDrive << QStringList{"info", "md"}
                 << QStringList{kNoDevice, kNoReaderAdvice,
-                               "Settings: type=0 rom-size=131072 ram-type=0 ram-size=8192"};
+                               "Settings: type=0 rom-size=131072 ram-type=0 ram-size=16384"};
             QTest::addRow("dump md, %s", where)
                 << explicitDrive << QStringList{"dump", "md", "--rom-size", "262144", "--output", "out.md"}
                 << dumpFailed;

@@ -202,7 +202,7 @@ private slots:
 
         const CliRun info = run_cli({"--device", drive.root(), "info", "md"});
         QCOMPARE(info.exitCode, 0);
-        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=8192"));
+        QCOMPARE(info.lines.last(), QString("Settings: type=0 rom-size=524288 ram-type=0 ram-size=16384"));
 
         const QString mismatch = dump_mismatch(drive, {"md", "--rom-size", "524288"}, rom);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

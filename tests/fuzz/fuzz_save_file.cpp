@@ -1,6 +1,7 @@
 // A save file's checks before it is written to a cartridge: its size against every RAM size a
-// console's boards carry, the clock footer it may end in, and that clock run on to now and
-// held against what its registers can read back.
+// console's boards carry, the board's own header it may start with (the FM-PAC's), the clock
+// footer (48 or 44 bytes) or the board's key it may end in, and a footer's clock run on to now
+// and held against what its registers can read back.
 #include "console_table.h"
 #include "fuzz_check.h"
 #include "gb/gb_save.h"
@@ -8,6 +9,8 @@
 #include "save_restore.h"
 #include "sms/sms_save.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 using namespace pantograb;
@@ -51,12 +54,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     fuzz_check(ramSize % fit.ramBytes == 0);
-    fuzz_check(length == fit.ramBytes || length == fit.ramBytes + kClockFooter);
-    fuzz_check(fit.clock.has_value() == (length != fit.ramBytes));
+    // The file is the header (where it starts with it), the RAM's bytes, and then a footer or
+    // the board's own bytes, or nothing.
+    if (fit.offset != 0)
+        fuzz_check(fit.offset == std::size_t(plan.fileHeader.size()) &&
+                   std::memcmp(file, plan.fileHeader.constData(), fit.offset) == 0);
+    const std::size_t body = std::size_t(fit.offset) + fit.ramBytes;
+    fuzz_check(length >= body);
+    const std::size_t rest = length - body;
+    if (fit.clock)
+        fuzz_check(std::find(plan.footerSizes.begin(), plan.footerSizes.end(), rest) != plan.footerSizes.end());
+    else if (fit.tailLeftOut)
+        fuzz_check(rest == std::size_t(plan.boardTail.size()) &&
+                   std::memcmp(file + body, plan.boardTail.constData(), rest) == 0);
+    else
+        fuzz_check(rest == 0);
     if (fit.clock) {
         const SaveClock now = gb::advanced_clock(*fit.clock, 1'800'000'000);
         fuzz_check(gb::clock_reads_back(now, now));
-        fuzz_check(gb::footer_clock(gb::clock_footer(now).data(), kClockFooter, 0).has_value());
+        fuzz_check(gb::footer_clock(gb::clock_footer(now).data(), gb::kClockFooter, 0).has_value());
     }
     return 0;
 }

@@ -254,6 +254,66 @@ private slots:
         QCOMPARE(dialog, QStringList{"tab|Read ROM to...|./Farbe_ A_B _.gba|GBA Rom (*.gba)"});
     }
 
+    // The formats other programs read: a Game Boy Color cartridge (Info found its colour flag
+    // 0xC0) is proposed as .gbc with the GBC filter first, which the dialog selects; an FM-PAC's
+    // save as .pac, its own format, and Write SRAM opens such files too. Others as before.
+    void dialogsProposeTheFormat_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("mmcRow");
+        QTest::addColumn<QString>("extension"); // what Info found
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("gbc only, Read ROM") << int(pantograb::kCodeGb) << 4 << "gbc"
+                                            << "dump"
+                                            << "Read ROM to...|./GOLD.gbc|GBC Rom (*.gbc);;GB Rom (*.gb)";
+        QTest::newRow("gb, Read ROM") << int(pantograb::kCodeGb) << 4 << ""
+                                      << "dump"
+                                      << "Read ROM to...|./GOLD.gb|GB Rom (*.gb);;GBC Rom (*.gbc)";
+        QTest::newRow("fm-pac, Read SRAM")
+            << int(pantograb::kCodeMsx) << int(pantograb::msx::kFmPac) << ""
+            << "read"
+            << "Read SRAM to...|./GOLD.pac|FM-PAC backup (*.pac);;Save RAM (*.sav *.srm)";
+        QTest::newRow("game master 2, Read SRAM")
+            << int(pantograb::kCodeMsx) << int(pantograb::msx::kGameMaster2) << ""
+            << "read"
+            << "Read SRAM to...|./GOLD.sav|Save RAM (*.sav *.srm)";
+        QTest::newRow("fm-pac, Write SRAM") << int(pantograb::kCodeMsx) << int(pantograb::msx::kFmPac) << ""
+                                            << "write"
+                                            << "Write SRAM from...|.|Save RAM (*.sav *.srm *.pac)";
+        QTest::newRow("gb, Write SRAM") << int(pantograb::kCodeGb) << 4 << ""
+                                        << "write"
+                                        << "Write SRAM from...|.|Save RAM (*.sav *.srm)";
+    }
+
+    void dialogsProposeTheFormat() {
+        QFETCH(int, code);
+        QFETCH(int, mmcRow);
+        QFETCH(QString, extension);
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        TabGui tab;
+        tab.setConsole(code);
+        tab.settings->setMMCType(mmcRow);
+        tab.settings->model()->setCartridgeTitle("GOLD");
+        tab.settings->model()->setCartridgeExtension(extension);
+        QStringList asked;
+        const auto answer = [&asked](QWidget *, const QString &caption, const QString &dir,
+                                     const QString &filter) {
+            asked << QStringList{caption, dir.isEmpty() ? QString(".") : dir, filter}.join('|');
+            return QString();
+        };
+        tab.askSaveFileName = answer;
+        tab.askOpenFileName = answer;
+
+        QTest::mouseClick(button == "dump"   ? tab.dumpButton
+                          : button == "read" ? tab.readSramButton
+                                             : tab.writeSramButton,
+                          Qt::LeftButton);
+
+        QCOMPARE(asked, QStringList{dialog});
+        verify_idle(tab);
+    }
+
     // Read SRAM proposes the Info title as the file name, hands the Save-RAM worker the panel's
     // cartridge type, RAM type and RAM size, and runs it as a dump runs; the next proposal is in
     // the folder of the last save.

@@ -64,8 +64,8 @@ private slots:
         QTest::addColumn<QList<int>>("firstValues");
         QTest::newRow("MD") << 19
                             << QStringList{"MMC TYPE:|on|3|Normal", "ROM SIZE:|on|14|128 Kbytes",
-                                           "RAM TYPE:|on|2|SRAM", "RAM SIZE:|on|5|8 K"}
-                            << QList<int>{0, 131072, 0, 8192};
+                                           "RAM TYPE:|on|2|SRAM", "RAM SIZE:|on|5|16 K"}
+                            << QList<int>{0, 131072, 0, 16384};
         QTest::newRow("SMS") << 18
                              << QStringList{"Not Used:|off|1|NOT USED", "ROM SIZE:|on|11|256 Kbytes",
                                             "Not Used:|off|1|NOT USED", "Not Used:|off|1|NOT USED"}
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(rom->currentText(), QString("384 Kbytes"));
         QCOMPARE(panel.model()->romSizeValue(), 393216);
         choose_next(panel.list(SettingsList::RamSize));
-        QCOMPARE(panel.model()->ramSizeValue(), 16384);
+        QCOMPARE(panel.model()->ramSizeValue(), 32768);
 
         // The console already shown keeps the choices; another console resets them.
         panel.setConsole(19);
@@ -130,7 +130,7 @@ private slots:
         panel.setConsole(15);
         panel.setConsole(19);
         QCOMPARE(rom->currentText(), QString("128 Kbytes"));
-        QCOMPARE(values(panel), QList<int>({0, 131072, 0, 8192}));
+        QCOMPARE(values(panel), QList<int>({0, 131072, 0, 16384}));
     }
 
     // A code outside the six keeps labels, enabled states and tables, and resets the rows.
@@ -157,6 +157,7 @@ private slots:
         QTest::newRow("GB lacks 2621440") << 2 << rom << 2621440 << "";
         QTest::newRow("SFC map mode 0 is HomebrewSimple") << 15 << mmc << 0 << "HomebrewSimple";
         QTest::newRow("SFC RAM 8 Kbytes") << 15 << ramSize << 8192 << "8 Kbytes";
+        QTest::newRow("MD RAM 8 K, the last row") << 19 << ramSize << 8192 << "8 K";
         QTest::newRow("SMS unsorted table") << 18 << rom << 32768 << "32 Kbytes";
         QTest::newRow("MSX last mapper") << 20 << mmc << 17 << "Korean 126-in-1";
         QTest::newRow("GBA EEP") << 3 << ramType << 3 << "EEP";

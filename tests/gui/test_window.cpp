@@ -3,6 +3,7 @@
 #include "device_link.h"
 #include "known_lists.h"
 #include "log_lines.h"
+#include "progress_meter.h"
 #include "settings.h"
 #include "tab_about.h"
 #include "tab_dialog.h"
@@ -19,14 +20,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
+#include <openssl/opensslv.h>
 #include <zlib.h>
 
 using pantograb::SettingsList;
@@ -231,6 +236,60 @@ private slots:
         }
     }
 
+    // Every text the bar shows during a run (a dump's second read, each stage of a save
+    // restore, with the widest figures) fits the bar whole, at the window's first size and at
+    // its smallest, in English and in Japanese.
+    void barTextsFit_data() {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("English, first size") << false << false;
+        QTest::newRow("English, smallest") << false << true;
+        QTest::newRow("Japanese, first size") << true << false;
+        QTest::newRow("Japanese, smallest") << true << true;
+    }
+
+    void barTextsFit() {
+        QFETCH(bool, japanese);
+        QFETCH(bool, smallest);
+        QTranslator catalogue;
+        if (japanese) {
+            QVERIFY(catalogue.load(QStringLiteral(PANTOGRAB_CATALOGUE)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        TabDialog window;
+        if (smallest) {
+            show_smallest(window);
+        } else {
+            window.setWindowFlags(Qt::Window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QProgressBar *bar = dump_tab(window)->progressBar;
+        const QStringList labels = TabGui::barLabels();
+        QCOMPARE(labels.size(), 6);
+        QCOMPARE(labels.last(), japanese ? QString::fromUtf8("バックアップを書き戻し中")
+                                         : QString("Putting the backup back"));
+        for (const QString &label : labels) {
+            for (const QString &figures : pantograb::ProgressMeter::widestTexts()) {
+                bar->setFormat(TabGui::barText(label, figures));
+                QStyleOptionProgressBar option;
+                option.initFrom(bar);
+                option.text = bar->text();
+                option.textVisible = true;
+                option.textAlignment = bar->alignment();
+                const QRect room = bar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, bar);
+                const int needed = bar->fontMetrics().horizontalAdvance(option.text);
+                QVERIFY2(needed <= room.width(), qPrintable(QString("%1: %2 of %3 pixels, window %4 wide")
+                                                                .arg(option.text)
+                                                                .arg(needed)
+                                                                .arg(room.width())
+                                                                .arg(window.width())));
+            }
+        }
+        if (japanese)
+            QCoreApplication::removeTranslator(&catalogue);
+    }
+
     // The log takes the height the window gains; the rows above and below it keep theirs.
     void logTakesTheExtraHeight() {
         TabDialog window;
@@ -326,6 +385,17 @@ private slots:
         QVERIFY(texts[0].contains("* zlib " ZLIB_VERSION));
         QVERIFY(texts[0].contains("* Qt " QT_VERSION_STR));
         QVERIFY(texts[0].indexOf("zlib") < texts[0].indexOf("* Qt "));
+        // libcrypto makes the MD5, SHA-1 and SHA-256 sums; its licence is its version's.
+        const int crypto = texts[0].indexOf("* OpenSSL libcrypto ");
+        QVERIFY2(crypto > texts[0].indexOf("zlib") && crypto < texts[0].indexOf("* Qt "),
+                 qPrintable(texts[0]));
+        const QString cryptoLine = texts[0].mid(crypto).section('\n', 0, 1);
+        QVERIFY2(cryptoLine.contains(QString::number(OPENSSL_VERSION_NUMBER >> 28)) &&
+                     cryptoLine.contains("MD5, SHA-1 and SHA-256") &&
+                     cryptoLine.contains(OPENSSL_VERSION_NUMBER >= 0x30000000L
+                                             ? "Apache License 2.0"
+                                             : "OpenSSL and SSLeay licences"),
+                 qPrintable(cryptoLine));
         QCOMPARE(texts[1], QString("Drevik Cartridge Dumper"));
         QCOMPARE(texts[2], QString("Version " PANTOGRAB_VERSION));
         QVERIFY(texts[4].startsWith("Web site: <a href=\""));

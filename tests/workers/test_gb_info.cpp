@@ -132,28 +132,43 @@ private slots:
         QCOMPARE(host.model.ramSizeValue(), 32768);
     }
 
+    // The title as the header holds it; a cartridge for the Game Boy Color only (colour flag
+    // 0xC0) has images named .gbc, any other the console's (the extension before is gone).
     void logsTheTitle_data() {
         QTest::addColumn<QByteArray>("bytes"); // 0x0134-0x0143
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("extension");
 
-        QTest::newRow("16 ASCII bytes") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP";
-        QTest::newRow("zero at 0x0138") << QByteArray("ABCD\0FGHIJKLMNOP", 16) << "ABCD";
-        QTest::newRow("colour flag 0xC0") << QByteArray("POKEMON_GLDAAUE\xC0") << "POKEMON_GLDAAUE\uFFFD";
-        QTest::newRow("UTF-8 sequence") << QByteArray("CAF\xC3\xA9\0\0\0\0\0\0\0\0\0\0\0", 16) << "CAF\u00E9";
+        QTest::newRow("16 ASCII bytes") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP"
+                                        << "";
+        QTest::newRow("zero at 0x0138") << QByteArray("ABCD\0FGHIJKLMNOP", 16) << "ABCD"
+                                        << "";
+        QTest::newRow("colour flag 0xC0") << QByteArray("POKEMON_GLDAAUE\xC0") << "POKEMON_GLDAAUE\uFFFD"
+                                          << "gbc";
+        QTest::newRow("colour flag 0x80, also for the Game Boy")
+            << QByteArray("POKEMON_GLDAAUE\x80") << "POKEMON_GLDAAUE\uFFFD"
+            << "";
+        QTest::newRow("UTF-8 sequence") << QByteArray("CAF\xC3\xA9\0\0\0\0\0\0\0\0\0\0\0", 16) << "CAF\u00E9"
+                                        << "";
     }
 
     void logsTheTitle() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, title);
+        QFETCH(QString, extension);
         std::vector<std::uint8_t> image = gb_image();
         std::copy(bytes.begin(), bytes.end(), image.begin() + 0x134);
         insert(image);
         ModelHost host;
+        host.model.setConsole(kGbCode);
+        host.model.setCartridgeExtension("gbc");
 
         WorkerTrace trace;
         run_info_worker<gbcThreadInfo>(host, &trace);
 
         QCOMPARE(trace.lines.value(5), "Title: " + title);
+        QTRY_COMPARE(host.model.cartridgeExtension(), extension);
+        QCOMPARE(host.model.cartridgeTitle(), title);
     }
 
     void selectsThePortWithTwoCommandsAndReadsTheHeaderBlock() {

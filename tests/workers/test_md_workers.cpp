@@ -239,7 +239,7 @@ private slots:
         devsim::mkrom::forgeCrc32(image.data(), kLookupBlock, 0x1000, 0x12345678);
         insert(image);
         ModelHost host;
-        host.model.chooseRow(SettingsList::RamSize, 4); // 128 K
+        host.model.chooseRow(SettingsList::RamSize, 3); // 128 K
         mdThreadInfo info;
         info.tabGui = &host;
 

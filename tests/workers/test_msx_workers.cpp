@@ -197,7 +197,8 @@ private slots:
     // A cartridge no row names: the mapper from the bank writes of its code and the size at
     // which the bus shows bank 0 again, or a ROM without a mapper as the slot shows it. Info
     // writes nothing but the found mapper's bank registers, and a dump with what it selected is
-    // the cartridge byte for byte.
+    // the cartridge byte for byte. Writes that name no mapper clearly are told, register by
+    // register, and the size is asked for: "switches no banks" only of code that writes none.
     void infoFindsWhatNoRowNames_data() {
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("size");
@@ -206,41 +207,67 @@ private slots:
         QTest::addColumn<Writes>("registers"); // all that Info may write
         QTest::addColumn<int>("mapper");       // -1: nothing found
         QTest::addColumn<int>("found");        // the size selected; 0: none
+        QTest::addColumn<QString>("written");  // the line of writes no mapper explains; or of a
+                                               // ROM without a mapper, its Mapper line
         const Writes konami{0x6000, 0x8000, 0xA000}, scc{0x5000, 0x7000, 0x9000, 0xB000},
             ascii8{0x6000, 0x6800, 0x7000, 0x7800}, ascii16{0x6000, 0x7000};
+        const QString noBanks = "Mapper: 0 (the cartridge's code switches no banks)";
 
-        QTest::newRow("plain 8 KiB") << "plain" << 0x2000 << 0x4000 << Writes{} << Writes{} << 0 << 0x2000;
-        QTest::newRow("plain 16 KiB") << "plain" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000;
+        QTest::newRow("plain 8 KiB") << "plain" << 0x2000 << 0x4000 << Writes{} << Writes{} << 0 << 0x2000
+                                     << noBanks;
+        QTest::newRow("plain 16 KiB")
+            << "plain" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000 << noBanks;
         QTest::newRow("plain 16 KiB in page 2")
-            << "plain" << 0x4000 << 0x8000 << Writes{} << Writes{} << 0 << 0x4000;
+            << "plain" << 0x4000 << 0x8000 << Writes{} << Writes{} << 0 << 0x4000 << noBanks;
         QTest::newRow("plain 16 KiB in every page")
-            << "plain-mirrored" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000;
-        QTest::newRow("plain 32 KiB") << "plain" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000;
+            << "plain-mirrored" << 0x4000 << 0x4000 << Writes{} << Writes{} << 0 << 0x4000 << noBanks;
+        QTest::newRow("plain 32 KiB")
+            << "plain" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000 << noBanks;
         QTest::newRow("plain 32 KiB in every page")
-            << "plain-mirrored" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000;
-        QTest::newRow("plain 64 KiB") << "plain" << 0x10000 << 0x4000 << Writes{} << Writes{} << 0 << 0x10000;
+            << "plain-mirrored" << 0x8000 << 0x4000 << Writes{} << Writes{} << 0 << 0x8000 << noBanks;
+        QTest::newRow("plain 64 KiB")
+            << "plain" << 0x10000 << 0x4000 << Writes{} << Writes{} << 0 << 0x10000 << noBanks;
         // Its code writes page 2, its RAM: the Konami registers show nothing past 16 KiB.
         QTest::newRow("plain 16 KiB whose code writes 0x8000 and 0xA000")
-            << "plain" << 0x4000 << 0x4000 << Writes{0x8000, 0xA000} << konami << 0 << 0x4000;
-        QTest::newRow("Konami4 128 KiB") << "konami" << 0x20000 << 0x4000 << konami << konami << 3 << 0x20000;
-        QTest::newRow("Konami4 256 KiB") << "konami" << 0x40000 << 0x4000 << konami << konami << 3 << 0x40000;
+            << "plain" << 0x4000 << 0x4000 << Writes{0x8000, 0xA000} << konami << 0 << 0x4000
+            << "Mapper: 0 (the bank registers its code writes switch no banks)";
+        QTest::newRow("Konami4 128 KiB")
+            << "konami" << 0x20000 << 0x4000 << konami << konami << 3 << 0x20000 << QString();
+        QTest::newRow("Konami4 256 KiB")
+            << "konami" << 0x40000 << 0x4000 << konami << konami << 3 << 0x40000 << QString();
         QTest::newRow("Konami SCC 512 KiB")
-            << "konami-scc" << 0x80000 << 0x4000 << scc << scc << 2 << 0x80000;
+            << "konami-scc" << 0x80000 << 0x4000 << scc << scc << 2 << 0x80000 << QString();
         QTest::newRow("Konami SCC 128 KiB")
-            << "konami-scc" << 0x20000 << 0x4000 << scc << scc << 2 << 0x20000;
-        QTest::newRow("ASCII8 256 KiB") << "ascii8" << 0x40000 << 0x4000 << ascii8 << ascii8 << 4 << 0x40000;
-        QTest::newRow("ASCII8 2 MiB") << "ascii8" << 0x200000 << 0x4000 << ascii8 << ascii8 << 4 << 0x200000;
+            << "konami-scc" << 0x20000 << 0x4000 << scc << scc << 2 << 0x20000 << QString();
+        QTest::newRow("ASCII8 256 KiB")
+            << "ascii8" << 0x40000 << 0x4000 << ascii8 << ascii8 << 4 << 0x40000 << QString();
+        QTest::newRow("ASCII8 2 MiB")
+            << "ascii8" << 0x200000 << 0x4000 << ascii8 << ascii8 << 4 << 0x200000 << QString();
         QTest::newRow("ASCII16 256 KiB")
-            << "ascii16" << 0x40000 << 0x4000 << ascii16 << ascii16 << 5 << 0x40000;
+            << "ascii16" << 0x40000 << 0x4000 << ascii16 << ascii16 << 5 << 0x40000 << QString();
         QTest::newRow("ASCII16 128 KiB, page 2 at 0x77FF")
             << "ascii16" << 0x20000 << 0x4000 << Writes{0x6000, 0x77FF} << Writes{0x6000, 0x7000, 0x77FF} << 5
-            << 0x20000;
+            << 0x20000 << QString();
+        // One register in page 1, nothing in page 2 at power-on: a family of its own.
+        QTest::newRow("MSX-DOS 2 board, 64 KiB, code writes 0x6000 alone")
+            << "msxdos2" << 0x10000 << 0x4000 << Writes{0x6000} << Writes{0x6000} << 1 << 0x10000
+            << QString();
         QTest::newRow("no clue: ASCII8 whose code writes no register")
-            << "ascii8" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0;
+            << "ascii8" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0 << QString();
         QTest::newRow("no clue: ASCII16 whose code writes no register")
-            << "ascii16" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0;
+            << "ascii16" << 0x20000 << 0x4000 << Writes{} << Writes{} << -1 << 0 << QString();
+        const QString only6000 =
+            "The cartridge's code writes to the bank registers 0x6000 (mappers 1, 3, 4, 5); "
+            "which mapper it has is not clear.";
+        // Page 2 shows a bank: the one-register boards are out, and the rest write 0x6000 too.
+        QTest::newRow("ASCII16 whose code writes 0x6000 alone")
+            << "ascii16" << 0x20000 << 0x4000 << Writes{0x6000} << Writes{} << -1 << 0 << only6000;
+        QTest::newRow("Konami4 whose code writes 0x6000 alone, banks 0-3 in the slot")
+            << "konami" << 0x20000 << 0x4000 << Writes{0x6000} << Writes{} << -1 << 0 << only6000;
         QTest::newRow("a tie: as many SCC as ASCII8 writes")
-            << "ascii8" << 0x20000 << 0x4000 << Writes{0x5000, 0x6800} << Writes{} << -1 << 0;
+            << "ascii8" << 0x20000 << 0x4000 << Writes{0x5000, 0x6800} << Writes{} << -1 << 0
+            << "The cartridge's code writes to the bank registers 0x5000 (mapper 2), 0x6800 (mapper 4); "
+               "which mapper it has is not clear.";
     }
 
     void infoFindsWhatNoRowNames() {
@@ -251,6 +278,7 @@ private slots:
         QFETCH(Writes, registers);
         QFETCH(int, mapper);
         QFETCH(int, found);
+        QFETCH(QString, written);
         const Image image = msx_image(std::uint64_t(size), std::uint16_t(page), 0, 0, writes);
         insert(image, board);
         ModelHost host;
@@ -268,8 +296,10 @@ private slots:
                 QString("Mapper: %1 (found from the cartridge's code)").arg(mapper),
                 QString("ROM SIZE: %1 Kbytes (the cartridge repeats after it)").arg(found / 1024)};
         else if (mapper == 0)
-            report = QStringList{"Mapper: 0 (the cartridge's code switches no banks)",
-                                 QString("ROM SIZE: %1 Kbytes (as the slot shows it)").arg(found / 1024)};
+            report =
+                QStringList{written, QString("ROM SIZE: %1 Kbytes (as the slot shows it)").arg(found / 1024)};
+        else if (!written.isEmpty())
+            report.prepend(written);
         QCOMPARE(trace.lines.mid(4), report);
         QCOMPARE(host.model.mmcTypeValue(), mapper >= 0 ? mapper : mapperBefore);
         if (found) {
@@ -342,38 +372,85 @@ private slots:
         QVERIFY2(dumped.lines.filter("Warning").isEmpty(), qPrintable(dumped.lines.join('\n')));
     }
 
-    // A ROM size below the cartridge's gives a part of it: the dump warns, with the size (and
-    // the mapper) the bus shows, and the image is suspect; the file is still saved.
+    // A ROM size below the cartridge's gives a part of it, and a read without the mapper the
+    // code shows gives a part whatever its size: the dump warns, with the size (and the mapper)
+    // the bus shows, and the image is suspect; the file is still saved. A size so measured is
+    // the only size the warnings give (no guess from where the image repeats or turns blank);
+    // a guess advises only sizes the list has.
     void dumpWarnsWhenTheCartridgeGoesOn_data() {
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("size");
         QTest::addColumn<Writes>("writes");
         QTest::addColumn<int>("romSize");
         QTest::addColumn<int>("mmcType");
-        QTest::addColumn<QString>("warning"); // empty: none
-        const Writes konami{0x6000, 0x8000, 0xA000}, ascii16{0x6000, 0x7000};
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<bool>("goesOn");
+        const Writes konami{0x6000, 0x8000, 0xA000}, ascii8{0x6000, 0x6800, 0x7000, 0x7800},
+            ascii16{0x6000, 0x7000};
 
         QTest::newRow("the panel's 8 KiB of a 32 KiB ROM")
             << "plain" << 0x8000 << Writes{} << 0x2000 << 0
-            << "Warning: the cartridge goes on past the 8192 bytes read: it is 32768 bytes. Dump again with "
-               "ROM "
-               "SIZE set to 32768.";
+            << QStringList{"Warning: the cartridge goes on past the 8192 bytes read: it is 32768 bytes. Dump "
+                           "again with ROM SIZE set to 32768."}
+            << true;
         QTest::newRow("16 KiB of a Konami4 cartridge, no mapper chosen")
             << "konami" << 0x20000 << konami << 0x4000 << 0
-            << "Warning: the cartridge goes on past the 16384 bytes read: it is 131072 bytes with mapper 3. "
-               "Dump again with ROM SIZE set to 131072 and that mapper.";
-        QTest::newRow("half of an ASCII16 cartridge") << "ascii16" << 0x40000 << ascii16 << 0x20000 << 5
-                                                      << "Warning: the cartridge goes on past the 131072 "
-                                                         "bytes read: it is 262144 bytes. Dump again with "
-                                                         "ROM SIZE set to 262144.";
+            << QStringList{"Warning: the cartridge goes on past the 16384 bytes read: it is 131072 bytes "
+                           "with "
+                           "mapper 3. Dump again with ROM SIZE set to 131072 and that mapper."}
+            << true;
+        // Bank 0 four times, or twice: the image repeats, which says nothing of the cartridge.
+        QTest::newRow("32 KiB of an ASCII8 cartridge")
+            << "ascii8" << 0x40000 << ascii8 << 0x8000 << 0
+            << QStringList{"Warning: the cartridge goes on past the 32768 bytes read: it is 262144 bytes "
+                           "with "
+                           "mapper 4. Dump again with ROM SIZE set to 262144 and that mapper."}
+            << true;
+        QTest::newRow("32 KiB of an ASCII16 cartridge")
+            << "ascii16" << 0x40000 << ascii16 << 0x8000 << 5
+            << QStringList{"Warning: the cartridge goes on past the 32768 bytes read: it is 262144 bytes. "
+                           "Dump "
+                           "again with ROM SIZE set to 262144."}
+            << true;
+        QTest::newRow("half of an ASCII16 cartridge")
+            << "ascii16" << 0x40000 << ascii16 << 0x20000 << 5
+            << QStringList{"Warning: the cartridge goes on past the 131072 bytes read: it is 262144 bytes. "
+                           "Dump "
+                           "again with ROM SIZE set to 262144."}
+            << true;
+        // Without a mapper, 64 KiB are the slot: pages 0 and 3 empty, bank 0 four times.
+        QTest::newRow("an ASCII8 cartridge read without a mapper, 64 KiB")
+            << "ascii8" << 0x40000 << ascii8 << 0x10000 << 0
+            << QStringList{"Warning: the cartridge goes on past the 65536 bytes read: it is 262144 bytes "
+                           "with "
+                           "mapper 4. Dump again with ROM SIZE set to 262144 and that mapper."}
+            << true;
+        QTest::newRow("all of a 64 KiB ASCII8 cartridge read without a mapper")
+            << "ascii8" << 0x10000 << ascii8 << 0x10000 << 0
+            << QStringList{"Warning: the cartridge's code switches banks with mapper 4, which the 65536 "
+                           "bytes "
+                           "read did not use: it is 65536 bytes. Dump again with ROM SIZE set to 65536 and "
+                           "that mapper."}
+            << true;
+        // Blank from 0xC000 on: the list has no 48 KiB, nor any size below the 64 KiB read.
+        QTest::newRow("a 32 KiB ROM read without a mapper, 64 KiB")
+            << "plain" << 0x8000 << Writes{} << 0x10000 << 0
+            << QStringList{"Warning: the image is 0xff from 0xc000 to its end: the cartridge is smaller than "
+                           "the "
+                           "ROM SIZE chosen, or needs a mapper."}
+            << false;
         QTest::newRow("8 KiB of an ASCII16 cartridge whose code says nothing")
             << "ascii16" << 0x20000 << Writes{} << 0x2000 << 0
-            << "Warning: the cartridge goes on past the 8192 bytes read. Dump again with a larger ROM SIZE.";
-        QTest::newRow("all of a 32 KiB ROM") << "plain" << 0x8000 << Writes{} << 0x8000 << 0 << QString();
+            << QStringList{"Warning: the cartridge goes on past the 8192 bytes read. Dump again with a "
+                           "larger "
+                           "ROM SIZE."}
+            << true;
+        QTest::newRow("all of a 32 KiB ROM")
+            << "plain" << 0x8000 << Writes{} << 0x8000 << 0 << QStringList{} << false;
         QTest::newRow("all of a Konami4 cartridge")
-            << "konami" << 0x20000 << konami << 0x20000 << 3 << QString();
+            << "konami" << 0x20000 << konami << 0x20000 << 3 << QStringList{} << false;
         QTest::newRow("all of an ASCII8 cartridge")
-            << "ascii8" << 0x40000 << Writes{} << 0x40000 << 4 << QString();
+            << "ascii8" << 0x40000 << Writes{} << 0x40000 << 4 << QStringList{} << false;
     }
 
     void dumpWarnsWhenTheCartridgeGoesOn() {
@@ -382,11 +459,13 @@ private slots:
         QFETCH(Writes, writes);
         QFETCH(int, romSize);
         QFETCH(int, mmcType);
-        QFETCH(QString, warning);
+        QFETCH(QStringList, warnings);
+        QFETCH(bool, goesOn);
         const Image image = msx_image(std::uint64_t(size), 0x4000, 0, 0, writes);
         insert(image, board);
 
         msxThreadDump worker;
+        worker.request.console = kCodeMsx;
         worker.fileName = out_.filePath("part.rom");
         worker.romSize = romSize;
         worker.mmcType = mmcType;
@@ -400,12 +479,24 @@ private slots:
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(trace.lines.contains("Second read: identical."));
-        QVERIFY(file_bytes(out_.filePath("part.rom")) == bytes_of(image).left(romSize));
-        QCOMPARE(trace.lines.filter("goes on"), warning.isEmpty() ? QStringList() : QStringList{warning});
-        QCOMPARE(trace.standings, QList<int>{warning.isEmpty() ? 2 : 3});
-        QCOMPARE(result.goesOn.has_value(), !warning.isEmpty());
+        // Through a mapper the image is the ROM's first bytes; else the slot as it shows itself,
+        // from page 1 up to 32 KiB, else from 0x0000.
+        QByteArray expected = bytes_of(image).left(romSize);
+        if (mmcType == 0 || romSize <= 0x8000) {
+            const auto fresh =
+                devsim::makeCartridge(devsim::Console::MSX, devsim::Rom(image), board.toStdString());
+            const std::uint32_t from = romSize <= 0x8000 ? 0x4000 : 0;
+            for (int at = 0; at < romSize; ++at)
+                expected[at] = char(fresh->read(from + std::uint32_t(at)));
+        }
+        QVERIFY(file_bytes(out_.filePath("part.rom")) == expected);
+        QCOMPARE(trace.lines.filter("Warning"), warnings);
+        QCOMPARE(trace.standings, QList<int>{warnings.isEmpty() ? 2 : 3});
+        QCOMPARE(result.goesOn.has_value(), goesOn);
+        // The report carries the same warnings, in English without "Warning: ".
         const QString report = QString::fromUtf8(file_bytes(out_.filePath("part.rom.txt")));
-        QCOMPARE(report.contains("Warning: the cartridge goes on past"), !warning.isEmpty());
+        for (const QString &warning : warnings)
+            QVERIFY2(report.contains(warning.mid(9)), qPrintable(report));
         for (const QString &step : bench_.steps()) {
             if (step.contains('=') && mmcType == 0)
                 QVERIFY2(writes.contains(step.left(4).toInt(nullptr, 16)), qPrintable(step));
@@ -583,7 +674,8 @@ private slots:
         QCOMPARE(trace.lines.value(0), QString("Debug dump 64K."));
         QCOMPARE(trace.outcomes, QList<int>{1});
         QVERIFY(file_bytes(out_.filePath("slot.rom")) == bytes_of(image));
-        QCOMPARE(windowReads(), (Reads{{0, 0x10000}}));
+        // The slot once more after the read: does its code name a mapper?
+        QCOMPARE(windowReads(), (Reads{{0, 0x10000}, {0, 0x10000}}));
 
         // Read twice, the line is still the dump's one line: the second read adds only its own.
         const WorkerTrace twice = dump(0x10000, 0, "twice.rom", DumpRequest::Confirm::Always);

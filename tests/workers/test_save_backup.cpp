@@ -299,6 +299,31 @@ private slots:
         QCOMPARE(bench_.steps(), QStringList{"msx_select"} + pass + pass + hide);
     }
 
+    // The FM-PAC's own backup format, which its backup program and emulators load: a name
+    // ending in .pac (any case) gets the header "PAC2 BACKUP DATA" before the 8190 bytes.
+    void fmPacBackupInItsOwnFormat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("header");
+        QTest::newRow(".pac") << "fmpac.pac" << true;
+        QTest::newRow(".PAC") << "FMPAC.PAC" << true;
+        QTest::newRow(".sav") << "fmpac.sav" << false;
+    }
+
+    void fmPacBackupInItsOwnFormat() {
+        QFETCH(QString, name);
+        QFETCH(bool, header);
+        insert({devsim::Console::MSX, "fmpac", 64 * K});
+        QVERIFY(bench_.loadSave(pattern(8 * K)));
+        const QString file = out_.filePath(name);
+
+        const WorkerTrace trace = backup({kCodeMsx, 0, msx::kFmPac, file, DumpRequest::Confirm::Auto, 0, 0});
+
+        QCOMPARE(trace.outcomes, QList<int>{1});
+        const QByteArray ram = bytes_of(pattern(8 * K)).left(0x1FFE);
+        QCOMPARE(file_bytes(file), (header ? QByteArray("PAC2 BACKUP DATA") : QByteArray()) + ram);
+        QVERIFY(trace.lines.contains("Save RAM size: 8190 bytes, from the save RAM of the mapper chosen."));
+    }
+
     // A failed read and a cancel leave no file, and the cartridge's RAM disabled again.
     void theRamIsDisabledWhateverHappens_data() {
         QTest::addColumn<QString>("what");

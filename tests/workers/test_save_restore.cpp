@@ -209,8 +209,18 @@ private slots:
         // The Master System's backup keeps the RAM's own size, as Read SRAM does.
         const std::vector<std::uint8_t> oldFile(old.begin(), old.begin() + board.fileSize());
         QCOMPARE(file_bytes(backup), bytes_of(as_read(board, oldFile)));
-        QVERIFY2(trace.lines.contains("Backup of the save RAM: " + backup),
-                 qPrintable(trace.lines.join('\n')));
+        // The backup's name and its CRC; then what the write changed, in the file's terms: an
+        // 8 KiB Master System file shows twice in each 16 KiB bank of the RAM's area.
+        const int named = trace.lines.indexOf("Backup of the save RAM: " + backup);
+        QVERIFY2(named >= 0, qPrintable(trace.lines.join('\n')));
+        QCOMPARE(trace.lines.value(named + 1),
+                 crc_line(as_read(board, oldFile)).replace("File CRC", "Backup CRC"));
+        const QString wrote =
+            board.request.console == kCodeSms && board.ramSize == 8 * K
+                ? "^Wrote the 8 KiB file, shown twice in each bank: \\d+ bytes differed; both "
+                  "read-backs equal the file\\.$"
+                : "^Wrote \\d+ bytes to the save RAM; both read-backs equal the file\\.$";
+        QCOMPARE(trace.lines.filter(QRegularExpression(wrote)).size(), 1);
         QCOMPARE(out_of_order(bench_.steps(), board), QString());
         const auto writes = bench_.reader().writeLog();
         const auto commands = bench_.reader().commandLog();
@@ -236,28 +246,98 @@ private slots:
             "The save RAM held the file already: nothing was written; both read-backs equal the file."));
     }
 
-    // An MBC3 save from an emulator carries the 48-byte clock footer: the RAM gets the save,
-    // and the log says that the clock is left alone.
-    void mbc3ClockFooterIsLeftOut() {
-        const Board board = boards().at(2).second;
-        insert(board, pattern(32 * K));
-        std::vector<std::uint8_t> file = pattern(32 * K, 2);
-        const std::vector<std::uint8_t> footer(kClockFooter, 0x11);
-        file.insert(file.end(), footer.begin(), footer.end());
+    // Saves as other programs write them: the clock footer of 48 bytes and the older one of 44
+    // (a 32-bit stamp) after an MBC3's RAM; the FM-PAC's 8190 bytes raw, after its header
+    // "PAC2 BACKUP DATA", or as 8192 bytes ending in its key, which is not written. The RAM gets
+    // the save's bytes; a file of another length is refused before the reader is taken.
+    void savesInOtherProgramsFormats_data() {
+        QTest::addColumn<Board>("board");
+        QTest::addColumn<QByteArray>("head"); // before the save's bytes
+        QTest::addColumn<QByteArray>("tail"); // after them
+        QTest::addColumn<int>("cut");         // bytes cut from the file's end
+        QTest::addColumn<QString>("line");    // the run logs it; empty: none asked for
+        QTest::addColumn<bool>("written");
+        const Board mbc3 = boards().at(2).second, fmPac = boards().at(11).second;
+        const QByteArray header("PAC2 BACKUP DATA"), key("\x4d\x69", 2);
+        const QString noClock = "The file's clock footer was not written: the cartridge has no clock.";
+        QTest::newRow("mbc3, 48-byte footer")
+            << mbc3 << QByteArray() << QByteArray(48, 0x11) << 0 << noClock << true;
+        QTest::newRow("mbc3, 44-byte footer")
+            << mbc3 << QByteArray() << QByteArray(44, 0x11) << 0 << noClock << true;
+        QTest::newRow("mbc3, 45 bytes after the RAM")
+            << mbc3 << QByteArray() << QByteArray(45, 0x11) << 0
+            << "The save file has 32813 bytes, but this save RAM takes 32768, 32812 or 32816 bytes." << false;
+        QTest::newRow("fm-pac, 8190 bytes")
+            << fmPac << QByteArray() << QByteArray() << 0 << QString() << true;
+        QTest::newRow("fm-pac, .pac: the header and 8190 bytes")
+            << fmPac << header << QByteArray() << 0 << QString() << true;
+        QTest::newRow("fm-pac, 8192 bytes ending in the key")
+            << fmPac << QByteArray() << key << 0
+            << "The file's last two bytes are the FM-PAC's key (0x4D 0x69), which shows its RAM: they are "
+               "not "
+               "written."
+            << true;
+        QTest::newRow("fm-pac, 8192 bytes ending otherwise")
+            << fmPac << QByteArray() << QByteArray(2, 0) << 0
+            << "The save file has 8192 bytes, but this save RAM takes 8190 or 8206 bytes." << false;
+        QTest::newRow("fm-pac, the header and 8191 bytes")
+            << fmPac << header << QByteArray(1, 0) << 0
+            << "The save file starts with the header \"PAC2 BACKUP DATA\" but has 8207 bytes; a save with "
+               "that "
+               "header has 8206 bytes."
+            << false;
+        QTest::newRow("fm-pac, the header in a file of 8190 bytes")
+            << fmPac << header << QByteArray() << 16
+            << "The save file starts with the header \"PAC2 BACKUP DATA\" but has 8190 bytes; a save with "
+               "that "
+               "header has 8206 bytes."
+            << false;
+    }
+
+    void savesInOtherProgramsFormats() {
+        QFETCH(Board, board);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, tail);
+        QFETCH(int, cut);
+        QFETCH(QString, line);
+        QFETCH(bool, written);
+        const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
+        insert(board, old);
+        const std::vector<std::uint8_t> wanted = pattern(std::size_t(board.fileSize()), 2);
+        QByteArray file = head + bytes_of(wanted) + tail;
+        file.chop(cut);
         DumpRequest request = board.request;
-        request.input = writeFile("clock.sav", file);
-        request.output = out_.filePath("clock-backup.sav");
+        request.input = writeFile(QString("format-%1.sav").arg(QTest::currentDataTag()),
+                                  std::vector<std::uint8_t>(file.begin(), file.end()));
+        request.output = out_.filePath(QString("format-backup-%1.sav").arg(QTest::currentDataTag()));
 
         const WorkerTrace trace = restore(request);
 
-        QCOMPARE(trace.outcomes, QList<int>{1});
-        QCOMPARE(bench_.reader().save(), pattern(32 * K, 2));
-        QVERIFY(trace.lines.contains("The file's clock footer was not written: the cartridge has no clock."));
+        QCOMPARE(trace.outcomes, QList<int>{written ? 1 : 0});
+        if (!line.isEmpty())
+            QVERIFY2(trace.lines.contains(line), qPrintable(trace.lines.join('\n')));
+        if (!written) {
+            QVERIFY2(bench_.steps().isEmpty(), qPrintable(bench_.steps().join(' ')));
+            return;
+        }
+        // The bytes past the save's (the FM-PAC's key) keep what they held.
+        std::vector<std::uint8_t> ram = wanted;
+        ram.insert(ram.end(), old.begin() + board.fileSize(), old.end());
+        QCOMPARE(bench_.reader().save(), ram);
+        QCOMPARE(out_of_order(bench_.steps(), board), QString());
     }
 
     // A board whose header says it has a clock: the footer's registers are set after the RAM,
-    // and a backup reads them again (a halted clock does not run on).
+    // and a backup reads them again (a halted clock does not run on). The older footer's stamp
+    // is a 32-bit word.
+    void mbc3ClockFooterSetsTheClock_data() {
+        QTest::addColumn<int>("footerSize");
+        QTest::newRow("48-byte footer") << 48;
+        QTest::newRow("44-byte footer") << 44;
+    }
+
     void mbc3ClockFooterSetsTheClock() {
+        QFETCH(int, footerSize);
         Board board = boards().at(2).second;
         board.cart.gbType = 0x10; // MBC3 + timer + RAM + battery
         board.cart.saveField = 0x03;
@@ -268,10 +348,12 @@ private slots:
         clock.stamp = 1'700'000'000;
         std::vector<std::uint8_t> file = pattern(32 * K, 2);
         const std::vector<std::uint8_t> footer = gb::clock_footer(clock);
-        file.insert(file.end(), footer.begin(), footer.end());
+        file.insert(file.end(), footer.begin(), footer.begin() + footerSize);
+        const std::optional<SaveClock> read = gb::footer_clock(file.data(), file.size(), 32 * K);
+        QVERIFY(read && read->stamp == clock.stamp);
         DumpRequest request = board.request;
-        request.input = writeFile("timer.sav", file);
-        request.output = out_.filePath("timer-backup.sav");
+        request.input = writeFile(QString("timer-%1.sav").arg(footerSize), file);
+        request.output = out_.filePath(QString("timer-backup-%1.sav").arg(footerSize));
 
         const WorkerTrace trace = restore(request);
 
@@ -280,7 +362,7 @@ private slots:
         QVERIFY(trace.lines.contains("Clock: the registers of the file's footer, run on to now, are set."));
         test::Recorder r;
         DumpRequest again = board.request;
-        again.output = out_.filePath("timer-again.sav");
+        again.output = out_.filePath(QString("timer-again-%1.sav").arg(footerSize));
         const DumpResult backup = run_save_backup(r.io(), again, gb::save_plan(again));
         QVERIFY2(backup.saved() && backup.clock, qPrintable(r.lines.join('\n')));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(backup.clock->registers), 5),
@@ -473,6 +555,36 @@ private slots:
         QCOMPARE(out_of_order(bench_.steps(), board), QString());
     }
 
+    // A reader unplugged during the write: the run says so once, then that the RAM could not
+    // be disabled again and what it holds.
+    void aReaderGoneIsToldOnce() {
+        const Board board = boards().at(3).second;
+        insert(board, pattern(std::size_t(board.ramSize)));
+        DumpRequest request = board.request;
+        request.input = writeFile("gone.sav", pattern(std::size_t(board.ramSize), 6));
+        request.output = out_.filePath("gone-backup.sav");
+        SavePlan plan = console_workers(request.console)->savePlan(request);
+        const auto writeByte = plan.writeByte;
+        plan.writeByte = [this, writeByte](std::uint32_t offset, std::uint8_t value) {
+            if (offset == 0x3000)
+                bench_.unplug();
+            return writeByte(offset, value);
+        };
+        test::Recorder r;
+
+        const DumpResult result = run_save_restore(r.io(), request, plan);
+        bench_.plugIn();
+
+        QVERIFY2(result.ramState == DumpResult::RamState::Unknown, qPrintable(r.lines.join('\n')));
+        const QString gone = "The reader stopped answering: was it unplugged?";
+        QCOMPARE(r.lines.filter("stopped answering"), QStringList{gone});
+        const QStringList after = r.lines.mid(r.lines.indexOf(gone));
+        QCOMPARE(after.size(), 3);
+        QVERIFY2(after[1].startsWith("The save RAM holds neither the file nor its backup from offset "),
+                 qPrintable(after[1]));
+        QCOMPARE(after[2], QString("The save RAM could not be disabled again."));
+    }
+
     // Files that are no save of the RAM, saves the reader cannot write and a backup name that
     // is taken: refused with a line, and nothing reaches the reader.
     void refusedBeforeTheDeviceIsTaken_data() {
@@ -487,7 +599,7 @@ private slots:
             << "The save file has 8000 bytes, but this save RAM takes 8192 bytes.";
         QTest::newRow("gb mbc3 8 KiB, a file of 8193 bytes")
             << Cart{Console::GB, "mbc3", 1 << 20, 0x13} << request_for(kCodeGb, gb::kMbc3, 8 * K) << 8193
-            << "The save file has 8193 bytes, but this save RAM takes 8192 or 8240 bytes.";
+            << "The save file has 8193 bytes, but this save RAM takes 8192, 8236 or 8240 bytes.";
         QTest::newRow("gb mbc2, 8 KiB")
             << Cart{Console::GB, "mbc2", 256 * K, 0x06} << request_for(kCodeGb, gb::kMbc2, 0) << 8 * K
             << "The save file has 8192 bytes, but this save RAM takes 512 bytes.";
@@ -521,7 +633,7 @@ private slots:
         // The FM-PAC's key follows the bytes that show: nothing is written past them.
         QTest::newRow("msx fm-pac, 8 KiB")
             << Cart{Console::MSX, "fmpac", 64 * K} << request_for(kCodeMsx, msx::kFmPac, 0) << 8 * K
-            << "The save file has 8192 bytes, but this save RAM takes 8190 bytes.";
+            << "The save file has 8192 bytes, but this save RAM takes 8190 or 8206 bytes.";
         QTest::newRow("msx fm-pac, a RAM size")
             << Cart{Console::MSX, "fmpac", 64 * K} << request_for(kCodeMsx, msx::kFmPac, 8 * K) << 8 * K
             << "The save RAM of the mapper \"Panasonic fm-pac\" has a size of its own: write its save "

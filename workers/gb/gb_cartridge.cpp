@@ -13,6 +13,7 @@ namespace {
 constexpr int kLogoAddress = 0x0104;
 constexpr int kTitleAddress = 0x0134;
 constexpr int kTitleLength = 16;
+constexpr int kColorFlagAddress = 0x0143;
 
 const std::uint8_t kLogo[48] = {0xCE, 0xED, 0x66, 0x66, 0xCC, 0x0D, 0x00, 0x0B, 0x03, 0x73, 0x00, 0x83,
                                 0x00, 0x0C, 0x00, 0x0D, 0x00, 0x08, 0x11, 0x1F, 0x88, 0x89, 0x00, 0x0E,
@@ -71,6 +72,10 @@ QString title(const std::uint8_t *block) {
     char text[kTitleLength + 1] = {};
     std::memcpy(text, block + kTitleAddress, kTitleLength);
     return QString::fromUtf8(text, static_cast<int>(std::strlen(text)));
+}
+
+bool color_only(const std::uint8_t *block) {
+    return block[kColorFlagAddress] == 0xC0;
 }
 
 int mmc_type(std::uint8_t cartridgeType) {

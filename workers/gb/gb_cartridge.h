@@ -38,6 +38,10 @@ bool has_logo(const std::uint8_t *block);
 // Colour cartridges keep their flag in the last byte, and it counts as title.
 QString title(const std::uint8_t *block);
 
+// Whether the colour flag (0x0143) says the cartridge runs on the Game Boy Color only (0xC0),
+// whose images take the extension .gbc.
+bool color_only(const std::uint8_t *block);
+
 // Cartridge type byte (0x0147) to the MBC type a dump should use: the board whose row names
 // it, MBC5 for a type no row names.
 int mmc_type(std::uint8_t cartridgeType);

@@ -161,6 +161,7 @@ SavePlan save_plan(const DumpRequest &request) {
     };
     reach_ram(plan, row);
     if (row.clockCount > 0) {
+        plan.footerSizes = {kShortClockFooter, kClockFooter};
         plan.footerClock = footer_clock;
         // The registers are read back once they are set: a clock that did not take them fails.
         plan.writeClock = [](CartridgeLink &link, const SaveClock &clock) {
@@ -187,14 +188,14 @@ std::vector<std::uint8_t> clock_footer(const SaveClock &clock) {
 }
 
 std::optional<SaveClock> footer_clock(const std::uint8_t *file, std::size_t fileSize, std::size_t ramSize) {
-    if (fileSize != ramSize + kClockFooter)
+    if (fileSize != ramSize + kClockFooter && fileSize != ramSize + kShortClockFooter)
         return std::nullopt;
     const std::uint8_t *footer = file + ramSize;
     SaveClock clock;
     for (int i = 0; i < kClockRegisters; ++i)
         clock.registers[i] = footer[4 * i];
     std::uint64_t stamp = 0;
-    for (int i = 7; i >= 0; --i)
+    for (int i = int(fileSize - ramSize) - 4 * 2 * kClockRegisters - 1; i >= 0; --i)
         stamp = stamp << 8 | footer[4 * 2 * kClockRegisters + i];
     clock.stamp = static_cast<std::int64_t>(stamp);
     return clock;

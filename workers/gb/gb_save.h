@@ -29,11 +29,13 @@ SavePlan save_plan(const DumpRequest &request);
 
 // The clock's footer that emulators read after the RAM: seconds, minutes, hours, day low and
 // day high as 32-bit little-endian words, twice (the running and the latched registers, the
-// same here), then the time stamp as a 64-bit little-endian word.
+// same here), then the time stamp as a 64-bit little-endian word. Older emulators write the
+// stamp as a 32-bit word, which a restore takes too (as unsigned: past 2038, not before 1970).
 constexpr std::size_t kClockFooter = 48;
+constexpr std::size_t kShortClockFooter = 44;
 std::vector<std::uint8_t> clock_footer(const SaveClock &clock);
-// The clock a file of `fileSize` bytes carries after `ramSize` bytes of RAM; none when the
-// file has no footer there.
+// The clock a file of `fileSize` bytes carries after `ramSize` bytes of RAM, in either footer;
+// none when the file has no footer there.
 std::optional<SaveClock> footer_clock(const std::uint8_t *file, std::size_t fileSize, std::size_t ramSize);
 
 // Latches the clock (0x6000 <- 0, then 1) and reads its five registers (0x4000 <- 0x08 ...

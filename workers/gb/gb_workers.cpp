@@ -17,6 +17,8 @@ void report_header(const WorkerIo &io, InfoFindings &found, const std::uint8_t *
     io.say("--GB/GBC Cartridge information--");
     io.log(io.tr("Title: ") + gb::title(block));
     found.title(gb::title(block));
+    if (gb::color_only(block))
+        found.extension(QStringLiteral("gbc"));
 
     const int mmcType = gb::mmc_type(block[gb::kCartridgeTypeAddress]);
     found.select(SettingsList::MmcType, mmcType);

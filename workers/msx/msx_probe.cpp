@@ -28,6 +28,8 @@ struct CodeFamily {
     // The bank each register shows at power-on, written back after a probe; -1: a mirror of
     // another register, not written.
     std::array<int, 4> powerOn;
+    // A family only where the slot shows ROM in page 1 and nothing in page 2.
+    bool pageOneOnly = false;
 };
 
 const CodeFamily kFamilies[] = {
@@ -37,6 +39,8 @@ const CodeFamily kFamilies[] = {
     {kAscii8, {0x6000, 0x6800, 0x7000, 0x7800}, 4, false, {0, 0, 0, 0}},
     // Many ASCII 16K games write the page-2 register at its last address.
     {kAscii16, {0x6000, 0x7000, 0x77FF}, 3, false, {0, 0, -1}},
+    // One register, 16 KiB banks in page 1 only.
+    {kMsxDos2, {0x6000}, 1, false, {0}, true},
 };
 
 const CodeFamily *family_of(int mapper) {
@@ -160,28 +164,54 @@ std::uint32_t one_page_rom(const std::uint8_t *bytes) {
     return halfRom ? kHalf : kPage;
 }
 
+// ROM in page 1 and nothing in page 2, as a board with one register in page 1 shows it.
+bool page_one_only(const std::uint8_t *slot) {
+    return !empty(page(slot, 1), kPage) && empty(page(slot, 2), kPage);
+}
+
 // The mapper found in the slot's pages 1 and 2 and its size, or a plain ROM.
 std::optional<Finding> finding_in(CartridgeLink &link, const std::uint8_t *slot) {
     const std::uint32_t plain = plain_size(slot);
-    const int mapper = mapper_from_code(slot + kPage, 2 * kPage);
-    if (mapper < 0)
-        return plain ? Finding{Finding::How::Slot, kStandard, plain} : Finding{};
+    const CodeReading code = read_code(slot + kPage, 2 * kPage, page_one_only(slot));
+    if (code.mapper < 0) {
+        // Writes no family explains clearly leave the question open, whatever the slot shows.
+        if (code.written.empty() && plain != 0)
+            return Finding{Finding::How::Slot, kStandard, plain, {}};
+        return Finding{Finding::How::Unclear, -1, plain, code.written};
+    }
     AlignedBuffer bank0(kBankSize);
-    if (!bank0 || !mapper_reader(mapper)(link, bank0.data(), 0, kBankSize))
+    if (!bank0 || !mapper_reader(code.mapper)(link, bank0.data(), 0, kBankSize))
         return std::nullopt;
-    const std::optional<std::uint32_t> size = banked_size(link, mapper, bank0.data());
-    if (!size || !show_power_on(link, *family_of(mapper)))
+    const std::optional<std::uint32_t> size = banked_size(link, code.mapper, bank0.data());
+    if (!size || !show_power_on(link, *family_of(code.mapper)))
         return std::nullopt;
     // Writes that land in page 2 may be a small game's RAM: the mapper showed no more than
     // the slot holds, and the slot shows a plain ROM.
     if (*size != 0 && *size <= kLargestPlainRom && plain != 0)
-        return Finding{Finding::How::Slot, kStandard, plain};
-    return Finding{Finding::How::Code, mapper, *size};
+        return Finding{Finding::How::Slot, kStandard, plain, code.written};
+    return Finding{Finding::How::Code, code.mapper, *size, code.written};
+}
+
+// After a dump through `mapper`'s bank routine: the bank after the last one read, and when
+// it is new, the size the routine shows.
+std::optional<RomGoesOn> banked_goes_on(CartridgeLink &link, const std::uint8_t *image, std::uint32_t size,
+                                        int mapper) {
+    const ReadRoutine routine = mapper_reader(mapper);
+    AlignedBuffer next(kBankSize);
+    const CodeFamily *family = family_of(mapper);
+    if (!family || size % kBankSize != 0 || !next || !routine(link, next.data(), size, kBankSize))
+        return std::nullopt;
+    if (empty(next.data(), kBankSize) || ends_rom(*family, next.data(), image))
+        return std::nullopt;
+    const std::optional<std::uint32_t> measured = banked_size(link, mapper, image);
+    if (!measured)
+        return std::nullopt;
+    return RomGoesOn{*measured > size ? *measured : 0, mapper};
 }
 
 } // namespace
 
-int mapper_from_code(const std::uint8_t *code, std::uint32_t length) {
+CodeReading read_code(const std::uint8_t *code, std::uint32_t length, bool pageOneOnly) {
     Watched watched = watched_addresses();
     int total = 0;
     for (std::uint32_t at = 0; at < length; ++at) {
@@ -191,18 +221,37 @@ int mapper_from_code(const std::uint8_t *code, std::uint32_t length) {
             ++total;
         }
     }
+    CodeReading reading;
+    for (int i = 0; i < watched.count; ++i)
+        if (watched.writes[std::size_t(i)] > 0)
+            reading.written.push_back({watched.address[std::size_t(i)], watched.writes[std::size_t(i)]});
+    std::sort(
+        reading.written.begin(), reading.written.end(),
+        [](const CodeReading::Written &a, const CodeReading::Written &b) { return a.address < b.address; });
     std::vector<Explained> ranked;
     for (const CodeFamily &family : kFamilies)
-        ranked.push_back(explain(family, watched, total));
+        if (pageOneOnly || !family.pageOneOnly)
+            ranked.push_back(explain(family, watched, total));
     std::sort(ranked.begin(), ranked.end(), [](const Explained &a, const Explained &b) {
         return a.score != b.score ? a.score > b.score : a.idle < b.idle;
     });
     const Explained &best = ranked.front();
     if (best.explained < kFewestWrites)
-        return -1;
+        return reading;
     const bool clear = std::all_of(ranked.begin() + 1, ranked.end(),
                                    [&best](const Explained &other) { return beats(best, other); });
-    return clear ? best.family->mapper : -1;
+    reading.mapper = clear ? best.family->mapper : -1;
+    return reading;
+}
+
+std::vector<int> mappers_writing(std::uint16_t address) {
+    std::vector<int> mappers;
+    for (const CodeFamily &family : kFamilies)
+        if (std::find(family.registers.begin(), family.registers.begin() + family.count, address) !=
+            family.registers.begin() + family.count)
+            mappers.push_back(family.mapper);
+    std::sort(mappers.begin(), mappers.end());
+    return mappers;
 }
 
 std::uint32_t plain_size(const std::uint8_t *slot) {
@@ -254,34 +303,27 @@ std::optional<Finding> find_cartridge(CartridgeLink &link) {
 
 std::optional<RomGoesOn> rom_goes_on(CartridgeLink &link, const std::uint8_t *image, std::uint32_t size,
                                      int mapper) {
-    if (size > kLargestPlainRom) {
-        const ReadRoutine routine = mapper_reader(mapper);
-        AlignedBuffer next(kBankSize);
-        const CodeFamily *family = family_of(mapper);
-        if (!family || size % kBankSize != 0 || !next || !routine(link, next.data(), size, kBankSize))
-            return std::nullopt;
-        if (empty(next.data(), kBankSize) || ends_rom(*family, next.data(), image))
-            return std::nullopt;
-        const std::optional<std::uint32_t> measured = banked_size(link, mapper, image);
-        if (!measured)
-            return std::nullopt;
-        return RomGoesOn{*measured > size ? *measured : 0, mapper};
-    }
-    // Up to 32 KiB the dump read the ROM where the slot shows it (read_plain): the code and the
-    // slot say whether there is more, or the area after the bytes read does.
+    if (size > kLargestPlainRom && mapper != kStandard)
+        return banked_goes_on(link, image, size, mapper);
+    // The dump read the slot as it shows itself (read_plain, read_slot): the code and the slot
+    // say whether there is more, or another mapper; or the area after the bytes read does.
     AlignedBuffer slot(kSlot);
     if (!slot || !link.read(0, slot.data(), kSlot))
         return std::nullopt;
     const std::optional<Finding> found = finding_in(link, slot.data());
     if (!found)
         return std::nullopt;
-    if (found->size > size || (found->mapper >= 0 && found->size == 0))
-        return RomGoesOn{found->size, found->mapper};
+    const bool banked = found->how == Finding::How::Code;
+    if (found->size > size || (banked && found->size == 0))
+        return RomGoesOn{found->size, found->how == Finding::How::Unclear ? -1 : found->mapper};
+    // Read without a mapper, all of a cartridge whose code switches banks is not in the slot.
+    if (size > kLargestPlainRom)
+        return banked ? std::optional<RomGoesOn>(RomGoesOn{found->size, found->mapper}) : std::nullopt;
     const std::uint32_t origin = empty(slot.data() + kPage, kHalf) ? 2 * kPage : kPage;
     const std::uint32_t length = std::min(size, kBankSize);
     const std::uint8_t *after = slot.data() + origin + size;
-    if (found->mapper >= 0 || origin + size + length > kSlot || empty(after, length) ||
-        std::memcmp(after, image, length) == 0)
+    if (banked || found->how == Finding::How::Slot || origin + size + length > kSlot ||
+        empty(after, length) || std::memcmp(after, image, length) == 0)
         return std::nullopt;
     return RomGoesOn{0, -1};
 }

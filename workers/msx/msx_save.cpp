@@ -45,6 +45,19 @@ std::vector<Sector> writes(const SaveWiring::Write (&list)[2], std::uint8_t plus
     return sectors;
 }
 
+// The FM-PAC's own backup file, which its backup program and MSX emulators load as a .pac
+// file: the header, then the 0x1FFE bytes of the RAM. A raw file of the whole RAM ends in the
+// key that shows it, which is the board's and no part of the save.
+void fm_pac_files(SavePlan &plan) {
+    plan.fileHeader = QByteArrayLiteral("PAC2 BACKUP DATA");
+    plan.headerExtension = "pac";
+    plan.headerFilter = QT_TR_NOOP("FM-PAC backup (*.pac)");
+    plan.boardTail = QByteArrayLiteral("\x4D\x69");
+    plan.tailNote =
+        QT_TR_NOOP("The file's last two bytes are the FM-PAC's key (0x4D 0x69), which shows its RAM: "
+                   "they are not written.");
+}
+
 QString mapper_name(int mapper) {
     for (int i = 0; i < option_count(msxMappers); ++i)
         if (msxMappers[i].value == mapper)
@@ -98,6 +111,8 @@ SavePlan save_plan(const DumpRequest &request) {
     plan.writeByte = [wiring](std::uint32_t offset, std::uint8_t value) {
         return msx_bus_write(static_cast<std::uint16_t>(wiring->window + offset % wiring->piece), value);
     };
+    if (wiring->mapper == kFmPac)
+        fm_pac_files(plan);
     if (static_cast<std::uint32_t>(std::max(request.ramSize, 0)) > wiring->kept) {
         plan.writeRefusal = QT_TR_NOOP("The save RAM of the mapper \"%1\" has a size of its own: write its "
                                        "save without a RAM size.");

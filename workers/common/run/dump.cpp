@@ -67,6 +67,13 @@ struct DumpRun : FileRun {
         return true;
     }
 
+    // The worker's rules, with the sizes the console's list offers.
+    VerifyRules rules() const {
+        VerifyRules rules = io.verify;
+        rules.romSizes = rom_size_values(result.request.console);
+        return rules;
+    }
+
     std::uint32_t extent(const DumpPlan &plan) const { return std::max(romSize, plan.extent); }
 
     // One whole read: the select commands, then every unit in order into destination(offset),
@@ -119,7 +126,7 @@ struct DumpRun : FileRun {
         std::uint8_t *const bytes = image.data();
         // Each unit is summed as soon as it is in place; a run that fails or is canceled stops
         // the checks with it.
-        checks.emplace(bytes, romSize, io.verify);
+        checks.emplace(bytes, romSize, rules());
         ImageChecks &summing = *checks;
         if (!readUnits(
                 link, plan, [bytes](std::uint32_t offset) { return bytes + offset; },
@@ -134,7 +141,7 @@ struct DumpRun : FileRun {
     // The checks of the image as it is now, all of it in place: after a second read changed
     // some of its units.
     std::future<Checked> checkAgain() {
-        checks.emplace(image.data(), result.size, io.verify);
+        checks.emplace(image.data(), result.size, rules());
         checks->arrived(result.size);
         return checks->checked();
     }
@@ -172,9 +179,16 @@ struct DumpRun : FileRun {
         };
     }
 
-    // What the checks found, in `into`.
+    // What the checks found, in `into`. A cartridge that the look past the image measured has
+    // its size told by that measure alone.
     static void takeChecks(DumpResult &into, const Checked &checked) {
         into.verification = checked.verification;
+        if (into.goesOn && into.goesOn->size > 0) {
+            std::vector<ImageWarning> &warnings = into.verification.warnings;
+            warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                          [](const ImageWarning &warning) { return warning.aboutSize(); }),
+                           warnings.end());
+        }
         into.crc32 = checked.sums.crc;
         into.md5 = checked.sums.md5;
         into.sha1 = checked.sums.sha1;
@@ -342,6 +356,18 @@ struct DumpRun : FileRun {
 };
 
 } // namespace
+
+std::vector<std::uint32_t> rom_size_values(int console) {
+    std::vector<std::uint32_t> sizes;
+    const ConsoleEntry *entry = console_by_code(console);
+    const OptionEntry *table =
+        entry ? entry->options.tables[static_cast<int>(SettingsList::RomSize)] : nullptr;
+    for (int row = 0; table && row < option_count(table); ++row)
+        if (table[row].value > 0)
+            sizes.push_back(static_cast<std::uint32_t>(table[row].value));
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
 
 QStringList saved_lines(const WorkerIo &io, const DumpResult &result) {
     QStringList lines = saved_file_lines(io, result);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace pantograb {
 
@@ -85,6 +86,10 @@ using PlanFor = std::function<DumpPlan(std::uint32_t romSize)>;
 DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFor &planFor);
 // The same with a plan that does not depend on the size.
 DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPlan &plan);
+
+// The ROM sizes console `console`'s list offers, ascending (none for a code without a row):
+// the sizes a warning advises (VerifyRules::romSizes).
+std::vector<std::uint32_t> rom_size_values(int console);
 
 // The lines a saved image adds to the log: "Save file success.", "File CRC: 0x", the
 // verification lines, the second read's line, the report's warning and the read time; the

@@ -6,8 +6,9 @@
 namespace pantograb {
 
 void run_info(const WorkerIo &io, InfoFindings &found, const InfoPlan &plan) {
-    // A cartridge that names no title leaves none from the one before.
+    // A cartridge that names no title leaves none from the one before, nor its extension.
     found.title(QString());
+    found.extension(QString());
     DeviceRun device(io.cancel, io.recorder);
     if (!open_info(io) || (plan.checkDevice && !plan.checkDevice(io)))
         return;

@@ -7,6 +7,8 @@
 #include "save_size.h"
 #include "verify.h"
 
+#include <QFileInfo>
+
 namespace pantograb {
 
 namespace {
@@ -61,6 +63,12 @@ QString refusal_line(const SavePlan &plan, const char *text) {
     for (const QString &refused : plan.refused)
         line = line.arg(refused);
     return line;
+}
+
+bool takes_header(const SavePlan &plan, const QString &fileName) {
+    return !plan.fileHeader.isEmpty() && plan.headerExtension &&
+           QFileInfo(fileName).suffix().compare(QLatin1String(plan.headerExtension), Qt::CaseInsensitive) ==
+               0;
 }
 
 QString size_text(std::uint32_t bytes) {

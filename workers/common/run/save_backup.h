@@ -92,13 +92,31 @@ struct SavePlan {
     // `size` down to it is written over the area again and again, as a smaller RAM shows
     // itself there.
     std::uint32_t smallestFile = 0;
-    // May be empty: the file may not end in the 48-byte clock footer that emulators write after
-    // the save of a board with a clock. The clock a file of `size` bytes carries after `ram`
-    // bytes of RAM (none when it has no footer there), and the writes that set the clock.
+    // May be empty: the file may not end in a clock footer that emulators write after the save
+    // of a board with a clock. The footers' sizes, the clock a file of `size` bytes carries
+    // after `ram` bytes of RAM (none when it has no footer there), and the writes that set the
+    // clock.
+    std::vector<std::uint32_t> footerSizes;
     std::function<std::optional<SaveClock>(const std::uint8_t *file, std::size_t size, std::size_t ram)>
         footerClock;
     std::function<bool(CartridgeLink &link, const SaveClock &clock)> writeClock;
+
+    // May be empty: the board's own file format, which the programs made for it read: a header
+    // before the RAM's bytes (the FM-PAC's "PAC2 BACKUP DATA"). A backup whose name ends in
+    // `headerExtension` (no dot; any case) gets it; a restore takes a file with it or without.
+    // The window proposes such a name, with `headerFilter` (QT_TR_NOOP) in its save dialog.
+    QByteArray fileHeader;
+    const char *headerExtension = nullptr;
+    const char *headerFilter = nullptr;
+    // May be empty: bytes that a file of the whole RAM may carry after the bytes a save holds,
+    // which are the board's and not the save's (the FM-PAC's key): such a file is taken, they
+    // are not written, and `tailNote` (QT_TR_NOOP) says so.
+    QByteArray boardTail;
+    const char *tailNote = nullptr;
 };
+
+// Whether a file named `fileName` takes the plan's header (SavePlan::headerExtension).
+bool takes_header(const SavePlan &plan, const QString &fileName);
 
 // The line of a plan's refusal `text` (the plan's refusal or its write refusal), translated,
 // with what it refuses in place of %1, %2 ...

@@ -104,7 +104,10 @@ bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
                           const std::function<bool()> &keep) {
     result.saveSize = decide_save_size(plan, requested(), save(), plan.size);
     const std::uint32_t ram = result.saveSize.saved;
-    std::vector<std::uint8_t> file(save(), save() + ram);
+    std::vector<std::uint8_t> file;
+    if (takes_header(plan, target.fileName))
+        file.assign(plan.fileHeader.begin(), plan.fileHeader.end());
+    file.insert(file.end(), save(), save() + ram);
     if (result.clock && plan.clockFooter) {
         const std::vector<std::uint8_t> footer = plan.clockFooter(*result.clock);
         file.insert(file.end(), footer.begin(), footer.end());
@@ -117,7 +120,7 @@ bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
     result.sha1 = sums.sha1;
     result.verification.sha1 = sums.sha1;
     result.reads = 2;
-    const int blank = same_byte(file.data(), ram);
+    const int blank = same_byte(save(), ram);
     result.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
     return true;
 }

@@ -30,22 +30,83 @@ QString either(const WorkerIo &io, const QStringList &items) {
 
 enum class Step { Done, Failed, Canceled };
 
-// The RAM bytes a save file of `fileSize` bytes holds for a RAM of `size` bytes (0: none); the
-// sizes that would fit join `sizes`.
-std::uint32_t ram_bytes_in_file(const SavePlan &plan, std::uint32_t size, qint64 fileSize,
-                                QStringList &sizes) {
+// One way a file holds `ram` bytes of a RAM: after `header` bytes (the board's header), before
+// `tail` bytes (a clock footer, or the board's own bytes).
+struct FileLayout {
+    std::uint32_t header;
+    std::uint32_t ram;
+    std::uint32_t tail;
+    std::uint32_t file() const { return header + ram + tail; }
+};
+
+// The ways a file may hold a RAM of `size` bytes, the plain ones first, the largest first.
+std::vector<FileLayout> file_layouts(const SavePlan &plan, std::uint32_t size) {
+    std::vector<FileLayout> layouts;
     const std::uint32_t smallest = plan.smallestFile ? plan.smallestFile : size;
-    std::uint32_t bytes = 0;
     for (std::uint32_t part = size; part >= smallest && part > 0; part /= 2) {
-        for (const std::uint32_t withFooter : {part, plan.footerClock ? part + kClockFooter : 0u}) {
-            if (withFooter == 0 || sizes.contains(QString::number(withFooter)))
-                continue;
-            sizes << QString::number(withFooter);
-            if (fileSize == withFooter && bytes == 0)
-                bytes = part;
-        }
+        layouts.push_back({0, part, 0});
+        for (const std::uint32_t footer : plan.footerSizes)
+            layouts.push_back({0, part, footer});
     }
-    return bytes;
+    if (size > 0 && !plan.fileHeader.isEmpty())
+        layouts.push_back({static_cast<std::uint32_t>(plan.fileHeader.size()), size, 0});
+    return layouts;
+}
+
+bool starts_with(const std::uint8_t *file, std::size_t size, const QByteArray &bytes) {
+    return !bytes.isEmpty() && size >= std::size_t(bytes.size()) &&
+           std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const char *>(file));
+}
+
+// The file sizes `layouts` take, for the line that refuses a file, each once; the sizes join
+// `sizes`.
+void add_sizes(const std::vector<FileLayout> &layouts, QStringList &sizes) {
+    for (const FileLayout &layout : layouts)
+        if (!sizes.contains(QString::number(layout.file())))
+            sizes << QString::number(layout.file());
+}
+
+// The largest file any RAM of `sizes` takes.
+std::uint32_t largest_file(const SavePlan &plan, const std::vector<std::uint32_t> &sizes) {
+    std::uint32_t largest = 0;
+    for (const std::uint32_t size : sizes)
+        for (const FileLayout &layout : file_layouts(plan, size))
+            largest = std::max(largest, layout.file());
+    return std::max(largest + static_cast<std::uint32_t>(plan.boardTail.size()),
+                    static_cast<std::uint32_t>(plan.fileHeader.size()));
+}
+
+// fit_save_file() of a file of `size` bytes of which `file` holds the first `available`: all of
+// them, or at least the header's when the file is larger than any save.
+SaveFileFit fit_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file,
+                     std::size_t available, std::size_t size) {
+    SaveFileFit fit;
+    const std::vector<FileLayout> layouts = file_layouts(plan, ramSize);
+    add_sizes(layouts, fit.sizes);
+    const bool headed = starts_with(file, available, plan.fileHeader);
+    const bool whole = available == size;
+    for (const FileLayout &layout : layouts) {
+        if (!whole || layout.file() != size || (layout.header > 0) != headed)
+            continue;
+        const std::optional<SaveClock> clock =
+            layout.tail > 0 ? plan.footerClock(file, size, layout.ram) : std::nullopt;
+        if (layout.tail > 0 && !clock)
+            continue;
+        fit.ramBytes = layout.ram;
+        fit.offset = layout.header;
+        fit.clock = clock;
+        return fit;
+    }
+    // A file of the whole RAM and the board's bytes after it: they are left out.
+    const std::size_t tail = static_cast<std::size_t>(plan.boardTail.size());
+    if (whole && !headed && tail > 0 && size == ramSize + tail &&
+        starts_with(file + ramSize, tail, plan.boardTail)) {
+        fit.ramBytes = ramSize;
+        fit.tailLeftOut = true;
+    } else if (headed && ramSize > 0) {
+        fit.headerSize = static_cast<std::uint32_t>(plan.fileHeader.size()) + ramSize;
+    }
+    return fit;
 }
 
 // The RAM sizes a file may be written to before the cartridge is asked: the request's (or
@@ -71,6 +132,8 @@ struct RestoreRun : SaveReads {
     QString trouble;
     // The clock the file carries in its footer, set once the RAM holds the file.
     std::optional<SaveClock> fileClock;
+    // The RAM bytes the file holds: a smaller file is written over the RAM again and again.
+    std::uint32_t fileBytes = 0;
     // The save file's bytes, read before the device was taken.
     QByteArray file;
     // What the RAM holds, for an ending that cannot wait for the run.
@@ -106,6 +169,25 @@ struct RestoreRun : SaveReads {
     bool differs(const std::uint8_t *a, const std::uint8_t *b, std::uint32_t at) const {
         return ((a[at] ^ b[at]) & plan.cellBits) != 0;
     }
+    // What the write changed, in the file's terms: a file smaller than the RAM is shown again
+    // and again in each bank.
+    QString writtenLine() const {
+        if (fileBytes >= plan.size)
+            return io.tr("Wrote %1 bytes to the save RAM; both read-backs equal the file.")
+                .arg(result.bytesWritten);
+        const std::uint32_t times = (plan.writeBank > 0 ? plan.writeBank : plan.size) / fileBytes;
+        QString shown;
+        if (times == 1)
+            shown = io.tr("the %1 file, once in each bank").arg(size_text(fileBytes));
+        else if (times == 2)
+            shown = io.tr("the %1 file, shown twice in each bank").arg(size_text(fileBytes));
+        else
+            shown = io.tr("the %1 file, shown %2 times in each bank").arg(size_text(fileBytes)).arg(times);
+        return io.tr("Wrote %1: %2 bytes differed; both read-backs equal the file.")
+            .arg(shown)
+            .arg(result.bytesWritten);
+    }
+
     // One more line of why the run failed, after fail().
     void also(const QString &line) {
         io.log(line);
@@ -168,15 +250,16 @@ bool RestoreRun::fitFile() {
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(file.constData());
     const SaveFileFit fit = fit_save_file(plan, plan.size, bytes, static_cast<std::size_t>(file.size()));
     if (fit.ramBytes == 0)
-        return fail({io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
-                         .arg(file.size())
-                         .arg(either(io, fit.sizes)),
-                     io.tr("Nothing was written to the cartridge.")});
-    result.clockFooter = static_cast<std::uint32_t>(file.size()) != fit.ramBytes;
+        return fail(
+            {refused_file_line(io, plan, fit, file.size()), io.tr("Nothing was written to the cartridge.")});
+    if (fit.tailLeftOut && plan.tailNote)
+        io.log(shared_tr(plan.tailNote));
+    result.clockFooter = fit.clock.has_value();
     fileClock = fit.clock;
+    fileBytes = fit.ramBytes;
     target.resize(plan.size);
     for (std::uint32_t at = 0; at < plan.size; ++at)
-        target[at] = bytes[at % fit.ramBytes];
+        target[at] = bytes[fit.offset + at % fit.ramBytes];
     return true;
 }
 
@@ -202,7 +285,7 @@ bool RestoreRun::saveBackup() {
     backupPath = result.savedAs;
     note.backupSaved(backupPath);
     io.log(io.tr("Backup of the save RAM: %1").arg(QDir::toNativeSeparators(backupPath)));
-    io.log(io.tr("File CRC: 0x") + QString::number(result.crc32, 16));
+    io.log(io.tr("Backup CRC: 0x") + QString::number(result.crc32, 16));
     for (const QString &line : blank_save_lines(io, result))
         io.log(line);
     return true;
@@ -213,14 +296,19 @@ void RestoreRun::writeStages() {
     CartridgeLink link(io);
     bool done = stages(link);
     if (plan.finish && !plan.finish(link)) {
-        const QString line = io.tr("The reader could not disable the save RAM again: %1").arg(link.failure());
+        // Why the reader failed is said once: a failure the run told already is not told again.
+        QStringList lines;
+        if (done || !result.reason.contains(link.failure()))
+            lines << link.failure();
+        lines << io.tr("The save RAM could not be disabled again.");
         if (done)
             done = end(result.ramState,
-                       {line, io.tr("The save RAM holds the file; the old save is in its backup: %1")
-                                  .arg(QDir::toNativeSeparators(backupPath))},
+                       lines << io.tr("The save RAM holds the file; the old save is in its backup: %1")
+                                    .arg(QDir::toNativeSeparators(backupPath)),
                        DumpResult::Outcome::Failed);
         else
-            also(line);
+            for (const QString &line : lines)
+                also(line);
     }
     if (!done)
         return;
@@ -267,8 +355,7 @@ bool RestoreRun::stages(CartridgeLink &link) {
     if (result.bytesWritten == 0)
         io.say("The save RAM held the file already: nothing was written; both read-backs equal the file.");
     else
-        io.log(io.tr("Wrote %1 bytes to the save RAM; both read-backs equal the file.")
-                   .arg(result.bytesWritten));
+        io.log(writtenLine());
     return !fileClock || setClock(link);
 }
 
@@ -474,11 +561,20 @@ QString backup_name(const QString &input, const QDateTime &when) {
 
 SaveFileFit fit_save_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file,
                           std::size_t size) {
-    SaveFileFit fit;
-    fit.ramBytes = ram_bytes_in_file(plan, ramSize, static_cast<qint64>(size), fit.sizes);
-    if (fit.ramBytes > 0 && size != fit.ramBytes)
-        fit.clock = plan.footerClock(file, size, fit.ramBytes);
-    return fit;
+    return fit_file(plan, ramSize, file, size, size);
+}
+
+QString refused_file_line(const WorkerIo &io, const SavePlan &plan, const SaveFileFit &fit, qint64 size) {
+    if (fit.headerSize > 0)
+        return io
+            .tr("The save file starts with the header \"%1\" but has %2 bytes; a save with that header "
+                "has %3 bytes.")
+            .arg(QString::fromLatin1(plan.fileHeader))
+            .arg(size)
+            .arg(fit.headerSize);
+    return io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
+        .arg(size)
+        .arg(either(io, fit.sizes));
 }
 
 QString write_refusal(const SavePlan &plan) {
@@ -504,15 +600,28 @@ QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const DumpRe
     if (sizes.empty())
         return io.tr("No save RAM size is set: choose the RAM size of the cartridge (Info selects it from "
                      "the header).");
-    QStringList fitting;
-    bool fits = false;
-    for (const std::uint32_t size : sizes)
-        fits = ram_bytes_in_file(plan, size, file.size(), fitting) > 0 || fits;
-    if (fits)
-        return QString();
-    return io.tr("The save file has %1 bytes, but this save RAM takes %2 bytes.")
-        .arg(file.size())
-        .arg(either(io, fitting));
+    // Only a file no larger than a save is read whole; of a larger one, the header's bytes.
+    const qint64 largest = largest_file(plan, sizes);
+    const qint64 wanted =
+        file.size() <= largest ? file.size() : std::min<qint64>(file.size(), plan.fileHeader.size());
+    QFile in(input);
+    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.read(wanted) : QByteArray();
+    if (bytes.size() != wanted)
+        return io.tr("Can not read the save file: %1").arg(QDir::toNativeSeparators(input));
+    SaveFileFit refused;
+    for (const std::uint32_t size : sizes) {
+        const SaveFileFit fit =
+            fit_file(plan, size, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                     std::size_t(bytes.size()), std::size_t(file.size()));
+        if (fit.ramBytes > 0)
+            return QString();
+        for (const QString &fitting : fit.sizes)
+            if (!refused.sizes.contains(fitting))
+                refused.sizes << fitting;
+        if (refused.headerSize == 0)
+            refused.headerSize = fit.headerSize;
+    }
+    return refused_file_line(io, plan, refused, file.size());
 }
 
 } // namespace pantograb

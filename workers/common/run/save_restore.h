@@ -36,9 +36,6 @@
 
 namespace pantograb {
 
-// The clock footer emulators append to the save of an MBC3 board with a clock.
-constexpr std::uint32_t kClockFooter = 48;
-
 // Command sectors sent in one write of the command file at most: 64 KiB, which a drive takes
 // as one request, and a cancel is seen between two of them.
 constexpr std::size_t kSectorsPerWrite = 128;
@@ -53,15 +50,25 @@ QString backup_name(const QString &input, const QDateTime &when);
 
 // What a save file of `size` bytes holds for a RAM of `ramSize` bytes: the RAM bytes it carries
 // (the size, or a half, a quarter ... down to the plan's smallest file, written again and again;
-// 0: it is no save of that RAM), the clock of its footer where the plan takes one, and the file
-// sizes that would fit, for the line that refuses it.
+// 0: it is no save of that RAM) and where they start (after the board's header), the clock of
+// its footer where the plan takes one, whether it ends in the board's own bytes (left out), and
+// the file sizes that would fit, for the line that refuses it. A file that starts with the
+// board's header but has no size that goes with it is no save (`headerSize`: the size it
+// would have).
 struct SaveFileFit {
     std::uint32_t ramBytes = 0;
+    std::uint32_t offset = 0;
     std::optional<SaveClock> clock;
+    bool tailLeftOut = false;
+    std::uint32_t headerSize = 0;
     QStringList sizes;
 };
 SaveFileFit fit_save_file(const SavePlan &plan, std::uint32_t ramSize, const std::uint8_t *file,
                           std::size_t size);
+
+// The line that refuses a file that `fit` found no save of a RAM: with the sizes that fit, or
+// the size its header goes with; translated in `io`'s context.
+QString refused_file_line(const WorkerIo &io, const SavePlan &plan, const SaveFileFit &fit, qint64 size);
 
 // The line that refuses to write the save RAM of `plan` (its write refusal, its refusal, or a
 // plan that has no write), translated; empty when the plan can write it.

@@ -30,6 +30,7 @@ void WorkerBase::runInfo(const InfoPlan &plan) {
             request_selection(host, chosen.list, chosen.value);
         };
         findings.onTitle = [host](const QString &title) { request_title(host, title); };
+        findings.onExtension = [host](const QString &extension) { request_extension(host, extension); };
     }
     run_info(io(), findings, plan);
     emit found(findings.result());

@@ -16,23 +16,40 @@ constexpr const char *kGoesOnWithType = QT_TR_NOOP(
     "ROM SIZE set to %2 and that mapper.");
 constexpr const char *kGoesOnSizeUnknown =
     QT_TR_NOOP("Warning: the cartridge goes on past the %1 bytes read. Dump again with a larger ROM SIZE.");
+constexpr const char *kGoesOnSizeUnknownWithType = QT_TR_NOOP(
+    "Warning: the cartridge goes on past the %1 bytes read, and its code switches banks with mapper "
+    "%2. Dump again with a larger ROM SIZE and that mapper.");
+constexpr const char *kNeedsType =
+    QT_TR_NOOP("Warning: the cartridge's code switches banks with mapper %1, which the %2 bytes read did not "
+               "use: it is %3 bytes. Dump again with ROM SIZE set to %3 and that mapper.");
 // Every warning's line starts with it; the report keeps what follows.
 constexpr int kWarningLength = 9; // "Warning: "
 
-// The line of `result`'s RomGoesOn in `text`, the template chosen for it.
-QString filled(const DumpResult &result, QString text) {
-    const RomGoesOn &goesOn = *result.goesOn;
-    text = text.arg(result.size);
-    if (goesOn.size == 0)
-        return text;
-    text = text.arg(goesOn.size);
-    return goesOn.type >= 0 && goesOn.type != result.request.type ? text.arg(goesOn.type) : text;
+bool other_type(const DumpResult &result) {
+    return result.goesOn->type >= 0 && result.goesOn->type != result.request.type;
 }
 
 const char *goes_on_template(const DumpResult &result) {
     const RomGoesOn &goesOn = *result.goesOn;
-    const bool otherType = goesOn.type >= 0 && goesOn.type != result.request.type;
-    return goesOn.size == 0 ? kGoesOnSizeUnknown : otherType ? kGoesOnWithType : kGoesOn;
+    if (goesOn.size == 0)
+        return other_type(result) ? kGoesOnSizeUnknownWithType : kGoesOnSizeUnknown;
+    if (goesOn.size <= result.size && other_type(result))
+        return kNeedsType;
+    return other_type(result) ? kGoesOnWithType : kGoesOn;
+}
+
+// The line of `result`'s RomGoesOn in `text`, the template chosen for it.
+QString filled(const DumpResult &result, const QString &text) {
+    const RomGoesOn &goesOn = *result.goesOn;
+    const char *chosen = goes_on_template(result);
+    if (chosen == kNeedsType)
+        return text.arg(goesOn.type).arg(result.size).arg(goesOn.size);
+    if (chosen == kGoesOnSizeUnknown)
+        return text.arg(result.size);
+    if (chosen == kGoesOnSizeUnknownWithType)
+        return text.arg(result.size).arg(goesOn.type);
+    const QString sized = text.arg(result.size).arg(goesOn.size);
+    return chosen == kGoesOnWithType ? sized.arg(goesOn.type) : sized;
 }
 
 } // namespace

@@ -70,7 +70,10 @@ struct SaveClock {
 };
 
 // The cartridge goes on past the bytes a dump read: the bank after them is neither the first
-// one again nor empty (a console's check after the read, MSX).
+// one again nor empty; or the bytes were read without the cartridge type that its own code
+// shows, and hold only a part of it whatever their number (a console's check after the read,
+// MSX). A size is a measure of the cartridge: the image's own guesses at one (where it
+// repeats, where it turns blank) then give way to it.
 struct RomGoesOn {
     std::uint32_t size = 0; // the ROM size the bus shows; 0 when none was found
     int type = -1;          // the cartridge type that size goes with; -1 when none was found

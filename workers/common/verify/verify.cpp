@@ -89,6 +89,19 @@ const KnownDumpRecord *known_prefix(const std::uint8_t *image, const ImageDigest
     return found;
 }
 
+// The size to advise for a guess of `guess` bytes in an image of `size`: the smallest the list
+// offers at least that large (the guess with no list), or 0 when that is not below `size`.
+std::size_t advised_size(const VerifyRules &rules, std::size_t guess, std::size_t size) {
+    std::size_t advised = rules.romSizes.empty() ? guess : 0;
+    for (const std::uint32_t offered : rules.romSizes) {
+        if (offered >= guess) {
+            advised = offered;
+            break;
+        }
+    }
+    return advised < size ? advised : 0;
+}
+
 // The signs of a bad read in an image that nothing verifies, in the order the log gives them.
 std::vector<ImageWarning> warnings_of(const std::uint8_t *image, std::size_t size, const ImageDigest &digest,
                                       const VerifyRules &rules, const HeaderFields &header) {
@@ -99,7 +112,7 @@ std::vector<ImageWarning> warnings_of(const std::uint8_t *image, std::size_t siz
         warnings.push_back({Kind::SameByte, size, sameByte});
     const std::size_t period = sameByte < 0 ? repeat_period(image, size) : 0;
     if (period > 0)
-        warnings.push_back({Kind::Repeats, period});
+        warnings.push_back({Kind::Repeats, period, -1, nullptr, advised_size(rules, period, size)});
     const KnownDumpRecord *prefix =
         rules.knownDumps && sameByte < 0 ? known_prefix(image, digest, *rules.knownDumps) : nullptr;
     if (prefix)
@@ -112,7 +125,8 @@ std::vector<ImageWarning> warnings_of(const std::uint8_t *image, std::size_t siz
     if (sameByte < 0 && !prefix)
         blank_tail(image, size, blankFrom, blankValue);
     if (blankFrom > 0)
-        warnings.push_back({Kind::BlankTail, blankFrom, blankValue});
+        warnings.push_back(
+            {Kind::BlankTail, blankFrom, blankValue, nullptr, advised_size(rules, blankFrom, size)});
     return warnings;
 }
 
@@ -347,27 +361,46 @@ QString filled_check(const HeaderCheck &check, QString text) {
 // Every warning's line starts with it; the report keeps what follows.
 constexpr int kWarningLength = 9; // "Warning: "
 
-const char *warning_template(ImageWarning::Kind kind) {
-    switch (kind) {
+// The texts of the warnings that guess at the size, by what they advise: the guess itself, a
+// larger size the list offers, or none below the image's.
+const char *guess_template(const ImageWarning &warning) {
+    const bool repeats = warning.kind == ImageWarning::Kind::Repeats;
+    if (warning.advised == warning.size)
+        return repeats
+                   ? QT_TR_NOOP("Warning: the image repeats after %1 bytes: the cartridge is probably %1 "
+                                "bytes. Dump again with that size.")
+                   : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is probably "
+                                "%3 bytes, or needs a mapper.");
+    if (warning.advised > 0)
+        return repeats
+                   ? QT_TR_NOOP("Warning: the image repeats after %1 bytes. Dump again with ROM SIZE set to "
+                                "%2, the smallest that holds them.")
+                   : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: dump again with ROM SIZE "
+                                "set to %3, or the cartridge needs a mapper.");
+    return repeats
+               ? QT_TR_NOOP("Warning: the image repeats after %1 bytes: the cartridge is smaller than every "
+                            "ROM SIZE of the list.")
+               : QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is smaller than "
+                            "the ROM SIZE chosen, or needs a mapper.");
+}
+
+const char *warning_template(const ImageWarning &warning) {
+    switch (warning.kind) {
     case ImageWarning::Kind::SameByte:
         return QT_TR_NOOP(
             "Warning: every byte of the image is %1: no cartridge answered. Is it inserted, and "
             "is the right console selected?");
-    case ImageWarning::Kind::Repeats:
-        return QT_TR_NOOP(
-            "Warning: the image repeats after %1 bytes: the cartridge is probably %1 bytes. Dump "
-            "again with that size.");
     case ImageWarning::Kind::KnownPrefix:
         return QT_TR_NOOP("Warning: the first %1 bytes are the known dump %2, and the image goes on: the ROM "
                           "size is too large. Dump again with %1 bytes.");
     case ImageWarning::Kind::HeaderSize:
         return QT_TR_NOOP("Warning: the header says the ROM is %1 bytes; this image is %2 bytes: dump again "
                           "with ROM SIZE set to %1.");
+    case ImageWarning::Kind::Repeats:
     case ImageWarning::Kind::BlankTail:
         break;
     }
-    return QT_TR_NOOP("Warning: the image is %1 from 0x%2 to its end: the cartridge is probably %3 bytes, or "
-                      "needs a mapper.");
+    return guess_template(warning);
 }
 
 QString filled_warning(const Verification &verification, const ImageWarning &warning, const QString &text) {
@@ -375,7 +408,9 @@ QString filled_warning(const Verification &verification, const ImageWarning &war
     case ImageWarning::Kind::SameByte:
         return text.arg(hex(static_cast<std::uint32_t>(warning.value), 2));
     case ImageWarning::Kind::Repeats:
-        return text.arg(warning.size);
+        return warning.advised > 0 && warning.advised != warning.size
+                   ? text.arg(warning.size).arg(warning.advised)
+                   : text.arg(warning.size);
     case ImageWarning::Kind::KnownPrefix:
         return text.arg(warning.size).arg(about(verification, *warning.known));
     case ImageWarning::Kind::HeaderSize:
@@ -383,9 +418,8 @@ QString filled_warning(const Verification &verification, const ImageWarning &war
     case ImageWarning::Kind::BlankTail:
         break;
     }
-    return text.arg(hex(static_cast<std::uint32_t>(warning.value), 2))
-        .arg(warning.size, 0, 16)
-        .arg(warning.size);
+    const QString tail = text.arg(hex(static_cast<std::uint32_t>(warning.value), 2)).arg(warning.size, 0, 16);
+    return warning.advised > 0 ? tail.arg(warning.advised) : tail;
 }
 
 } // namespace
@@ -400,12 +434,12 @@ QString check_outcome(const HeaderCheck &check) {
 }
 
 QString warning_line(const Verification &verification, const ImageWarning &warning, Words words) {
-    return filled_warning(verification, warning, worded(warning_template(warning.kind), words));
+    return filled_warning(verification, warning, worded(warning_template(warning), words));
 }
 
 QString warning_text(const Verification &verification, const ImageWarning &warning) {
     return filled_warning(verification, warning,
-                          QString::fromUtf8(warning_template(warning.kind) + kWarningLength));
+                          QString::fromUtf8(warning_template(warning) + kWarningLength));
 }
 
 QString sha1_log_line(const QByteArray &sha1) {

@@ -75,6 +75,9 @@ struct VerifyRules {
     HeaderRule header = nullptr;     // none for consoles whose cartridges carry no header
     // The collector's own lists, looked up beside the built-in table; none when null.
     const KnownLists *lists = nullptr;
+    // The ROM sizes the console's list offers, ascending: a warning that guesses at the
+    // cartridge's size advises one of them. Empty: the guess itself.
+    std::vector<std::uint32_t> romSizes = {};
 };
 
 // The rows of a table (sorted by CRC-32) whose CRC-32 is `crc`, found by halving.
@@ -94,6 +97,12 @@ struct ImageWarning {
     std::size_t size = 0;
     int value = -1;
     const KnownDumpRecord *known = nullptr;
+    // Repeats, BlankTail: the ROM size to dump again with, the smallest of the list at least
+    // `size`; 0 when the list has none below the image's size.
+    std::size_t advised = 0;
+
+    // Every warning but SameByte says something of the cartridge's size.
+    bool aboutSize() const { return kind != Kind::SameByte; }
 };
 
 // The words of a line: translated as the program is (the log and the window), or in English
