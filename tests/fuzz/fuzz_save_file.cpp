@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz_check(length >= body);
     const std::size_t rest = length - body;
     if (fit.clock)
-        fuzz_check(std::find(plan.footerSizes.begin(), plan.footerSizes.end(), rest) != plan.footerSizes.end());
+        fuzz_check(std::find(plan.footerSizes.begin(), plan.footerSizes.end(), rest) !=
+                   plan.footerSizes.end());
     else if (fit.tailLeftOut)
         fuzz_check(rest == std::size_t(plan.boardTail.size()) &&
                    std::memcmp(file + body, plan.boardTail.constData(), rest) == 0);
