@@ -29,8 +29,8 @@ template <class Worker> std::unique_ptr<WorkerBase> make() {
 }
 
 template <class Info, class Dump>
-constexpr ConsoleWorkers row(int code, const DataTable<KnownDumpRecord> &knownDumps, ChecksumRule checksum,
-                             HeaderRule header, SavePlan (*savePlan)(const DumpRequest &)) {
+ConsoleWorkers row(int code, const DataTable<KnownDumpRecord> &knownDumps, ChecksumRule checksum,
+                   HeaderRule header, SavePlan (*savePlan)(const DumpRequest &)) {
     return {code, &make<Info>, &make<Dump>, {&knownDumps, checksum, header}, savePlan};
 }
 
