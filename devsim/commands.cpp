@@ -9,24 +9,12 @@ namespace devsim {
 
 const std::vector<CommandSpec> &commandTable() {
     static const std::vector<CommandSpec> table = {
-        {0x0113, "md_select", Operation::Select, 0x13, {}},
-        {0x0112, "sms_select", Operation::Select, 0x12, {}},
-        {0x0114, "msx_select", Operation::Select, 0x14, {}},
-        {0x010F, "sfc_select", Operation::Select, 0x0F, {}},
-        {0x02F0, "device_prepare_gb", Operation::Prepare, 0x02, {}},
-        {0x0102, "gb_select", Operation::Select, 0x02, {}},
-        {0x03F0, "device_prepare_gba", Operation::Prepare, 0x03, {}},
-        {0x0103, "gba_select", Operation::Select, 0x03, {}},
-        {0x0314, "msx_bus_write", Operation::BusWrite, 0x14, {{"address", 4, 2}, {"value", 12, 1}}},
-        {0x0312,
-         "sms_bus_write",
-         Operation::BusWrite,
-         0x12,
-         {{"address", 4, 4}, {"count", 8, 1}, {"value", 12, 1}}},
-        {0x030F, "sfc_bus_write", Operation::BusWrite, 0x0F, {{"address", 3, 3}, {"value", 7, 1}}},
-        {0x040F, "sfc_set_a23", Operation::SetA23, 0x0F, {{"a23", 3, 1}}},
-        {0x0D02, "gb_bus_write", Operation::BusWrite, 0x02, {{"address", 3, 2}, {"value", 5, 1}}},
-        {0x0603, "gba_set_address", Operation::SetAddress, 0x03, {{"address", 4, 4}}},
+#define DEVSIM_CONSOLE(...)
+#define DEVSIM_COMMAND(code, name, operation, console, ...)                                                  \
+    {code, name, Operation::operation, console, {__VA_ARGS__}},
+#include "devsim/boards/consoles.def"
+#undef DEVSIM_CONSOLE
+#undef DEVSIM_COMMAND
     };
     return table;
 }

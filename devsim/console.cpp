@@ -1,33 +1,34 @@
 #include "console.h"
 
-#include <iterator>
-
 namespace devsim {
 
 namespace {
 
-struct ConsoleRow {
-    Console console;
-    const char *name;
-};
-
-constexpr ConsoleRow kConsoles[] = {
-    {Console::MD, "md"},   {Console::SMS, "sms"}, {Console::MSX, "msx"},
-    {Console::SFC, "sfc"}, {Console::GB, "gb"},   {Console::GBA, "gba"},
+constexpr ConsoleFacts kConsoles[] = {
+#define DEVSIM_CONSOLE(id, code, name, window, afterPrepare, imageSize, header)                              \
+    {Console::id, name, Window::window, afterPrepare, imageSize},
+#define DEVSIM_COMMAND(...)
+#include "devsim/boards/consoles.def"
+#undef DEVSIM_CONSOLE
+#undef DEVSIM_COMMAND
 };
 
 } // namespace
 
-const char *consoleName(Console console) {
-    for (const ConsoleRow &row : kConsoles) {
+const ConsoleFacts &facts(Console console) {
+    for (const ConsoleFacts &row : kConsoles) {
         if (row.console == console)
-            return row.name;
+            return row;
     }
-    return "?";
+    return kConsoles[0]; // every Console has its row: the enum is made from the same lines
+}
+
+const char *consoleName(Console console) {
+    return facts(console).name;
 }
 
 std::optional<Console> consoleFromName(const std::string &name) {
-    for (const ConsoleRow &row : kConsoles) {
+    for (const ConsoleFacts &row : kConsoles) {
         if (name == row.name)
             return row.console;
     }
@@ -35,7 +36,7 @@ std::optional<Console> consoleFromName(const std::string &name) {
 }
 
 std::optional<Console> consoleFromCode(std::uint8_t code) {
-    for (const ConsoleRow &row : kConsoles) {
+    for (const ConsoleFacts &row : kConsoles) {
         if (static_cast<std::uint8_t>(row.console) == code)
             return row.console;
     }

@@ -466,7 +466,7 @@ void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
         return;
     case Operation::Select: {
         // The GB and GBA ports answer their select only straight after their preparation.
-        if ((console == Console::GB || console == Console::GBA) && wasPrepared != command.console) {
+        if (console && facts(*console).selectAfterPrepare && wasPrepared != command.console) {
             remark("not preceded by its preparation command");
             return;
         }
@@ -519,16 +519,14 @@ void Reader::apply(const DecodedSector &sector, CommandRecord &record) {
 std::uint8_t Reader::windowByte(std::uint64_t offset) const {
     if (!mode_ || !cartridge_ || cartridge_->console() != *mode_)
         return kUndriven;
-    switch (*mode_) {
-    case Console::MD:
+    switch (facts(*mode_).window) {
+    case Window::Linear:
         return cartridge_->read(std::uint32_t(offset));
-    case Console::SMS:
-    case Console::MSX:
-    case Console::GB:
+    case Window::Slot64K:
         return offset < 0x10000 ? cartridge_->read(std::uint32_t(offset)) : kUndriven;
-    case Console::SFC:
+    case Window::BitA23:
         return cartridge_->read((a23_ << 23) | std::uint32_t(offset & 0x7FFFFF));
-    case Console::GBA:
+    case Window::FromAddress:
         return cartridge_->read(gbaAddress_ + std::uint32_t(offset));
     }
     return kUndriven;

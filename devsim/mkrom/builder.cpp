@@ -253,21 +253,7 @@ std::array<std::uint32_t, 256> makeCrc32Table() {
 } // namespace
 
 std::uint64_t defaultSize(Console console) {
-    switch (console) {
-    case Console::MD:
-        return 0x80000;
-    case Console::SMS:
-        return 0x40000;
-    case Console::MSX:
-        return 0x8000;
-    case Console::SFC:
-        return 0x100000;
-    case Console::GB:
-        return 0x100000;
-    case Console::GBA:
-        return 0x400000;
-    }
-    return 0x8000;
+    return facts(console).imageSize;
 }
 
 std::string bankStamp(std::uint64_t blockOffset) {
@@ -302,24 +288,14 @@ std::vector<std::uint8_t> buildImage(const ImageSpec &request) {
     Image image(wanted.size);
     fill(image, wanted.seed);
     switch (wanted.console) {
-    case Console::GB:
-        gbHeader(image, wanted);
+#define DEVSIM_CONSOLE(id, code, name, window, afterPrepare, imageSize, header)                              \
+    case Console::id:                                                                                        \
+        header(image, wanted);                                                                               \
         break;
-    case Console::GBA:
-        gbaHeader(image, wanted);
-        break;
-    case Console::SFC:
-        sfcHeader(image, wanted);
-        break;
-    case Console::MSX:
-        msxHeader(image, wanted);
-        break;
-    case Console::SMS:
-        smsHeader(image, wanted);
-        break;
-    case Console::MD:
-        mdHeader(image, wanted);
-        break;
+#define DEVSIM_COMMAND(...)
+#include "devsim/boards/consoles.def"
+#undef DEVSIM_CONSOLE
+#undef DEVSIM_COMMAND
     }
     return image;
 }
