@@ -37,6 +37,9 @@ struct Disputed {
 // A run's stages share what the run holds: its worker, its result so far, and the image.
 struct DumpRun : FileRun {
     AlignedBuffer image;
+    // The image's pages, had on a thread of their own ahead of the reads; after `image`, so
+    // that it ends before the image goes.
+    std::future<void> pages;
     // Set when the output names a folder: the image is named in it once it is verified.
     QString folder;
     // The request's ROM size, taken once it is known to be one: every read, bar and check
@@ -110,9 +113,11 @@ struct DumpRun : FileRun {
             return fail({io.tr("Invalid ROM size: %1 bytes.").arg(romSize)});
         if (!plan.readUnit)
             return fail({plan.unknownType});
-        image = AlignedBuffer(extent(plan), plan.unit);
+        image = AlignedBuffer(extent(plan), plan.unit, AlignedBuffer::Pages::AsWritten);
         if (!image)
             return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(extent(plan))});
+        // The first reads need not wait until every page of a large image is had.
+        pages = std::async(std::launch::async | std::launch::deferred, [this] { prefault_pages(image); });
         io.progress(1, static_cast<int>(romSize));
         if (!plan.note.isEmpty())
             io.log(plan.note);
