@@ -8,18 +8,26 @@ namespace pantograb {
 
 namespace {
 
-constexpr std::array<std::uint16_t, 256> make_crc16_table() {
-    std::array<std::uint16_t, 256> table{};
+// kCrc16Tables[k][v]: the CRC register after the byte v and then k zero bytes, from a register of
+// 0. Eight bytes then take eight lookups and no dependence from one byte on the next.
+constexpr std::array<std::array<std::uint16_t, 256>, 8> make_crc16_tables() {
+    std::array<std::array<std::uint16_t, 256>, 8> tables{};
     for (unsigned i = 0; i < 256; ++i) {
         std::uint16_t c = static_cast<std::uint16_t>(i << 8);
         for (int bit = 0; bit < 8; ++bit)
             c = static_cast<std::uint16_t>((c & 0x8000) ? (c << 1) ^ 0x1021 : c << 1);
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (unsigned i = 0; i < 256; ++i) {
+            const std::uint16_t c = tables[k - 1][i];
+            tables[k][i] = static_cast<std::uint16_t>((c << 8) ^ tables[0][c >> 8]);
+        }
+    }
+    return tables;
 }
 
-constexpr auto kCrc16Table = make_crc16_table();
+constexpr auto kCrc16Tables = make_crc16_tables();
 
 template <class... Fields>
 constexpr CommandSpec command_row(Command code, const char *name, Fields... fields) {
@@ -52,8 +60,15 @@ const CommandSpec *find_command(std::uint16_t code) {
 }
 
 std::uint16_t crc16_xmodem(const std::uint8_t *data, std::size_t length, std::uint16_t crc) {
-    for (std::size_t i = 0; i < length; ++i)
-        crc = static_cast<std::uint16_t>((crc << 8) ^ kCrc16Table[((crc >> 8) ^ data[i]) & 0xFF]);
+    const auto &t = kCrc16Tables;
+    for (; length >= 8; data += 8, length -= 8) {
+        // The register's two bytes meet the first two data bytes.
+        crc = static_cast<std::uint16_t>(t[7][(data[0] ^ (crc >> 8)) & 0xFF] ^ t[6][(data[1] ^ crc) & 0xFF] ^
+                                         t[5][data[2]] ^ t[4][data[3]] ^ t[3][data[4]] ^ t[2][data[5]] ^
+                                         t[1][data[6]] ^ t[0][data[7]]);
+    }
+    for (; length > 0; ++data, --length)
+        crc = static_cast<std::uint16_t>((crc << 8) ^ t[0][((crc >> 8) ^ *data) & 0xFF]);
     return crc;
 }
 

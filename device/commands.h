@@ -78,7 +78,7 @@ const CommandSpec &command_spec(Command code);
 // The row of a command code, or nullptr for a code the table does not hold.
 const CommandSpec *find_command(std::uint16_t code);
 
-// CRC-16/XMODEM (polynomial 0x1021, initial 0, MSB first) by the 256-entry table.
+// CRC-16/XMODEM (polynomial 0x1021, initial 0, MSB first), eight bytes at a time by tables.
 std::uint16_t crc16_xmodem(const std::uint8_t *data, std::size_t length, std::uint16_t crc = 0);
 
 // The framed sector of a command, its argument fields taken from `arguments` in order

@@ -95,7 +95,9 @@ const std::string &explicit_root() {
 
 // From this size up, POSIX buffers are mapped with their pages populated in one call. Touching
 // a fresh page costs a fault each, and on a virtual machine 8192 of them (a 32 MiB image) took
-// longer than reading the cartridge's bytes from the emulator.
+// longer than reading the cartridge's bytes from the emulator. Populating 32 MiB still takes
+// some 15 ms there: a dump's image has its pages on a thread of its own (Pages::AsWritten and
+// prefault_pages) while the first units are read.
 constexpr std::size_t kMapFrom = std::size_t{1} << 20;
 
 // Windows has no aligned_alloc; its own pair frees with a function of its own.
@@ -108,15 +110,19 @@ void *aligned_allocate(std::size_t size) {
 }
 
 // Zero-filled pages, page aligned, or nullptr.
-void *map_zeroed(std::size_t size) {
+void *map_zeroed(std::size_t size, bool populate) {
 #ifdef _WIN32
     (void)size;
+    (void)populate;
     return nullptr;
 #else
     static_assert(platform::kBufferAlignment <= 4096, "mapped pages are aligned to 4096 bytes");
     int flags = MAP_PRIVATE | MAP_ANONYMOUS;
 #ifdef MAP_POPULATE
-    flags |= MAP_POPULATE;
+    if (populate)
+        flags |= MAP_POPULATE;
+#else
+    (void)populate;
 #endif
     void *p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, flags, -1, 0);
     return p == MAP_FAILED ? nullptr : p;
@@ -133,14 +139,14 @@ void aligned_release(void *p) {
 
 } // namespace
 
-AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round) {
+AlignedBuffer::AlignedBuffer(std::size_t size, std::size_t round, Pages pages) {
     if (round == 0)
         round = 1;
     const std::size_t rounded = (size + round - 1) / round * round;
     const std::size_t allocation = (std::max<std::size_t>(rounded, 1) + platform::kBufferAlignment - 1) /
                                    platform::kBufferAlignment * platform::kBufferAlignment;
     if (allocation >= kMapFrom) {
-        if (void *mapped = map_zeroed(allocation)) {
+        if (void *mapped = map_zeroed(allocation, pages == Pages::Now)) {
             bytes_ =
                 std::unique_ptr<std::uint8_t, Free>(static_cast<std::uint8_t *>(mapped), Free{allocation});
             size_ = rounded;
@@ -163,6 +169,17 @@ void AlignedBuffer::Free::operator()(std::uint8_t *p) const {
     }
 #endif
     aligned_release(p);
+}
+
+void prefault_pages(const AlignedBuffer &buffer) {
+#ifdef MADV_POPULATE_WRITE
+    // Page by page as a write would have them, but without writing; a system without it says
+    // EINVAL, and the writes have their pages as they come.
+    if (buffer && buffer.size() >= kMapFrom)
+        ::madvise(buffer.data(), buffer.size(), MADV_POPULATE_WRITE);
+#else
+    (void)buffer;
+#endif
 }
 
 std::mutex &device_lock() {

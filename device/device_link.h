@@ -110,8 +110,12 @@ std::mutex &device_lock();
 // Empty (data() == nullptr) when the memory could not be had.
 class AlignedBuffer {
 public:
+    // Whether a large buffer's pages are all had at once, or each when it is first written
+    // (prefault_pages may have them beside the writes).
+    enum class Pages { Now, AsWritten };
+
     AlignedBuffer() = default;
-    explicit AlignedBuffer(std::size_t size, std::size_t round = 4096);
+    explicit AlignedBuffer(std::size_t size, std::size_t round = 4096, Pages pages = Pages::Now);
     std::uint8_t *data() const { return bytes_.get(); }
     std::size_t size() const { return size_; }
     explicit operator bool() const { return bytes_ != nullptr; }
@@ -128,5 +132,10 @@ private:
     std::unique_ptr<std::uint8_t, Free> bytes_;
     std::size_t size_ = 0;
 };
+
+// Has the pages of a buffer made with Pages::AsWritten, from its start, without changing a byte
+// of it, so that writes into it meanwhile, from another thread, find their pages there; does
+// nothing where the system cannot. Blocks until they are all had.
+void prefault_pages(const AlignedBuffer &buffer);
 
 } // namespace pantograb

@@ -18,7 +18,7 @@
 # without, alternating, and gives the size of the record (without data). README.md ("Benchmark") says how to read it. Needs a built tree
 # (scripts/setup.sh) and /dev/fuse.
 #
-#   scripts/bench.sh [CASE...]   cases: gb-mbc5-8m gba-32m gba-64m record (the default), md-5m
+#   scripts/bench.sh [CASE...]   cases: gb-32k gb-mbc5-8m gba-32m gba-64m record (the default), md-5m
 #   BENCH_RUNS=9 BENCH_LINK_RUNS=3 BENCH_LINK_RATES="1000000 40000000" BENCH_LINK_MAX=40
 #   BENCH_READS="1 2" scripts/bench.sh
 set -euo pipefail
@@ -237,7 +237,7 @@ record_cost() {
 }
 
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(gb-mbc5-8m gba-32m gba-64m record)
+[ ${#cases[@]} -gt 0 ] || cases=(gb-32k gb-mbc5-8m gba-32m gba-64m record)
 echo "pantograb benchmark: $runs alternating runs (link: $link_runs at each rate), $(nproc) CPUs," \
   "load $(cut -d' ' -f1-3 /proc/loadavg)"
 link_head="" link_units=""
@@ -252,6 +252,8 @@ sizes=()
 for c in "${cases[@]}"; do
   case $c in
   md-5m) run_case md-5m md 5242880 0 5242880 ;;
+  # The smallest cartridge: what a run costs besides its reads (start-up, claim, syncs, report).
+  gb-32k) run_case gb-32k gb 32768 0 32768 --gb-type 0x00 ;;
   gb-mbc5-8m) run_case gb-mbc5-8m gb 8388608 4 8388608 --gb-type 0x19 ;;
   gba-32m) run_case gba-32m gba 33554432 0 33554432 --game-code BENC ;;
   # The largest size option; the bus of a Game Boy Advance cartridge reaches 32 MiB.

@@ -155,9 +155,41 @@ private slots:
         QCOMPARE(read_file(drive_.filePath("CMD.CMD")), written);
     }
 
+    // A large buffer whose pages come as it is written starts zero-filled, and having its pages
+    // beside the writes changes none of the bytes already written.
+    void pagesHadBesideTheWrites() {
+        constexpr std::size_t kSize = 4 << 20;
+        AlignedBuffer buffer(kSize, 0x4000, AlignedBuffer::Pages::AsWritten);
+        QVERIFY(buffer);
+        QCOMPARE(buffer.size(), kSize);
+        for (std::size_t at = kSize / 2; at < kSize; ++at)
+            buffer.data()[at] = static_cast<std::uint8_t>(at * 7 + 1);
+        prefault_pages(buffer);
+        for (std::size_t at = 0; at < kSize; ++at) {
+            const auto expected = at < kSize / 2 ? std::uint8_t(0) : static_cast<std::uint8_t>(at * 7 + 1);
+            if (buffer.data()[at] != expected)
+                QFAIL(qPrintable(QString("byte 0x%1 changed").arg(at, 0, 16)));
+        }
+    }
+
     void checkValues() {
         const auto *digits = reinterpret_cast<const std::uint8_t *>("123456789");
         QCOMPARE(crc16_xmodem(digits, 9), std::uint16_t(0x31C3));
+        // Eight bytes at a time and the rest one by one, continued from any register: the same
+        // as the shift register bit by bit.
+        std::uint8_t bytes[40];
+        for (int i = 0; i < 40; ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 37 + 200);
+        for (std::size_t length = 0; length <= sizeof bytes; ++length) {
+            std::uint16_t bitwise = 0xB00F;
+            for (std::size_t i = 0; i < length; ++i) {
+                bitwise ^= static_cast<std::uint16_t>(bytes[i] << 8);
+                for (int bit = 0; bit < 8; ++bit)
+                    bitwise =
+                        static_cast<std::uint16_t>(bitwise & 0x8000 ? (bitwise << 1) ^ 0x1021 : bitwise << 1);
+            }
+            QCOMPARE(crc16_xmodem(bytes, length, 0xB00F), bitwise);
+        }
         QCOMPARE(crc32(digits, 9), std::uint32_t(0xCBF43926));
         QCOMPARE(crc32(digits, 0), std::uint32_t(0));
     }

@@ -254,6 +254,24 @@ private slots:
         QVERIFY(checks[0].ok());
     }
 
+    // The sum goes through words and folds: every length around a word and a fold, from any
+    // start, gives what adding byte by byte gives, with bytes as large as they come.
+    void byteSumsOfEveryShape() {
+        Image bytes(3 * 1024 + 64);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = i % 3 == 0 ? 0xFF : static_cast<std::uint8_t>(i * 131 + 7);
+        for (const std::size_t start : {0, 1, 5}) {
+            for (const std::size_t length : {0, 1, 7, 8, 9, 1023, 1024, 1025, 2048, 3 * 1024 + 59}) {
+                std::uint32_t expected = 0;
+                for (std::size_t i = 0; i < length; ++i)
+                    expected += bytes[start + i];
+                QCOMPARE(byte_sum(bytes.data() + start, length), expected);
+            }
+        }
+        const Image full(1 << 20, 0xFF);
+        QCOMPARE(byte_sum(full.data(), full.size()), std::uint32_t(0xFF) << 20);
+    }
+
     void imagesWithoutAHeaderHaveNoChecksumLine() {
         Image md = mkrom::buildImage(Console::MD, 0x20000);
         std::fill(md.begin() + 0x100, md.begin() + 0x110, ' ');

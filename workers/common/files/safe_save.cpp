@@ -38,21 +38,6 @@ platform::SavePath system_path(const QString &path) {
     return {QFile::encodeName(path).toStdString(), path.toUtf8().toStdString()};
 }
 
-// Once the bytes are written: waits until they are on the disk, then asks whether the file may
-// take its name (Saved), which is the last moment at which a cancel or `keep` keeps the old file.
-SaveResult ready_to_name(const WorkerIo &io, int descriptor, const std::function<bool()> &keep,
-                         QString &reason) {
-    if (!sync_file(descriptor)) {
-        reason = io.tr("The system could not write the file to its disk.");
-        return SaveResult::Failed;
-    }
-    if (io.cancelRequested())
-        return SaveResult::Canceled;
-    if (keep && !keep())
-        return SaveResult::Withheld;
-    return SaveResult::Saved;
-}
-
 // Why the path itself cannot take the image (empty when it can): its folder is not asked.
 // Without `followLink` a symbolic link there is not followed, and refused.
 QString target_problem(const WorkerIo &io, const QString &fileName, bool followLink = true) {
@@ -74,6 +59,16 @@ QString taken_reason(const WorkerIo &io) {
         .arg(io.tr("every name up to number %1 is taken").arg(kHighestNameNumber));
 }
 
+// The companion, unless its own name cannot take it (asked as the file's is, for a name the user
+// gave): then none, and `problem` says why.
+const Companion *usable_companion(const WorkerIo &io, const SaveTarget &target, const Companion *companion,
+                                  QString &problem) {
+    if (!companion || target.numbered)
+        return companion;
+    problem = target_problem(io, companion->name(target.fileName), false);
+    return problem.isEmpty() ? companion : nullptr;
+}
+
 } // namespace
 
 QString output_problem(const WorkerIo &io, const QString &fileName) {
@@ -86,17 +81,13 @@ SaveResult save_image(const WorkerIo &io, const SaveTarget &target, const std::u
                       const Companion *companion, SaveNote *note) {
     // The path may have changed during the reads; opening the save asks the folder again. A
     // numbered name is taken by creating it, and needs no asking.
-    QString companionProblem;
     if (!target.numbered) {
         reason = target_problem(io, target.fileName, target.followLink);
         if (!reason.isEmpty())
             return SaveResult::Failed;
-        if (companion) {
-            companionProblem = target_problem(io, companion->name(target.fileName), false);
-            if (!companionProblem.isEmpty())
-                companion = nullptr;
-        }
     }
+    QString companionProblem;
+    companion = usable_companion(io, target, companion, companionProblem);
     const SaveResult saved = save_file_safely(io, target, data, length, reason, keep, companion, note);
     if (note && !companionProblem.isEmpty())
         note->companionProblem = companionProblem;
@@ -188,30 +179,40 @@ Try try_name(const WorkerIo &io, const QString &path, bool numbered, platform::S
 
 } // namespace
 
-SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
-                            std::size_t length, QString &reason, const std::function<bool()> &keep,
-                            const Companion *companion, SaveNote *note) {
-    stage.store(kWriting);
-    SaveNote unused;
-    SaveNote &said = note ? *note : unused;
-    said = SaveNote();
-    const bool numbered = bool(target.numbered);
+struct WrittenParts {
     platform::SaveFolder place;
-    if (!place.open(system_path(numbered ? target.numbered(1) : target.fileName),
-                    !numbered && target.followLink)) {
-        reason = io.tr("The folder cannot take the file: %1").arg(error_text(place.error()));
-        return SaveResult::Failed;
+    platform::NewFile file{place};
+};
+
+namespace {
+
+// Opens the target's folder and writes `data` into a new file there, then waits until it is on
+// the disk; false with `reason` when it could not.
+bool write_parts(const WorkerIo &io, const SaveTarget &target, WrittenParts &parts, const std::uint8_t *data,
+                 std::size_t length, QString &reason) {
+    const bool numbered = bool(target.numbered);
+    if (!parts.place.open(system_path(numbered ? target.numbered(1) : target.fileName),
+                          !numbered && target.followLink)) {
+        reason = io.tr("The folder cannot take the file: %1").arg(error_text(parts.place.error()));
+        return false;
     }
-    platform::NewFile file(place);
-    reason = write_new(io, file, data, length, !numbered);
+    reason = write_new(io, parts.file, data, length, !numbered);
     if (!reason.isEmpty())
-        return SaveResult::Failed;
-    if (const SaveResult ready = ready_to_name(io, file.descriptor(), keep, reason);
-        ready != SaveResult::Saved)
-        return ready;
+        return false;
+    if (!sync_file(parts.file.descriptor())) {
+        reason = io.tr("The system could not write the file to its disk.");
+        return false;
+    }
+    return true;
+}
+
+// Gives the written file the target's name, or the first free one of its numbered names.
+SaveResult name_parts(const WorkerIo &io, const SaveTarget &target, WrittenParts &parts,
+                      const Companion *companion, SaveNote &said, QString &reason) {
+    const bool numbered = bool(target.numbered);
     for (int n = 1; n <= (numbered ? kHighestNameNumber : 1); ++n) {
-        switch (try_name(io, numbered ? target.numbered(n) : target.fileName, numbered, place, file,
-                         companion, said, reason)) {
+        switch (try_name(io, numbered ? target.numbered(n) : target.fileName, numbered, parts.place,
+                         parts.file, companion, said, reason)) {
         case Try::Named:
             return SaveResult::Saved;
         case Try::Taken:
@@ -224,6 +225,66 @@ SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const 
     }
     reason = taken_reason(io);
     return SaveResult::Failed;
+}
+
+} // namespace
+
+SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                            std::size_t length, QString &reason, const std::function<bool()> &keep,
+                            const Companion *companion, SaveNote *note) {
+    stage.store(kWriting);
+    SaveNote unused;
+    SaveNote &said = note ? *note : unused;
+    said = SaveNote();
+    WrittenParts parts;
+    if (!write_parts(io, target, parts, data, length, reason))
+        return SaveResult::Failed;
+    // The last moment at which a cancel or `keep` keeps the old file.
+    if (io.cancelRequested())
+        return SaveResult::Canceled;
+    if (keep && !keep())
+        return SaveResult::Withheld;
+    return name_parts(io, target, parts, companion, said, reason);
+}
+
+WrittenSave::WrittenSave() = default;
+WrittenSave::~WrittenSave() = default;
+WrittenSave::WrittenSave(WrittenSave &&) noexcept = default;
+WrittenSave &WrittenSave::operator=(WrittenSave &&) noexcept = default;
+
+WrittenSave write_save(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                       std::size_t length) {
+    WrittenSave written;
+    if (!target.numbered) {
+        written.reason = target_problem(io, target.fileName, target.followLink);
+        if (!written.reason.isEmpty())
+            return written;
+    }
+    stage.store(kWriting);
+    auto parts = std::make_unique<WrittenParts>();
+    if (write_parts(io, target, *parts, data, length, written.reason))
+        written.parts_ = std::move(parts);
+    return written;
+}
+
+SaveResult name_save(const WorkerIo &io, WrittenSave &written, const SaveTarget &target, QString &reason,
+                     const Companion *companion, SaveNote *note) {
+    SaveNote unused;
+    SaveNote &said = note ? *note : unused;
+    said = SaveNote();
+    if (!written.ready()) {
+        reason = written.reason;
+        return SaveResult::Failed;
+    }
+    if (io.cancelRequested())
+        return SaveResult::Canceled;
+    QString companionProblem;
+    companion = usable_companion(io, target, companion, companionProblem);
+    stage.store(kWriting);
+    const SaveResult named = name_parts(io, target, *written.parts_, companion, said, reason);
+    if (!companionProblem.isEmpty())
+        said.companionProblem = companionProblem;
+    return named;
 }
 
 QString folder_problem(const WorkerIo &io, const QString &fileName) {

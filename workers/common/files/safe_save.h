@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace pantograb {
@@ -73,6 +74,42 @@ struct SaveNote {
 SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
                             std::size_t length, QString &reason, const std::function<bool()> &keep = {},
                             const Companion *companion = nullptr, SaveNote *note = nullptr);
+
+struct WrittenParts;
+
+// A file written into its target's folder and brought to the disk, that has no name yet
+// (write_save). name_save gives it its name; dropped without one, it leaves nothing behind.
+// A run writes its image this way beside work that decides whether the image is kept.
+class WrittenSave {
+public:
+    WrittenSave();
+    ~WrittenSave();
+    WrittenSave(WrittenSave &&) noexcept;
+    WrittenSave &operator=(WrittenSave &&) noexcept;
+
+    // Whether the file is written and on the disk; `reason` says why not.
+    bool ready() const { return parts_ != nullptr; }
+    QString reason;
+
+private:
+    friend WrittenSave write_save(const WorkerIo &, const SaveTarget &, const std::uint8_t *, std::size_t);
+    friend SaveResult name_save(const WorkerIo &, WrittenSave &, const SaveTarget &, QString &,
+                                const Companion *, SaveNote *);
+    std::unique_ptr<WrittenParts> parts_;
+};
+
+// Asks the target as save_image does, then writes `length` bytes into a new file of its folder
+// and waits until they are on the disk. A numbered target's folder is taken from numbered(1).
+// May run on a thread of its own while nothing else saves; `data` must stay as it is until it
+// returns.
+WrittenSave write_save(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
+                       std::size_t length);
+
+// Gives a written file its name at `target` (whose folder it was written in), with the
+// companion right after, as save_image does once its file is on the disk: Failed with the
+// write's reason when it was not written, Canceled when a cancel was asked for.
+SaveResult name_save(const WorkerIo &io, WrittenSave &written, const SaveTarget &target, QString &reason,
+                     const Companion *companion = nullptr, SaveNote *note = nullptr);
 
 // Whether the folder of `fileName` takes a new file, tried without leaving one there; the
 // reason when it does not. A symbolic link at `fileName` is followed to its folder.

@@ -37,6 +37,9 @@ struct Disputed {
 // A run's stages share what the run holds: its worker, its result so far, and the image.
 struct DumpRun : FileRun {
     AlignedBuffer image;
+    // The image's pages, had on a thread of their own ahead of the reads; after `image`, so
+    // that it ends before the image goes.
+    std::future<void> pages;
     // Set when the output names a folder: the image is named in it once it is verified.
     QString folder;
     // The request's ROM size, taken once it is known to be one: every read, bar and check
@@ -45,6 +48,10 @@ struct DumpRun : FileRun {
     // The sums and verification of the image; after `image`, so that its thread stops before the
     // image goes.
     std::optional<ImageChecks> checks;
+    // The first read's copy on the disk, written on a thread of its own beside the checks and
+    // the second read, and named once it proves to be the image kept; after `image`, so that
+    // the write ends before the image goes.
+    std::future<WrittenSave> early;
 
     using FileRun::FileRun;
 
@@ -113,9 +120,11 @@ struct DumpRun : FileRun {
             return fail({io.tr("Invalid ROM size: %1 bytes.").arg(romSize)});
         if (!plan.readUnit)
             return fail({plan.unknownType});
-        image = AlignedBuffer(extent(plan), plan.unit);
+        image = AlignedBuffer(extent(plan), plan.unit, AlignedBuffer::Pages::AsWritten);
         if (!image)
             return fail({io.tr("Not enough memory for an image of %1 bytes.").arg(extent(plan))});
+        // The first reads need not wait until every page of a large image is had.
+        pages = std::async(std::launch::async | std::launch::deferred, [this] { prefault_pages(image); });
         io.progress(1, static_cast<int>(romSize));
         if (!plan.note.isEmpty())
             io.log(plan.note);
@@ -195,12 +204,10 @@ struct DumpRun : FileRun {
         into.sha256 = checked.sums.sha256;
     }
 
-    // Saves the image while `checking` sums and verifies it; both only read it. With
-    // `confirming`, the copy on the disk replaces the target only when the checks found no
-    // second read is needed; otherwise it is dropped, `checked` holds what they found and the
-    // result is Withheld. An output folder waits for the checks, whose verdict names the file;
-    // so does the report, which takes its name with the image.
-    SaveResult verifyAndSave(std::future<Checked> checking, bool confirming, Checked &checked) {
+    // Saves the image while `checking` sums and verifies it (both only read it), or, with
+    // `written`, names that copy of it. An output folder waits for the checks, whose verdict
+    // names the file; so does the report, which takes its name with the image.
+    bool verifyAndSave(std::future<Checked> checking, Checked &checked, WrittenSave *written = nullptr) {
         bool done = false;
         const auto take = [&] {
             if (!done) {
@@ -218,15 +225,35 @@ struct DumpRun : FileRun {
                                    saved.savedAs = file;
                                    return report_bytes(saved);
                                }};
-        const SaveResult saved =
-            save(target, image.data(), result.size, kCanceled,
-                 confirming ? std::function<bool()>([&] { return !confirms(take()); }) : nullptr,
-                 result.request.report ? &report : nullptr);
+        const Companion *companion = result.request.report ? &report : nullptr;
+        const SaveResult saved = written
+                                     ? name(*written, target, kCanceled, companion)
+                                     : save(target, image.data(), result.size, kCanceled, nullptr, companion);
         if (saved != SaveResult::Saved)
-            return saved;
+            return false;
         takeChecks(result, take());
         result.outcome = DumpResult::Outcome::Saved;
-        return saved;
+        return true;
+    }
+
+    // Starts writing the image as it is now into its target's folder, beside the run.
+    void writeEarly() {
+        SaveTarget target(result.request.output);
+        // A folder's file is named only once the checks are done; it is written in the folder.
+        if (!folder.isEmpty())
+            target.numbered = [folder = folder](int) {
+                return QDir(folder).filePath(QStringLiteral("image"));
+            };
+        early = std::async(std::launch::async | std::launch::deferred,
+                           [&io = io, target, bytes = image.data(), size = result.size] {
+                               return write_save(io, target, bytes, size);
+                           });
+    }
+
+    // Names the early copy, which holds the image as it is.
+    bool nameEarly(Checked &checked) {
+        WrittenSave written = early.get();
+        return verifyAndSave(ready(checked), checked, &written);
     }
 
     // Reads one unit again, alone.
@@ -302,6 +329,9 @@ struct DumpRun : FileRun {
             return false;
         result.reads = 2;
         changed = false;
+        // The early copy is written from the image, which settling may change.
+        if (!disputed.empty() && early.valid())
+            early.wait();
         for (Disputed &unit : disputed) {
             if (!settle(link, plan, unit, unitBytes))
                 return false;
@@ -327,25 +357,25 @@ struct DumpRun : FileRun {
         if (!readImage(plan))
             return false;
         lookPast(plan);
-        const DumpRequest::Confirm confirm = result.request.confirm;
         Checked checked;
-        // Auto saves the first read while the checks finish beside it, and keeps that copy only
-        // when they verify it: a verified dump takes no longer than one read and one save.
-        if (confirm != DumpRequest::Confirm::Always) {
-            const SaveResult saved =
-                verifyAndSave(checks->checked(), confirm == DumpRequest::Confirm::Auto, checked);
-            if (saved != SaveResult::Withheld)
-                return saved == SaveResult::Saved;
-        } else {
-            checked = checks->checked().get();
-            if (!confirms(checked))
-                return verifyAndSave(ready(checked), false, checked) == SaveResult::Saved;
-        }
+        if (result.request.confirm == DumpRequest::Confirm::Never)
+            return verifyAndSave(checks->checked(), checked);
+        // The first read goes to the disk while the checks finish and, when they ask for it,
+        // while the second read runs: a verified dump takes no longer than one read and one
+        // save, and an image that the second read confirms is only named at the end.
+        writeEarly();
+        checked = checks->checked().get();
+        if (!confirms(checked))
+            return nameEarly(checked);
         bool changed = false;
         if (!readAgain(plan, changed))
             return false;
-        // Only a unit that the second read changed makes the sums be taken again.
-        return verifyAndSave(changed ? checkAgain() : ready(checked), false, checked) == SaveResult::Saved;
+        if (!changed)
+            return nameEarly(checked);
+        // Only a unit that the second read changed makes the sums be taken again and the image
+        // be written again; the early copy goes first, as saves come one at a time.
+        early.get();
+        return verifyAndSave(checkAgain(), checked);
     }
 
     static std::future<Checked> ready(const Checked &checked) {

@@ -66,7 +66,19 @@ SaveResult FileRun::save(const SaveTarget &target, const std::uint8_t *data, std
                          const Companion *companion) {
     QString reason;
     SaveNote note;
-    const SaveResult saved = save_image(io, target, data, length, reason, keep, companion, &note);
+    return took(save_image(io, target, data, length, reason, keep, companion, &note), note, reason,
+                cancelLine);
+}
+
+SaveResult FileRun::name(WrittenSave &written, const SaveTarget &target, const char *cancelLine,
+                         const Companion *companion) {
+    QString reason;
+    SaveNote note;
+    return took(name_save(io, written, target, reason, companion, &note), note, reason, cancelLine);
+}
+
+SaveResult FileRun::took(SaveResult saved, const SaveNote &note, const QString &reason,
+                         const char *cancelLine) {
     switch (saved) {
     case SaveResult::Saved:
         result.savedAs = note.file;

@@ -65,8 +65,16 @@ struct FileRun {
                     const char *cancelLine, const std::function<bool()> &keep = {},
                     const Companion *companion = nullptr);
 
+    // Gives a file written with write_save its name at `target`, as save() would.
+    SaveResult name(WrittenSave &written, const SaveTarget &target, const char *cancelLine,
+                    const Companion *companion = nullptr);
+
     // Logs the lines of the saved file and ends the progress bar.
     void finish(const QStringList &lines);
+
+private:
+    // What save() and name() do with the result of a save.
+    SaveResult took(SaveResult saved, const SaveNote &note, const QString &reason, const char *cancelLine);
 };
 
 // The lines every saved file starts with: "Save file success." with the path and "File CRC:

@@ -10,8 +10,9 @@ namespace {
 // The checks' thread looks for a stop between pieces of this size.
 constexpr std::size_t kPiece = 64 * 1024;
 // It is woken once this much more has arrived (or the last byte): a wake for every unit costs
-// the reads more than the sums, on a machine whose processors the reads and the drive keep busy.
-constexpr std::size_t kBatch = 1024 * 1024;
+// the reads more than the sums, on a machine whose processors the reads and the drive keep busy;
+// and what arrived since the last wake is what is left to sum after the last read.
+constexpr std::size_t kBatch = 256 * 1024;
 
 Checked verified(const std::uint8_t *image, std::size_t size, const VerifyRules &rules, ImageDigest sums) {
     Verification verification = verify_image(image, size, sums, rules);

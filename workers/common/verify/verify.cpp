@@ -204,7 +204,24 @@ known_dumps_with_crc(const DataTable<KnownDumpRecord> &table, std::uint32_t crc)
 }
 
 std::uint32_t byte_sum(const std::uint8_t *data, std::size_t length) {
+    // Eight bytes at a time: the even and the odd bytes of each word are added into four 16-bit
+    // lanes, which take 128 words (at most 510 each) before they could overflow.
+    constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+    constexpr std::size_t kWordsPerFold = 128;
     std::uint32_t sum = 0;
+    while (length >= 8) {
+        const std::size_t words = std::min(length / 8, kWordsPerFold);
+        std::uint64_t lanes = 0;
+        for (std::size_t i = 0; i < words; ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, data + 8 * i, sizeof word);
+            lanes += (word & kLanes) + ((word >> 8) & kLanes);
+        }
+        sum += static_cast<std::uint32_t>((lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) +
+                                          ((lanes >> 32) & 0xFFFF) + (lanes >> 48));
+        data += 8 * words;
+        length -= 8 * words;
+    }
     for (std::size_t i = 0; i < length; ++i)
         sum += data[i];
     return sum;
