@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstring>
 
@@ -219,7 +220,11 @@ void RunRecord::writeHeader(const std::string &label, const std::string &firmwar
     pending_.clear();
 }
 
-void RunRecord::line(const std::string &json) {
+// A line reaches the system at once, but for the device's reads and commands that went through:
+// those wait until a tenth of a second has passed since the last line that reached it. A run
+// that dies without a word loses at most that tenth of its operations; a failure, a log line or
+// the result is never held back.
+void RunRecord::line(const std::string &json, Flush flush) {
     if (!file_)
         return;
     if (!headed_) {
@@ -227,9 +232,13 @@ void RunRecord::line(const std::string &json) {
         return;
     }
     ++lines_;
+    const auto now = std::chrono::steady_clock::now();
+    const bool flushing = flush == Flush::Now || now - flushed_ >= std::chrono::milliseconds(100);
     if (std::fwrite(json.data(), 1, json.size(), file_) != json.size() || std::fputc('\n', file_) == EOF ||
-        std::fflush(file_) != 0)
+        (flushing && std::fflush(file_) != 0))
         failed_ = true;
+    if (flushing)
+        flushed_ = now;
 }
 
 void RunRecord::deviceEvent(const DeviceEvent &event) {
@@ -284,7 +293,7 @@ void RunRecord::read(const DeviceEvent &event) {
         else
             json.number("same", known.first->second);
     }
-    line(json.done());
+    line(json.done(), Flush::Soon);
 }
 
 // One line a sector: its name and fields by the command table, and its bytes in hex (bytes 0-509
@@ -306,7 +315,7 @@ void RunRecord::command(const DeviceEvent &event) {
             .raw("ms", milliseconds(event.nanoseconds));
         if (event.result < 0)
             json.text("error", event.error);
-        line(json.done());
+        line(json.done(), event.result < 0 ? Flush::Now : Flush::Soon);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -76,7 +77,8 @@ public:
     bool close();
 
 private:
-    void line(const std::string &json);
+    enum class Flush { Now, Soon };
+    void line(const std::string &json, Flush flush = Flush::Now);
     void writeHeader(const std::string &label, const std::string &firmware);
     void read(const DeviceEvent &event);
     void command(const DeviceEvent &event);
@@ -88,6 +90,8 @@ private:
     bool headed_ = false;
     bool failed_ = false;
     long long lines_ = 0;
+    // When a line last reached the system.
+    std::chrono::steady_clock::time_point flushed_{};
     // Lines that come before the reader is known, which the first line names.
     std::vector<std::string> pending_;
     // With data: the line of each read's bytes kept, by their CRC-32, length and Adler-32.
