@@ -12,7 +12,7 @@ const std::vector<CommandSpec> &commandTable() {
 #define DEVSIM_CONSOLE(...)
 #define DEVSIM_COMMAND(code, name, operation, console, ...)                                                  \
     {code, name, Operation::operation, console, {__VA_ARGS__}},
-#include "devsim/boards/consoles.def"
+#include "devsim/consoles.def"
 #undef DEVSIM_CONSOLE
 #undef DEVSIM_COMMAND
     };

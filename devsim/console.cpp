@@ -8,7 +8,7 @@ constexpr ConsoleFacts kConsoles[] = {
 #define DEVSIM_CONSOLE(id, code, name, window, afterPrepare, imageSize, header)                              \
     {Console::id, name, Window::window, afterPrepare, imageSize},
 #define DEVSIM_COMMAND(...)
-#include "devsim/boards/consoles.def"
+#include "devsim/consoles.def"
 #undef DEVSIM_CONSOLE
 #undef DEVSIM_COMMAND
 };

@@ -1,4 +1,4 @@
-// The cartridge families the reader has a slot mode for (boards/consoles.def).
+// The cartridge families the reader has a slot mode for (consoles.def).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace devsim {
 enum class Console : std::uint8_t {
 #define DEVSIM_CONSOLE(id, code, name, window, afterPrepare, imageSize, header) id = code,
 #define DEVSIM_COMMAND(...)
-#include "devsim/boards/consoles.def"
+#include "devsim/consoles.def"
 #undef DEVSIM_CONSOLE
 #undef DEVSIM_COMMAND
 };

@@ -293,7 +293,7 @@ std::vector<std::uint8_t> buildImage(const ImageSpec &request) {
         header(image, wanted);                                                                               \
         break;
 #define DEVSIM_COMMAND(...)
-#include "devsim/boards/consoles.def"
+#include "devsim/consoles.def"
 #undef DEVSIM_CONSOLE
 #undef DEVSIM_COMMAND
     }
