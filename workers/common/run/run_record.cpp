@@ -113,10 +113,10 @@ std::string deflated(const std::uint8_t *bytes, std::size_t length) {
 }
 
 // The payload fields of a command's row: {"bytes 4-7":32768, ...}.
-std::string payload_fields(const CommandSpec &spec, const std::uint8_t *sector) {
+std::string payload_fields(const CommandSpec &command, const std::uint8_t *sector) {
     Json fields;
-    for (int f = 0; f < spec.fieldCount; ++f) {
-        const PayloadField &field = spec.fields[f];
+    for (int f = 0; f < command.fieldCount; ++f) {
+        const PayloadField &field = command.fields[f];
         std::uint32_t value = 0;
         for (unsigned i = 0; i < field.width; ++i)
             value |= std::uint32_t(sector[field.offset + i]) << (8 * i);
@@ -301,14 +301,14 @@ void RunRecord::read(const DeviceEvent &event) {
 void RunRecord::command(const DeviceEvent &event) {
     for (std::size_t at = 0; at + kSectorSize <= event.length; at += kSectorSize) {
         const std::uint8_t *sector = event.bytes + at;
-        const CommandSpec *spec = find_command(static_cast<std::uint16_t>(sector[1] | sector[2] << 8));
+        const CommandSpec *row = find_command(static_cast<std::uint16_t>(sector[1] | sector[2] << 8));
         std::size_t used = kSectorSize - 2;
         while (used > 0 && sector[used - 1] == 0)
             --used;
         Json json;
-        json.text("ev", "command").text("name", spec ? spec->name : "unknown");
-        if (spec && spec->fieldCount > 0)
-            json.raw("fields", payload_fields(*spec, sector));
+        json.text("ev", "command").text("name", row ? row->name : "unknown");
+        if (row && row->fieldCount > 0)
+            json.raw("fields", payload_fields(*row, sector));
         json.text("hex", hex(sector, used))
             .text("crc16", hex(sector + kSectorSize - 2, 2))
             .number("written", event.result)
