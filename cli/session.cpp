@@ -26,9 +26,9 @@ Session::Session(bool showProgress)
 }
 
 int Session::runInfo(const ConsoleEntry &console) {
-    std::unique_ptr<WorkerBase> worker = console_workers(console.code)->makeInfo();
+    std::unique_ptr<InfoWorker> worker = console_workers(console.code)->makeInfo();
     InfoResult found;
-    connect(worker.get(), &WorkerBase::found, this, [&found](const InfoResult &result) { found = result; });
+    connect(worker.get(), &InfoWorker::found, this, [&found](const InfoResult &result) { found = result; });
     run(*worker, QStringLiteral("Stopped at once."));
     // The run's last examination of the drive tells whether it found the reader.
     const bool deviceFound = !remembered_device().empty();
@@ -48,16 +48,32 @@ int Session::runDump(const DumpRequest &request, bool requireVerified) {
     return runToFile(*console_workers(request.console)->makeDump(), request, requireVerified);
 }
 
-int Session::runSave(const DumpRequest &request) {
+int Session::runSave(const ReadSaveRequest &request) {
     return runToFile(*console_workers(request.console)->makeSave(), request, false);
 }
 
-int Session::runRestore(const DumpRequest &request) {
+int Session::runRestore(const WriteSaveRequest &request) {
     return runToFile(*console_workers(request.console)->makeRestore(), request, false);
 }
 
-int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified) {
+namespace {
+
+bool verified(const DumpResult &result) {
+    return result.verification.standing() == Verification::Standing::Passed;
+}
+
+bool verified(const RunResult &) {
+    return false;
+}
+
+} // namespace
+
+template <class Job, class Request>
+int Session::runToFile(Job &worker, const Request &request, bool requireVerified) {
     worker.request = request;
+    connect(
+        &worker, &Job::ended, this, [this](const auto &result) { onEnded(result, verified(result)); },
+        Qt::QueuedConnection);
     // A run stopped once its image is saved has printed no verdict: not one that it verified.
     StopSignals::setStatusWhenSaved(requireVerified ? 1 : 0);
     // What a second signal leaves: it comes while the cancelled run has not ended, and a
@@ -69,13 +85,13 @@ int Session::runToFile(WorkerBase &worker, const DumpRequest &request, bool requ
             : QStringLiteral("Stopped at once: no file was written."));
     meterTimer_.stop();
     clearProgress();
-    if (!result_) {
+    if (!saved_) {
         // A worker must end every run with its result; without one nothing was saved for sure.
         printLine(QStringLiteral("The dump ended without an outcome."));
-        onEnded(DumpResult());
+        onEnded(RunResult(), false);
     }
-    if (result_->saved())
-        return requireVerified && result_->verification.standing() != Verification::Standing::Passed ? 1 : 0;
+    if (*saved_)
+        return requireVerified && !verified_ ? 1 : 0;
     return stopSignal_ != 0 ? 128 + stopSignal_ : 1;
 }
 
@@ -126,7 +142,6 @@ void Session::run(WorkerBase &worker, const QString &lastWords) {
     connect(&worker, &WorkerBase::set_progress, &progressGate_, &ProgressGate::offer, Qt::DirectConnection);
     connect(&worker, &WorkerBase::read_pass, this, &Session::onReadPass, Qt::QueuedConnection);
     connect(&worker, &WorkerBase::write_stage, this, &Session::onWriteStage, Qt::QueuedConnection);
-    connect(&worker, &WorkerBase::ended, this, &Session::onEnded, Qt::QueuedConnection);
     QEventLoop loop;
     // Queued behind every signal the worker emitted before it finished.
     connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -217,8 +232,9 @@ void Session::drawProgress() {
     StopSignals::setProgressShown(true);
 }
 
-void Session::onEnded(const DumpResult &result) {
-    result_ = result;
+void Session::onEnded(const RunResult &result, bool verified) {
+    saved_ = result.saved();
+    verified_ = verified;
     printLine(result.saved() ? QStringLiteral(">Success!") : QStringLiteral(">Operation failure."));
     onLog({LogEvent::Kind::Separator, QString()});
 }

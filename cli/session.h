@@ -8,6 +8,7 @@
 #include "progress_gate.h"
 #include "progress_meter.h"
 #include "run_record.h"
+#include "save_workers.h"
 #include "settings_model.h"
 #include "worker_base.h"
 
@@ -33,8 +34,8 @@ public:
     int runInfo(const ConsoleEntry &console);
     int runDump(const DumpRequest &request, bool requireVerified = false);
     // read-save and write-save: the same statuses as a dump without --require-verified.
-    int runSave(const DumpRequest &request);
-    int runRestore(const DumpRequest &request);
+    int runSave(const ReadSaveRequest &request);
+    int runRestore(const WriteSaveRequest &request);
 
     // Every run of this process from now on is recorded as `setup` says (--record).
     static void recordRuns(const RecordSetup &setup);
@@ -47,8 +48,8 @@ public slots:
     void onReadPass(int pass);
     // A save restore entered a stage.
     void onWriteStage(pantograb::WriteStage stage);
-    // The run ended: what it learned, and the outcome line.
-    void onEnded(const pantograb::DumpResult &result);
+    // The run ended: its outcome line; `verified`: a dump verified what it saved.
+    void onEnded(const pantograb::RunResult &result, bool verified);
 
 private:
     // `lastWords`: what a second stop signal, which ends the program at once, prints.
@@ -56,8 +57,9 @@ private:
     // Opens the record of the run of `worker` when one is asked for; nullptr otherwise.
     std::unique_ptr<RunRecord> openRecord();
     void closeRecord(RunRecord &record);
-    // Runs a Dump or Save-RAM worker on `request` and returns its exit status.
-    int runToFile(WorkerBase &worker, const DumpRequest &request, bool requireVerified);
+    // Runs a Dump, ReadSave or WriteSave worker on `request` and returns its exit status.
+    template <class Job, class Request>
+    int runToFile(Job &worker, const Request &request, bool requireVerified);
     void printLine(const QString &line);
     void drawProgress();
     void clearProgress();
@@ -69,8 +71,9 @@ private:
     ProgressMeter meter_;
     QElapsedTimer clock_;
     QTimer meterTimer_;
-    // The result of the run, once it ended.
-    std::optional<DumpResult> result_;
+    // The outcome of the run once it ended: saved, and (a dump) verified.
+    std::optional<bool> saved_;
+    bool verified_ = false;
     int stopSignal_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "run_record.h"
 #include "safe_save.h"
 #include "save_restore.h"
+#include "save_workers.h"
 #include "settings.h"
 #include "verdict_line.h"
 #include "write_stages.h"
@@ -134,8 +135,20 @@ void TabGui::watchCancel() {
 void TabGui::createWorkers() {
     for (const pantograb::ConsoleEntry &console : pantograb::kConsoles) {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
-        routes_.push_back({&console, connected(workers->makeInfo()), connected(workers->makeDump()),
-                           connected(workers->makeSave()), connected(workers->makeRestore())});
+        Route r{&console, workers->makeInfo(), workers->makeDump(), workers->makeSave(),
+                workers->makeRestore()};
+        for (pantograb::WorkerBase *worker : {static_cast<pantograb::WorkerBase *>(r.info.get()),
+                                              static_cast<pantograb::WorkerBase *>(r.dump.get()),
+                                              static_cast<pantograb::WorkerBase *>(r.save.get()),
+                                              static_cast<pantograb::WorkerBase *>(r.restore.get())})
+            connectRun(worker);
+        // The outcome and the verdict come from what the run learned; the worker's `error`
+        // repeats the outcome for whatever else listens. An Info run shows its findings in the
+        // panel instead.
+        connect(r.dump.get(), &pantograb::DumpWorker::ended, this, &TabGui::showResult);
+        connect(r.save.get(), &saveRamThread::ended, this, &TabGui::showOutcome);
+        connect(r.restore.get(), &writeRamThread::ended, this, &TabGui::showOutcome);
+        routes_.push_back(std::move(r));
         connect(routes_.back().info.get(), &QThread::finished, this, [this] {
             --infoRuns_;
             updateCancel();
@@ -218,27 +231,22 @@ bool TabGui::mayClose(bool ask) {
     return false;
 }
 
-std::unique_ptr<pantograb::WorkerBase> TabGui::connected(std::unique_ptr<pantograb::WorkerBase> worker) {
-    connect(worker.get(), &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
+void TabGui::connectRun(pantograb::WorkerBase *worker) {
+    connect(worker, &pantograb::WorkerBase::set_progress, progressGate, &pantograb::ProgressGate::offer,
             Qt::DirectConnection);
-    // The outcome and the verdict come from what the run learned; the worker's `error` repeats the
-    // outcome for whatever else listens.
-    connect(worker.get(), &pantograb::WorkerBase::ended, this, &TabGui::showResult);
     // The bar that follows is the cartridge read again.
-    connect(worker.get(), &pantograb::WorkerBase::read_pass, this,
-            [this] { passLabel_ = tr("Second read"); });
+    connect(worker, &pantograb::WorkerBase::read_pass, this, [this] { passLabel_ = tr("Second read"); });
     // A save restore names its stage on the bar.
-    connect(worker.get(), &pantograb::WorkerBase::write_stage, this, [this](pantograb::WriteStage stage) {
+    connect(worker, &pantograb::WorkerBase::write_stage, this, [this](pantograb::WriteStage stage) {
         if (stage == pantograb::WriteStage::Restore)
             info(tr("Putting the old save back on the cartridge..."));
         passLabel_ =
             QCoreApplication::translate(pantograb::kWriteStageContext, pantograb::write_stage_name(stage));
     });
     // The Parts' signal: lines carry device and cartridge text, shown escaped, each one line.
-    connect(worker.get(), &pantograb::WorkerBase::log, this,
+    connect(worker, &pantograb::WorkerBase::log, this,
             [this](const QString &text) { info(pantograb::shown_line(text)); });
-    connect(cancelButton, &QPushButton::clicked, worker.get(), &pantograb::WorkerBase::canceled);
-    return worker;
+    connect(cancelButton, &QPushButton::clicked, worker, &pantograb::WorkerBase::canceled);
 }
 
 const TabGui::Route *TabGui::route(int code) const {
@@ -249,22 +257,22 @@ const TabGui::Route *TabGui::route(int code) const {
     return nullptr;
 }
 
-pantograb::WorkerBase *TabGui::infoWorker(int code) const {
+pantograb::InfoWorker *TabGui::infoWorker(int code) const {
     const Route *r = route(code);
     return r ? r->info.get() : nullptr;
 }
 
-pantograb::WorkerBase *TabGui::dumpWorker(int code) const {
+pantograb::DumpWorker *TabGui::dumpWorker(int code) const {
     const Route *r = route(code);
     return r ? r->dump.get() : nullptr;
 }
 
-pantograb::WorkerBase *TabGui::saveWorker(int code) const {
+saveRamThread *TabGui::saveWorker(int code) const {
     const Route *r = route(code);
     return r ? r->save.get() : nullptr;
 }
 
-pantograb::WorkerBase *TabGui::restoreWorker(int code) const {
+writeRamThread *TabGui::restoreWorker(int code) const {
     const Route *r = route(code);
     return r ? r->restore.get() : nullptr;
 }
@@ -347,10 +355,14 @@ void TabGui::info(QString text) {
 }
 
 void TabGui::showResult(const pantograb::DumpResult &result) {
-    if (result.saved() && result.contents == pantograb::DumpResult::Contents::Rom) {
+    if (result.saved()) {
         const pantograb::Verdict verdict = pantograb::verdict_of(result);
         verdictLine->showVerdict(static_cast<int>(verdict.standing), verdict.summary);
     }
+    showOutcome(result);
+}
+
+void TabGui::showOutcome(const pantograb::RunResult &result) {
     print_error(result.saved() ? 1 : 0);
 }
 
@@ -368,7 +380,7 @@ void TabGui::push_info() {
         return;
     r->info->tabGui = this;
     verdictLine->clearVerdict();
-    recordNextRun(*r->info, "info", panelRequest(*r), QString());
+    recordNextRun(*r->info, "info", panelBoard(*r), QString());
     r->info->start(QThread::NormalPriority);
     ++infoRuns_;
     updateCancel();
@@ -393,7 +405,7 @@ void TabGui::push_read_rom() {
                         r->console->takesType ? settings->model()->mmcTypeValue() : 0, path};
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
-    recordNextRun(*r->dump, "dump", r->dump->request, path);
+    recordNextRun(*r->dump, "dump", panelBoard(*r), path);
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
@@ -412,9 +424,9 @@ QString TabGui::proposedName(const QString &extension) const {
     return QDir(lastSaveFolder_).filePath(title.isEmpty() ? QString() : title + QLatin1Char('.') + extension);
 }
 
-pantograb::DumpRequest TabGui::panelRequest(const Route &r) const {
+pantograb::SaveBoard TabGui::panelBoard(const Route &r) const {
     const pantograb::SettingsModel *model = settings->model();
-    pantograb::DumpRequest request;
+    pantograb::SaveBoard request;
     request.console = r.console->code;
     request.romSize = model->romSizeValue();
     request.type = r.console->takesType ? model->mmcTypeValue() : 0;
@@ -429,7 +441,7 @@ void TabGui::push_read_ram() {
     const Route *r = route(consoleCode);
     if (!r || r->save->isRunning())
         return;
-    pantograb::DumpRequest request = panelRequest(*r);
+    pantograb::ReadSaveRequest request{panelBoard(*r)};
     const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(request);
     if (plan.refusal) {
         info(pantograb::shown_line(pantograb::refusal_line(plan, plan.refusal)));
@@ -457,7 +469,7 @@ void TabGui::push_read_ram() {
 
 void TabGui::push_write_flash() {}
 
-QString TabGui::writeQuestion(const Route &r, const pantograb::DumpRequest &request) const {
+QString TabGui::writeQuestion(const Route &r, const pantograb::WriteSaveRequest &request) const {
     const QString title = settings->model()->cartridgeTitle();
     // Without a title the board chosen names the cartridge.
     const pantograb::SettingsModel *model = settings->model();
@@ -478,10 +490,10 @@ QString TabGui::writeQuestion(const Route &r, const pantograb::DumpRequest &requ
 }
 
 QString TabGui::writeRefusal(const Route &r) const {
-    return pantograb::write_refusal(pantograb::console_workers(r.console->code)->savePlan(panelRequest(r)));
+    return pantograb::write_refusal(pantograb::console_workers(r.console->code)->savePlan(panelBoard(r)));
 }
 
-QString TabGui::fileProblem(const Route &r, const pantograb::DumpRequest &request) const {
+QString TabGui::fileProblem(const Route &r, const pantograb::WriteSaveRequest &request) const {
     pantograb::WorkerIo io;
     io.context = pantograb::WorkerIo::kSharedContext;
     return pantograb::save_file_problem(io, pantograb::console_workers(r.console->code)->savePlan(request),
@@ -502,7 +514,7 @@ void TabGui::push_write_ram() {
         return;
     if (const QString refusal = writeRefusal(*r); !refusal.isEmpty())
         return refuseWrite(refusal);
-    const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(panelRequest(*r));
+    const pantograb::SavePlan plan = pantograb::console_workers(r->console->code)->savePlan(panelBoard(*r));
     const QString path =
         askOpenFileName(this, tr("Write SRAM from..."), lastSaveFolder_,
                         plan.headerExtension
@@ -511,7 +523,7 @@ void TabGui::push_write_ram() {
     if (path.isEmpty())
         return;
     lastSaveFolder_ = QFileInfo(path).absolutePath();
-    pantograb::DumpRequest request = panelRequest(*r);
+    pantograb::WriteSaveRequest request{panelBoard(*r)};
     request.input = path;
     if (const QString problem = fileProblem(*r, request); !problem.isEmpty())
         return refuseWrite(problem);
@@ -522,7 +534,7 @@ void TabGui::push_write_ram() {
     r->restore->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
-    recordNextRun(*r->restore, "write-save", request, request.output);
+    recordNextRun(*r->restore, "write-save", request, request.output, request.input);
     r->restore->start(QThread::NormalPriority);
     info(tr("Writing the save file to the save RAM:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }

@@ -29,16 +29,21 @@ class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class Settings;
+class saveRamThread;
+class writeRamThread;
 
 namespace pantograb {
 class ProgressGate;
 class RecordedRun;
 class RunRecord;
+class DumpWorker;
+class InfoWorker;
 class WorkerBase;
 struct ConsoleEntry;
-struct DumpRequest;
-struct DumpRequest;
 struct DumpResult;
+struct RunResult;
+struct SaveBoard;
+struct WriteSaveRequest;
 } // namespace pantograb
 
 class TabGui : public QWidget, public pantograb::SettingsHost {
@@ -98,11 +103,11 @@ public:
     static QString barText(const QString &label, const QString &figures);
     static QStringList barLabels();
 
-    // The Info and Dump worker of a console code, or nullptr for a code outside the six.
-    pantograb::WorkerBase *infoWorker(int code) const;
-    pantograb::WorkerBase *dumpWorker(int code) const;
-    pantograb::WorkerBase *saveWorker(int code) const;
-    pantograb::WorkerBase *restoreWorker(int code) const;
+    // The workers of a console code, or nullptr for a code outside the six.
+    pantograb::InfoWorker *infoWorker(int code) const;
+    pantograb::DumpWorker *dumpWorker(int code) const;
+    saveRamThread *saveWorker(int code) const;
+    writeRamThread *restoreWorker(int code) const;
 
 signals:
     // A close that waited for a save to be put back may go on now.
@@ -112,8 +117,10 @@ public slots:
     void setProgress(int ile, int max);
     void info(QString text);
     void print_error(int err);
-    // A Dump or Save-RAM run ended: the verdict of a saved image, then the outcome line.
+    // A Dump run ended: the verdict of a saved image, then the outcome line; a ReadSave or
+    // WriteSave run: the outcome line.
     void showResult(const pantograb::DumpResult &result);
+    void showOutcome(const pantograb::RunResult &result);
     void push_info();
     void push_read_rom();
     void push_read_ram();
@@ -121,22 +128,23 @@ public slots:
     void push_write_ram();
 
 private:
-    // A console's row and its two workers, one Route per console.
+    // A console's row and its workers, one for each job, one Route per console.
     struct Route {
         const pantograb::ConsoleEntry *console;
-        std::unique_ptr<pantograb::WorkerBase> info;
-        std::unique_ptr<pantograb::WorkerBase> dump;
-        std::unique_ptr<pantograb::WorkerBase> save;
-        std::unique_ptr<pantograb::WorkerBase> restore;
+        std::unique_ptr<pantograb::InfoWorker> info;
+        std::unique_ptr<pantograb::DumpWorker> dump;
+        std::unique_ptr<saveRamThread> save;
+        std::unique_ptr<writeRamThread> restore;
     };
 
     void useSystemDialogs();
     void watchCancel();
     void createWorkers();
-    std::unique_ptr<pantograb::WorkerBase> connected(std::unique_ptr<pantograb::WorkerBase> worker);
+    // Connects what every job's worker signals, but its result, to the tab.
+    void connectRun(pantograb::WorkerBase *worker);
     const Route *route(int code) const;
     // What the settings panel asks of a run of `r`'s console; the caller adds the files.
-    pantograb::DumpRequest panelRequest(const Route &r) const;
+    pantograb::SaveBoard panelBoard(const Route &r) const;
     void updateCancel();
     // The progress bar's text: percentage, rate and time left.
     void showMeter();
@@ -150,12 +158,12 @@ private:
     // dialog then selects.
     static QString filter_first(const QString &filters, const QString &extension);
     // What Write SRAM asks before it writes `request.input` to the cartridge.
-    QString writeQuestion(const Route &r, const pantograb::DumpRequest &request) const;
+    QString writeQuestion(const Route &r, const pantograb::WriteSaveRequest &request) const;
     // Why Write SRAM cannot write to this console's cartridge with the panel's settings, or
     // why the file cannot be a save of it; empty when it may (before any dialog, before the
     // question).
     QString writeRefusal(const Route &r) const;
-    QString fileProblem(const Route &r, const pantograb::DumpRequest &request) const;
+    QString fileProblem(const Route &r, const pantograb::WriteSaveRequest &request) const;
     // The Write-SRAM worker of the tab that is writing the cartridge now, or nullptr.
     pantograb::WorkerBase *writingRestore() const;
     // Waits for a restore that writes the cartridge to end while the reader answers; says on
@@ -164,11 +172,12 @@ private:
     // Refuses a Write-SRAM run with `line`.
     void refuseWrite(const QString &line);
     // The record option (tab_gui_record.cpp): makes the box; records the run `worker` is about to
-    // start when the box is checked (`verb` as the command line names it; the record goes to
-    // `path`, or for an empty path into the user's data folder); ends the record with the run.
+    // start when the box is checked (`verb` as the command line names it, with the panel's
+    // choices and its files; the record goes beside `output`, or without one into the user's data
+    // folder); ends the record with the run.
     void createRecordOption();
-    void recordNextRun(pantograb::WorkerBase &worker, const char *verb, const pantograb::DumpRequest &request,
-                       const QString &path);
+    void recordNextRun(pantograb::WorkerBase &worker, const char *verb, const pantograb::SaveBoard &panel,
+                       const QString &output, const QString &input = QString());
     void endRecord();
 
     std::vector<Route> routes_;

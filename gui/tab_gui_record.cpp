@@ -2,8 +2,8 @@
 #include "tab_gui.h"
 
 #include "console_table.h"
-#include "dump_result.h"
 #include "log_text.h"
+#include "results.h"
 #include "run_record.h"
 #include "settings.h"
 #include "settings_model.h"
@@ -29,7 +29,8 @@ QString info_record_path(const pantograb::ConsoleEntry &console) {
 
 // The panel's choices and the run's files under the command line's option names.
 pantograb::RecordSetup window_setup(const char *verb, const pantograb::ConsoleEntry &console,
-                                    const pantograb::DumpRequest &request) {
+                                    const pantograb::SaveBoard &request, const QString &output,
+                                    const QString &input) {
     pantograb::RecordSetup setup;
     setup.program = QStringLiteral("pantograb");
     setup.verb = QLatin1String(verb);
@@ -48,12 +49,11 @@ pantograb::RecordSetup window_setup(const char *verb, const pantograb::ConsoleEn
                QString::number(console.saveTypeList == pantograb::SettingsList::RamType ? request.ramType
                                                                                         : request.type));
     }
-    if (!request.output.isEmpty())
-        option(name == QLatin1String("write-save") ? "backup" : "output",
-               pantograb::file_name_only(request.output));
-    if (!request.input.isEmpty())
-        option("input", pantograb::file_name_only(request.input));
-    setup.paths = QStringList{request.output, request.input};
+    if (!output.isEmpty())
+        option(name == QLatin1String("write-save") ? "backup" : "output", pantograb::file_name_only(output));
+    if (!input.isEmpty())
+        option("input", pantograb::file_name_only(input));
+    setup.paths = QStringList{output, input};
     return setup;
 }
 
@@ -77,12 +77,13 @@ void TabGui::createRecordOption() {
     buttonColumn->addWidget(recordDataCheck);
 }
 
-void TabGui::recordNextRun(pantograb::WorkerBase &worker, const char *verb,
-                           const pantograb::DumpRequest &request, const QString &path) {
-    const pantograb::ConsoleEntry *console = pantograb::console_by_code(request.console);
+void TabGui::recordNextRun(pantograb::WorkerBase &worker, const char *verb, const pantograb::SaveBoard &panel,
+                           const QString &output, const QString &input) {
+    const pantograb::ConsoleEntry *console = pantograb::console_by_code(panel.console);
     if (!recordCheck->isChecked() || !console || record_)
         return;
-    pantograb::RecordSetup setup = window_setup(verb, *console, request);
+    const QString &path = output;
+    pantograb::RecordSetup setup = window_setup(verb, *console, panel, output, input);
     setup.withData = recordDataCheck->isChecked();
     recordCheck->setChecked(false);
     setup.path = path.isEmpty() ? info_record_path(*console) : path + QStringLiteral(".record.jsonl");

@@ -12,7 +12,7 @@
 #include "md/md_workers.h"
 #include "msx/msx_save.h"
 #include "msx/msx_workers.h"
-#include "save_worker.h"
+#include "save_workers.h"
 #include "sfc/sfc_checksum.h"
 #include "sfc/sfc_save.h"
 #include "sfc/sfc_workers.h"
@@ -24,14 +24,15 @@ namespace pantograb {
 
 namespace {
 
-template <class Worker> std::unique_ptr<WorkerBase> make() {
+template <class Job, class Worker> std::unique_ptr<Job> make() {
     return std::make_unique<Worker>();
 }
 
 template <class Info, class Dump>
 ConsoleWorkers row(int code, const DataTable<KnownDumpRecord> &knownDumps, ChecksumRule checksum,
-                   HeaderRule header, SavePlan (*savePlan)(const DumpRequest &)) {
-    return {code, &make<Info>, &make<Dump>, {&knownDumps, checksum, header}, savePlan};
+                   HeaderRule header, SavePlan (*savePlan)(const SaveBoard &)) {
+    return {
+        code, &make<InfoWorker, Info>, &make<DumpWorker, Dump>, {&knownDumps, checksum, header}, savePlan};
 }
 
 const ConsoleWorkers kWorkers[] = {
@@ -50,22 +51,22 @@ const ConsoleWorkers kWorkers[] = {
 
 } // namespace
 
-std::unique_ptr<WorkerBase> ConsoleWorkers::makeSave() const {
+std::unique_ptr<saveRamThread> ConsoleWorkers::makeSave() const {
     auto worker = std::make_unique<saveRamThread>();
     worker->planFor = savePlan;
     worker->request.console = code;
     return worker;
 }
 
-std::unique_ptr<WorkerBase> ConsoleWorkers::makeRestore() const {
+std::unique_ptr<writeRamThread> ConsoleWorkers::makeRestore() const {
     auto worker = std::make_unique<writeRamThread>();
     worker->planFor = savePlan;
     worker->request.console = code;
     return worker;
 }
 
-std::unique_ptr<WorkerBase> ConsoleWorkers::makeDump() const {
-    std::unique_ptr<WorkerBase> worker = newDump();
+std::unique_ptr<DumpWorker> ConsoleWorkers::makeDump() const {
+    std::unique_ptr<DumpWorker> worker = newDump();
     worker->verify = verify;
     worker->request.console = code;
     worker->verify.lists = &loaded_known_lists();

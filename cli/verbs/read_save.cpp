@@ -7,7 +7,8 @@ namespace pantograb::cli {
 namespace {
 
 bool parse(const VerbInput &input, ReadSaveArguments &arguments, QString &error) {
-    return read_save_request(input, Option::Output, arguments.request, error);
+    arguments.request.output = input.given.value(Option::Output);
+    return read_save_board(input, arguments.request, error);
 }
 
 int run(const ReadSaveArguments &arguments) {

@@ -6,9 +6,9 @@
 namespace pantograb::cli {
 
 struct ReadSaveArguments {
-    // What the Save-RAM worker is asked to do: the console, the RAM size, the cartridge type
+    // What the ReadSave worker is asked to do: the console, the RAM size, the cartridge type
     // or the RAM type, the output.
-    DumpRequest request;
+    ReadSaveRequest request;
 };
 
 VerbRow read_save_verb();

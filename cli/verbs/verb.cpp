@@ -26,10 +26,9 @@ bool read_dat_files(const Given &given, QStringList &files, QString &error) {
     return true;
 }
 
-bool read_save_request(const VerbInput &input, Option output, DumpRequest &request, QString &error) {
+bool read_save_board(const VerbInput &input, SaveBoard &request, QString &error) {
     const ConsoleEntry &console = *input.console;
     request.console = console.code;
-    request.output = input.given.value(output);
     int type = 0;
     if (!table_value(input.given, Option::RamSize, console, SettingsList::RamSize, request.ramSize, error) ||
         !table_value(input.given, Option::Type, console, console.saveTypeList, type, error))

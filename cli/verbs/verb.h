@@ -3,8 +3,8 @@
 // Each verb keeps its row, its arguments, its parse and its run in a file of its own here.
 #pragma once
 
-#include "dump_result.h"
 #include "options.h"
+#include "results.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,9 +64,9 @@ const std::vector<VerbRow> &verb_rows();
 // --dat, given any number of times; an empty one is a usage error.
 bool read_dat_files(const Given &given, QStringList &files, QString &error);
 
-// read-save and write-save: the file `output` names (the save, or the backup), the save RAM's
-// size and the value of --type, from the list the console's row names for a save.
-bool read_save_request(const VerbInput &input, Option output, DumpRequest &request, QString &error);
+// read-save and write-save: the save RAM's size and the value of --type, from the list the
+// console's row names for a save.
+bool read_save_board(const VerbInput &input, SaveBoard &request, QString &error);
 
 // A line on stdout, its controls shown.
 void print_line(const QString &line);

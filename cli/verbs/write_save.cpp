@@ -8,7 +8,8 @@ namespace {
 
 bool parse(const VerbInput &input, WriteSaveArguments &arguments, QString &error) {
     arguments.request.input = input.given.value(Option::Input);
-    return read_save_request(input, Option::Backup, arguments.request, error);
+    arguments.request.output = input.given.value(Option::Backup);
+    return read_save_board(input, arguments.request, error);
 }
 
 int run(const WriteSaveArguments &arguments) {

@@ -6,9 +6,9 @@
 namespace pantograb::cli {
 
 struct WriteSaveArguments {
-    // What the restore worker is asked to do: the console, the RAM size, the cartridge type
+    // What the WriteSave worker is asked to do: the console, the RAM size, the cartridge type
     // or the RAM type, the input, and the backup as the output.
-    DumpRequest request;
+    WriteSaveRequest request;
 };
 
 VerbRow write_save_verb();

@@ -20,12 +20,12 @@ namespace {
 std::vector<SavePlan> plans() {
     std::vector<SavePlan> made;
     for (const int type : {gb::kMbc1, gb::kMbc2, gb::kMbc3, gb::kMbc5}) {
-        DumpRequest request;
+        SaveBoard request;
         request.type = type;
         made.push_back(gb::save_plan(request));
     }
-    made.push_back(sms::save_plan(DumpRequest()));
-    DumpRequest fmPac;
+    made.push_back(sms::save_plan(SaveBoard()));
+    SaveBoard fmPac;
     fmPac.type = msx::kFmPac;
     made.push_back(msx::save_plan(fmPac));
     return made;

@@ -5,10 +5,10 @@
 #include "device_link.h"
 #include "log_lines.h"
 #include "progress_gate.h"
+#include "save_workers.h"
 #include "settings.h"
 #include "tab_gui.h"
 #include "verdict_line.h"
-#include "worker_base.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(tab.cancelButton->isEnabled());
         QCOMPARE(log_lines(tab.logView).mid(before), QStringList({"Reading data from ROM to file:", path}));
 
-        pantograb::WorkerBase *dump = tab.dumpWorker(code);
+        pantograb::DumpWorker *dump = tab.dumpWorker(code);
         QVERIFY(dump->wait(10000));
         QCOMPARE(dump->fileName, path);
         QCOMPARE(dump->romSize, model->value(SettingsList::RomSize));
@@ -333,10 +333,10 @@ private slots:
 
         QCOMPARE(dialog, QStringList{"tab|Read SRAM to...|./POCKET_MONSTERS.sav|Save RAM (*.sav *.srm)"});
         QVERIFY(tab.cancelButton->isEnabled());
-        pantograb::WorkerBase *save = tab.saveWorker(pantograb::kCodeGb);
+        saveRamThread *save = tab.saveWorker(pantograb::kCodeGb);
         QVERIFY(save->wait(10000));
-        QCOMPARE(save->fileName, path);
-        QCOMPARE(save->mmcType, model->mmcTypeValue());
+        QCOMPARE(save->request.output, path);
+        QCOMPARE(save->request.type, model->mmcTypeValue());
         QCOMPARE(save->request.ramType, model->ramTypeValue());
         QCOMPARE(save->request.ramSize, 32768);
         QTRY_VERIFY(tab.infoButton->isEnabled());
@@ -414,7 +414,7 @@ private slots:
         TabGui tab;
         tab.setButtonsEnabled(false);
         QSignalSpy shown(tab.progressGate, &pantograb::ProgressGate::progress);
-        pantograb::WorkerBase *worker = tab.dumpWorker(pantograb::kCodeGba);
+        pantograb::DumpWorker *worker = tab.dumpWorker(pantograb::kCodeGba);
         const int units = 4096, size = units * 32768;
         QElapsedTimer clock;
         clock.start();
@@ -438,7 +438,7 @@ private slots:
     // Info disables nothing and leaves no outcome; a second press while it runs starts nothing.
     void infoWithoutReader() {
         TabGui tab;
-        pantograb::WorkerBase *info = tab.infoWorker(pantograb::kCodeMd);
+        pantograb::InfoWorker *info = tab.infoWorker(pantograb::kCodeMd);
         QCOMPARE(info->tabGui, nullptr);
         const int before = log_lines(tab.logView).size();
         {
@@ -531,7 +531,7 @@ private slots:
 
         yes = true;
         QTest::mouseClick(tab.writeSramButton, Qt::LeftButton);
-        pantograb::WorkerBase *restore = tab.restoreWorker(pantograb::kCodeGb);
+        writeRamThread *restore = tab.restoreWorker(pantograb::kCodeGb);
         QVERIFY(restore->wait(10000));
         QCOMPARE(restore->request.input, path);
         QCOMPARE(restore->request.ramSize, 32768);

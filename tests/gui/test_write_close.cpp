@@ -6,6 +6,7 @@
 #include "log_lines.h"
 #include "restore_note.h"
 #include "save_cartridges.h"
+#include "save_workers.h"
 #include "settings.h"
 #include "tab_dialog.h"
 #include "tab_gui.h"

@@ -111,14 +111,16 @@ template <class Worker> WorkerTrace run_worker(Worker &worker) {
         trace.progress << qMakePair(ile, max);
         trace.events << QStringLiteral("progress %1/%2").arg(ile).arg(max);
     });
-    QObject::connect(&worker, &Worker::ended, &receiver, [&trace](const pantograb::DumpResult &result) {
-        if (!result.saved() || result.contents != pantograb::DumpResult::Contents::Rom)
-            return;
-        const pantograb::Verdict verdict = pantograb::verdict_of(result);
-        trace.standings << static_cast<int>(verdict.standing);
-        trace.events << QStringLiteral("verification %1 ").arg(static_cast<int>(verdict.standing)) +
-                            verdict.summary;
-    });
+    if (auto *dump = qobject_cast<pantograb::DumpWorker *>(&worker))
+        QObject::connect(
+            dump, &pantograb::DumpWorker::ended, &receiver, [&trace](const pantograb::DumpResult &result) {
+                if (!result.saved())
+                    return;
+                const pantograb::Verdict verdict = pantograb::verdict_of(result);
+                trace.standings << static_cast<int>(verdict.standing);
+                trace.events << QStringLiteral("verification %1 ").arg(static_cast<int>(verdict.standing)) +
+                                    verdict.summary;
+            });
     QObject::connect(&worker, &Worker::read_pass, &receiver,
                      [&trace](int pass) { trace.events << QStringLiteral("pass %1").arg(pass); });
     QObject::connect(&worker, &Worker::error, &receiver, [&trace](int err) {
@@ -157,6 +159,20 @@ template <class Worker> QStringList run_info_worker(ModelHost &host, WorkerTrace
     if (trace)
         *trace = result;
     return order;
+}
+
+// A ReadSave request in one call: the board (console, ROM size, cartridge type, RAM type, RAM
+// size) and the output.
+inline pantograb::ReadSaveRequest save_request(int console, int romSize, int type, const QString &output,
+                                               int ramType, int ramSize) {
+    pantograb::ReadSaveRequest request;
+    request.console = console;
+    request.romSize = romSize;
+    request.type = type;
+    request.ramType = ramType;
+    request.ramSize = ramSize;
+    request.output = output;
+    return request;
 }
 
 // A file's bytes; empty when it cannot be read.

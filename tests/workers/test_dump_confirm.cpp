@@ -128,7 +128,7 @@ private slots:
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kOldFile) == kOldFile.size());
         old.close();
-        std::unique_ptr<WorkerBase> worker = console_workers(t.code)->makeDump();
+        std::unique_ptr<DumpWorker> worker = console_workers(t.code)->makeDump();
         worker->request = {t.code, int(t.size), t.mmcType, path, confirm};
         if (known)
             worker->verify.knownDumps = &table.table;
@@ -177,7 +177,7 @@ private slots:
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kOldFile) == kOldFile.size());
         old.close();
-        std::unique_ptr<WorkerBase> worker = console_workers(kCodeGba)->makeDump();
+        std::unique_ptr<DumpWorker> worker = console_workers(kCodeGba)->makeDump();
         worker->request = {kCodeGba, int(kGba.size), 0, path, DumpRequest::Confirm::Auto};
         const int units = int(kGba.size / kGba.unit);
         int reads = 0;

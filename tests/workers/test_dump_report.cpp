@@ -56,8 +56,8 @@ class DumpReportTest : public QObject {
     test::EmulatedReader bench_;
     QTemporaryDir out_;
 
-    std::unique_ptr<WorkerBase> dumpWorker(int code, int romSize, int mmcType, const QString &name) {
-        std::unique_ptr<WorkerBase> worker = console_workers(code)->makeDump();
+    std::unique_ptr<DumpWorker> dumpWorker(int code, int romSize, int mmcType, const QString &name) {
+        std::unique_ptr<DumpWorker> worker = console_workers(code)->makeDump();
         worker->fileName = out_.filePath(name);
         worker->romSize = romSize;
         worker->mmcType = mmcType;
@@ -107,7 +107,7 @@ private slots:
         insert(kCodeGb, 0x20000);
         QTemporaryDir plainFolder, japaneseFolder;
         const auto dumpInto = [this](const QTemporaryDir &folder, WorkerTrace &trace) {
-            std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGb, 0x40000, 1, "unused.gb");
+            std::unique_ptr<DumpWorker> worker = dumpWorker(kCodeGb, 0x40000, 1, "unused.gb");
             worker->fileName = folder.filePath("game.gb");
             worker->request.confirm = DumpRequest::Confirm::Never;
             trace = run_worker(*worker);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QStringList, headerKeys);
         insert(code, size);
         const QString name = QString(QTest::currentDataTag()) + ".rom";
-        std::unique_ptr<WorkerBase> worker = dumpWorker(code, size, mmcType, name);
+        std::unique_ptr<DumpWorker> worker = dumpWorker(code, size, mmcType, name);
         const WorkerTrace trace = run_worker(*worker);
         QCOMPARE(trace.outcomes, QList<int>{1});
 
@@ -243,7 +243,7 @@ private slots:
         struct stat before {};
         QCOMPARE(::lstat(at.constData(), &before), 0);
 
-        std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGba, 0x100000, 0, "unused");
+        std::unique_ptr<DumpWorker> worker = dumpWorker(kCodeGba, 0x100000, 0, "unused");
         worker->fileName = folderMode ? dir.filePath("out") : first;
         const WorkerTrace trace = run_worker(*worker);
         QCOMPARE(trace.outcomes, QList<int>{1});
@@ -269,7 +269,7 @@ private slots:
     // A failed dump keeps the old report; a dump asked for none writes none.
     void failedOrUnwantedWritesNone() {
         insert(kCodeGba, 0x100000);
-        std::unique_ptr<WorkerBase> worker = dumpWorker(kCodeGba, 0x100000, 0, "old.gba");
+        std::unique_ptr<DumpWorker> worker = dumpWorker(kCodeGba, 0x100000, 0, "old.gba");
         const QString old = report_file_name(worker->fileName);
         QFile file(old);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old report\n") > 0);

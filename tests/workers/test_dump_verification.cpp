@@ -81,7 +81,7 @@ private slots:
         const std::vector<std::uint8_t> image =
             bench_.insert(console, image_of(console, std::uint64_t(size)));
 
-        std::unique_ptr<WorkerBase> worker = console_workers(code)->makeDump();
+        std::unique_ptr<DumpWorker> worker = console_workers(code)->makeDump();
         worker->fileName = out_.filePath(QTest::currentDataTag());
         worker->romSize = romSize;
         worker->mmcType = mmcType;
@@ -113,7 +113,7 @@ private slots:
     void failedDumpHasNoVerdict() {
         bench_.insert(devsim::Console::GBA, image_of(devsim::Console::GBA, 0x100000));
         bench_.reader().failReadsAfter(3);
-        std::unique_ptr<WorkerBase> worker = console_workers(kCodeGba)->makeDump();
+        std::unique_ptr<DumpWorker> worker = console_workers(kCodeGba)->makeDump();
         worker->fileName = out_.filePath("failed.gba");
         worker->romSize = 0x100000;
         const WorkerTrace trace = run_worker(*worker);
@@ -142,7 +142,7 @@ private slots:
         file.close();
         QCOMPARE(load_known_lists({dat}), QStringList());
 
-        std::unique_ptr<WorkerBase> worker = console_workers(kCodeGba)->makeDump();
+        std::unique_ptr<DumpWorker> worker = console_workers(kCodeGba)->makeDump();
         worker->fileName = out_.filePath("listed.gba");
         worker->romSize = 0x100000;
         const WorkerTrace trace = run_worker(*worker);

@@ -110,7 +110,7 @@ private slots:
         host.model.setConsole(code);
         // What the Info run before left.
         host.model.setCartridgeTitle(QStringLiteral("The cartridge before"));
-        const std::unique_ptr<WorkerBase> info = console_workers(code)->makeInfo();
+        const std::unique_ptr<InfoWorker> info = console_workers(code)->makeInfo();
         info->tabGui = &host;
 
         const WorkerTrace trace = run_worker(*info);

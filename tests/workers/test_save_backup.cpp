@@ -32,7 +32,7 @@ using test::Recorder;
 } // namespace
 
 Q_DECLARE_METATYPE(Cart)
-Q_DECLARE_METATYPE(DumpRequest)
+Q_DECLARE_METATYPE(ReadSaveRequest)
 
 class SaveBackupTest : public QObject {
     Q_OBJECT
@@ -42,8 +42,8 @@ class SaveBackupTest : public QObject {
 
     void insert(const Cart &cart) { bench_.insert(cart.console, image_of(cart), cart.board); }
 
-    WorkerTrace backup(DumpRequest request) {
-        std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeSave();
+    WorkerTrace backup(ReadSaveRequest request) {
+        std::unique_ptr<saveRamThread> worker = console_workers(request.console)->makeSave();
         worker->request = request;
         return run_worker(*worker);
     }
@@ -57,55 +57,48 @@ private slots:
         using devsim::Console;
         QTest::addColumn<Cart>("cart");
         QTest::addColumn<int>("saveSize");
-        QTest::addColumn<DumpRequest>("request"); // console, type, ramType and ramSize
+        QTest::addColumn<ReadSaveRequest>("request"); // console, type, ramType and ramSize
 
         QTest::newRow("gb mbc1 32 KiB in 4 banks")
             << Cart{Console::GB, "mbc1", 1 << 20, 0x03} << 32 * K
-            << DumpRequest{kCodeGb, 0, gb::kMbc1, {}, DumpRequest::Confirm::Auto, 0, 32 * K};
+            << save_request(kCodeGb, 0, gb::kMbc1, QString(), 0, 32 * K);
         // Its header says no RAM, so the panel says NONE: the 512 cells are read anyway.
-        QTest::newRow("gb mbc2 512 cells")
-            << Cart{Console::GB, "mbc2", 256 * K, 0x06} << 512
-            << DumpRequest{kCodeGb, 0, gb::kMbc2, {}, DumpRequest::Confirm::Auto, 0, 0};
-        QTest::newRow("gb mbc3 32 KiB")
-            << Cart{Console::GB, "mbc3", 1 << 20, 0x13} << 32 * K
-            << DumpRequest{kCodeGb, 0, gb::kMbc3, {}, DumpRequest::Confirm::Auto, 0, 32 * K};
-        QTest::newRow("gb mbc5 128 KiB")
-            << Cart{Console::GB, "mbc5", 1 << 20, 0x1B} << 128 * K
-            << DumpRequest{kCodeGb, 0, gb::kMbc5, {}, DumpRequest::Confirm::Auto, 0, 128 * K};
-        QTest::newRow("sfc lorom 8 KiB")
-            << Cart{Console::SFC, "lorom", 1 << 20} << 8 * K
-            << DumpRequest{kCodeSfc, 0, sfc::kLoRom, {}, DumpRequest::Confirm::Auto, 0, 8 * K};
-        QTest::newRow("sfc lorom 32 KiB")
-            << Cart{Console::SFC, "lorom", 1 << 20} << 32 * K
-            << DumpRequest{kCodeSfc, 0, sfc::kLoRom, {}, DumpRequest::Confirm::Auto, 0, 32 * K};
-        QTest::newRow("sms sega 8 KiB") << Cart{Console::SMS, "sega", 256 * K} << 8 * K
-                                        << DumpRequest{kCodeSms, 0, 0, {}, DumpRequest::Confirm::Auto, 0, 0};
-        QTest::newRow("sms sega 32 KiB") << Cart{Console::SMS, "sega", 256 * K} << 32 * K
-                                         << DumpRequest{kCodeSms, 0, 0, {}, DumpRequest::Confirm::Auto, 0, 0};
-        QTest::newRow("md linear 32 KiB")
-            << Cart{Console::MD, "linear", 512 * K} << 32 * K
-            << DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 32 * K};
+        QTest::newRow("gb mbc2 512 cells") << Cart{Console::GB, "mbc2", 256 * K, 0x06} << 512
+                                           << save_request(kCodeGb, 0, gb::kMbc2, QString(), 0, 0);
+        QTest::newRow("gb mbc3 32 KiB") << Cart{Console::GB, "mbc3", 1 << 20, 0x13} << 32 * K
+                                        << save_request(kCodeGb, 0, gb::kMbc3, QString(), 0, 32 * K);
+        QTest::newRow("gb mbc5 128 KiB") << Cart{Console::GB, "mbc5", 1 << 20, 0x1B} << 128 * K
+                                         << save_request(kCodeGb, 0, gb::kMbc5, QString(), 0, 128 * K);
+        QTest::newRow("sfc lorom 8 KiB") << Cart{Console::SFC, "lorom", 1 << 20} << 8 * K
+                                         << save_request(kCodeSfc, 0, sfc::kLoRom, QString(), 0, 8 * K);
+        QTest::newRow("sfc lorom 32 KiB") << Cart{Console::SFC, "lorom", 1 << 20} << 32 * K
+                                          << save_request(kCodeSfc, 0, sfc::kLoRom, QString(), 0, 32 * K);
+        QTest::newRow("sms sega 8 KiB")
+            << Cart{Console::SMS, "sega", 256 * K} << 8 * K << save_request(kCodeSms, 0, 0, QString(), 0, 0);
+        QTest::newRow("sms sega 32 KiB")
+            << Cart{Console::SMS, "sega", 256 * K} << 32 * K << save_request(kCodeSms, 0, 0, QString(), 0, 0);
+        QTest::newRow("md linear 32 KiB") << Cart{Console::MD, "linear", 512 * K} << 32 * K
+                                          << save_request(kCodeMd, 0, 0, QString(), md::kSramSave, 32 * K);
         // The MSX boards need no RAM size: each board's RAM has one.
         QTest::newRow("msx game master 2, two 4 KiB halves")
             << Cart{Console::MSX, "gamemaster2", 128 * K} << 8 * K
-            << DumpRequest{kCodeMsx, 0, msx::kGameMaster2, {}, DumpRequest::Confirm::Auto, 0, 0};
+            << save_request(kCodeMsx, 0, msx::kGameMaster2, QString(), 0, 0);
         for (const int rom : {128 * K, 256 * K, 1024 * K})
             QTest::addRow("msx ascii8 sram, %d KiB ROM", rom / K)
                 << Cart{Console::MSX, "ascii8-sram", std::uint64_t(rom)} << 8 * K
-                << DumpRequest{kCodeMsx, 0, msx::kAscii8Sram, {}, DumpRequest::Confirm::Auto, 0, 0};
+                << save_request(kCodeMsx, 0, msx::kAscii8Sram, QString(), 0, 0);
         QTest::newRow("msx ascii16 sram 2 KiB")
             << Cart{Console::MSX, "ascii16-sram", 128 * K} << 2 * K
-            << DumpRequest{kCodeMsx, 0, msx::kAscii16Sram, {}, DumpRequest::Confirm::Auto, 0, 0};
+            << save_request(kCodeMsx, 0, msx::kAscii16Sram, QString(), 0, 0);
         // The key registers hide the RAM's last two bytes: the file has the 0x1FFE that show.
         QTest::newRow("msx fm-pac") << Cart{Console::MSX, "fmpac", 64 * K} << 8 * K
-                                    << DumpRequest{kCodeMsx, 0, msx::kFmPac, {}, DumpRequest::Confirm::Auto,
-                                                   0,        0};
+                                    << save_request(kCodeMsx, 0, msx::kFmPac, QString(), 0, 0);
     }
 
     void savesTheRamByteForByte() {
         QFETCH(Cart, cart);
         QFETCH(int, saveSize);
-        QFETCH(DumpRequest, request);
+        QFETCH(ReadSaveRequest, request);
         insert(cart);
         QVERIFY(bench_.loadSave(pattern(std::size_t(saveSize))));
         request.output = out_.filePath(QString(QTest::currentDataTag()) + ".sav");
@@ -140,15 +133,15 @@ private slots:
         using devsim::mkrom::SfcMap;
         QTest::addColumn<Cart>("cart");
         QTest::addColumn<int>("ramSize"); // the board's RAM
-        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<ReadSaveRequest>("request");
         QTest::addColumn<int>("fileSize");
         QTest::addColumn<QStringList>("lines"); // the size line, then the warning if any
         QTest::addColumn<QString>("source");    // the report's "Size source"
         const auto gb = [](int type, int ramSize) {
-            return DumpRequest{kCodeGb, 0, type, {}, DumpRequest::Confirm::Auto, 0, ramSize};
+            return save_request(kCodeGb, 0, type, QString(), 0, ramSize);
         };
         const auto md = [](int ramSize) {
-            return DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, ramSize};
+            return save_request(kCodeMd, 0, 0, QString(), md::kSramSave, ramSize);
         };
         const QString repeats = "Warning: the save RAM repeats after %1 bytes: the cartridge has %1 bytes, "
                                 "and the file holds them more than once.";
@@ -183,7 +176,7 @@ private slots:
             << "built into the controller";
         QTest::newRow("sfc header 8 KiB, 2 KiB asked")
             << Cart{Console::SFC, "lorom", 1 << 20, -1, SfcMap::LoRom, 3} << 8 * K
-            << DumpRequest{kCodeSfc, 0, sfc::kLoRom, {}, DumpRequest::Confirm::Auto, 0, 2 * K} << 8 * K
+            << save_request(kCodeSfc, 0, sfc::kLoRom, QString(), 0, 2 * K) << 8 * K
             << QStringList{"Save RAM size: 8192 bytes, from the cartridge's header, not the 2048 bytes "
                            "requested."}
             << header;
@@ -211,8 +204,8 @@ private slots:
                            repeats.arg(8192)}
             << header;
         QTest::newRow("sms bus 16 KiB")
-            << Cart{Console::SMS, "sega", 256 * K} << 16 * K
-            << DumpRequest{kCodeSms, 0, 0, {}, DumpRequest::Confirm::Auto, 0, 0} << 16 * K
+            << Cart{Console::SMS, "sega", 256 * K} << 16 * K << save_request(kCodeSms, 0, 0, QString(), 0, 0)
+            << 16 * K
             << QStringList{"Save RAM size: 16384 bytes, from where the RAM repeats on the cartridge bus."}
             << bus;
     }
@@ -220,7 +213,7 @@ private slots:
     void theCartridgeHasItsSay() {
         QFETCH(Cart, cart);
         QFETCH(int, ramSize);
-        QFETCH(DumpRequest, request);
+        QFETCH(ReadSaveRequest, request);
         QFETCH(int, fileSize);
         QFETCH(QStringList, lines);
         QFETCH(QString, source);
@@ -252,8 +245,7 @@ private slots:
         insert({devsim::Console::GB, "mbc1", 1 << 20, 0x03});
         QVERIFY(bench_.loadSave(pattern(32 * K)));
         const QString file = out_.filePath("order.sav");
-        QCOMPARE(backup({kCodeGb, 0, gb::kMbc1, file, DumpRequest::Confirm::Auto, 0, 32 * K}).outcomes,
-                 QList<int>{1});
+        QCOMPARE(backup(save_request(kCodeGb, 0, gb::kMbc1, file, 0, 32 * K)).outcomes, QList<int>{1});
 
         // The header is read before banking mode 1 can show another bank in the fixed area.
         QStringList expected{"device_prepare_gb", "gb_select", "0000=0a", "read 0000", "6000=01"};
@@ -293,8 +285,7 @@ private slots:
         QVERIFY(bench_.loadSave(pattern(board == "ascii16-sram" ? 2 * K : 8 * K)));
         const QString file = out_.filePath(board + ".sav");
 
-        QCOMPARE(backup({kCodeMsx, 0, mapper, file, DumpRequest::Confirm::Auto, 0, 0}).outcomes,
-                 QList<int>{1});
+        QCOMPARE(backup(save_request(kCodeMsx, 0, mapper, file, 0, 0)).outcomes, QList<int>{1});
 
         QCOMPARE(bench_.steps(), QStringList{"msx_select"} + pass + pass + hide);
     }
@@ -316,7 +307,7 @@ private slots:
         QVERIFY(bench_.loadSave(pattern(8 * K)));
         const QString file = out_.filePath(name);
 
-        const WorkerTrace trace = backup({kCodeMsx, 0, msx::kFmPac, file, DumpRequest::Confirm::Auto, 0, 0});
+        const WorkerTrace trace = backup(save_request(kCodeMsx, 0, msx::kFmPac, file, 0, 0));
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         const QByteArray ram = bytes_of(pattern(8 * K)).left(0x1FFE);
@@ -343,8 +334,8 @@ private slots:
         else
             insert({devsim::Console::SMS, "sega", 256 * K});
         QVERIFY(bench_.loadSave(pattern(32 * K)));
-        const DumpRequest request{
-            console, 0, gb::kMbc5, out_.filePath("broken.sav"), DumpRequest::Confirm::Auto, 0, 32 * K};
+        const ReadSaveRequest request =
+            save_request(console, 0, gb::kMbc5, out_.filePath("broken.sav"), 0, 32 * K);
         Recorder r;
         SavePlan plan = gb ? gb::save_plan(request) : sms::save_plan(request);
         if (what == "fail") {
@@ -358,11 +349,11 @@ private slots:
             };
         }
 
-        const DumpResult result = run_save_backup(r.io(), request, plan);
+        const ReadSaveResult result = run_save_backup(r.io(), request, plan);
 
         QVERIFY(!result.saved());
         QCOMPARE(result.outcome,
-                 what == "cancel" ? DumpResult::Outcome::Canceled : DumpResult::Outcome::Failed);
+                 what == "cancel" ? RunResult::Outcome::Canceled : RunResult::Outcome::Failed);
         QVERIFY(!QFile::exists(request.output));
         QCOMPARE(r.lines.last(), what == "cancel" ? QString("Save RAM backup canceled; no file was written.")
                                                   : QString("No file was written."));
@@ -374,31 +365,28 @@ private slots:
     void refusals_data() {
         using devsim::Console;
         QTest::addColumn<Cart>("cart");
-        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<ReadSaveRequest>("request");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("touched"); // the reader was taken to read the header
 
         QTest::newRow("sfc hirom") << Cart{Console::SFC, "hirom", 1 << 20, -1, devsim::mkrom::SfcMap::HiRom}
-                                   << DumpRequest{kCodeSfc, 0,    sfc::kHiRom, {}, DumpRequest::Confirm::Auto,
-                                                  0,        8 * K}
+                                   << save_request(kCodeSfc, 0, sfc::kHiRom, QString(), 0, 8 * K)
                                    << "This reader cannot reach the save RAM of HiROM boards." << false;
         QTest::newRow("md eeprom") << Cart{Console::MD, "linear", 512 * K}
-                                   << DumpRequest{kCodeMd,         0,     0, {}, DumpRequest::Confirm::Auto,
-                                                  md::kEepromSave, 16 * K}
+                                   << save_request(kCodeMd, 0, 0, QString(), md::kEepromSave, 16 * K)
                                    << "Serial EEPROM saves need signals this reader cannot drive: the save "
                                       "cannot be read."
                                    << false;
-        QTest::newRow("md over 2 MiB")
-            << Cart{Console::MD, "linear", 4 << 20}
-            << DumpRequest{kCodeMd, 0, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 16 * K}
-            << "This cartridge's ROM is over 2 MiB, or its size cannot be told: "
-               "such boards switch their save RAM in with a register this reader "
-               "cannot write."
-            << true;
+        QTest::newRow("md over 2 MiB") << Cart{Console::MD, "linear", 4 << 20}
+                                       << save_request(kCodeMd, 0, 0, QString(), md::kSramSave, 16 * K)
+                                       << "This cartridge's ROM is over 2 MiB, or its size cannot be told: "
+                                          "such boards switch their save RAM in with a register this reader "
+                                          "cannot write."
+                                       << true;
         // The panel's ROM size, as Info selected it, tells before the reader is taken.
         QTest::newRow("md over 2 MiB in the request")
             << Cart{Console::MD, "linear", 4 << 20}
-            << DumpRequest{kCodeMd, 4 << 20, 0, {}, DumpRequest::Confirm::Auto, md::kSramSave, 16 * K}
+            << save_request(kCodeMd, 4 << 20, 0, QString(), md::kSramSave, 16 * K)
             << "This cartridge's ROM is over 2 MiB, or its size cannot be told: "
                "such boards switch their save RAM in with a register this reader "
                "cannot write."
@@ -406,16 +394,16 @@ private slots:
         // A header that states more than 8 KiB needs a controller to bank it.
         QTest::newRow("gb no controller, header 32 KiB")
             << Cart{Console::GB, "rom", 32 * K, 0x09, devsim::mkrom::SfcMap::LoRom, 0x03}
-            << DumpRequest{kCodeGb, 0, gb::kRomOnly, {}, DumpRequest::Confirm::Auto, 0, 0}
+            << save_request(kCodeGb, 0, gb::kRomOnly, QString(), 0, 0)
             << "A Game Boy cartridge without a bank controller has at most 8 KiB of save RAM." << true;
         QTest::newRow("gba") << Cart{Console::GBA, "rom", 1 << 20}
-                             << DumpRequest{kCodeGba, 0, 0, {}, DumpRequest::Confirm::Auto, 1, 32 * K}
+                             << save_request(kCodeGba, 0, 0, QString(), 1, 32 * K)
                              << "The reader has no path to the save memory of Game Boy Advance cartridges: "
                                 "it is on a chip select the reader never drives."
                              << false;
         QTest::newRow("msx without a save mapper")
             << Cart{Console::MSX, "ascii8", 128 * K}
-            << DumpRequest{kCodeMsx, 0, msx::kAscii8, {}, DumpRequest::Confirm::Auto, 0, 0}
+            << save_request(kCodeMsx, 0, msx::kAscii8, QString(), 0, 0)
             << "The mapper \"Ascii/8kb\" has no save RAM that the reader reaches: choose the mapper of a "
                "cartridge with a battery (Game Master 2, an ASCII mapper with SRAM, or the FM-PAC)."
             << false;
@@ -423,7 +411,7 @@ private slots:
 
     void refusals() {
         QFETCH(Cart, cart);
-        QFETCH(DumpRequest, request);
+        QFETCH(ReadSaveRequest, request);
         QFETCH(QString, line);
         QFETCH(bool, touched);
         insert(cart);
@@ -457,7 +445,7 @@ private slots:
         QVERIFY(bench_.loadSave(pattern(8 * K)));
         const QString file = out_.filePath(QString(QTest::currentDataTag()) + ".srm");
 
-        const WorkerTrace trace = backup({kCodeMd, 0, 0, file, DumpRequest::Confirm::Auto, md::kSramSave, 0});
+        const WorkerTrace trace = backup(save_request(kCodeMd, 0, 0, file, md::kSramSave, 0));
 
         QCOMPARE(trace.outcomes, QList<int>{saved ? 1 : 0});
         if (saved)
@@ -472,8 +460,7 @@ private slots:
     void mbc3ClockFollowsTheRam() {
         insert({devsim::Console::GB, "mbc3", 1 << 20, 0x10, devsim::mkrom::SfcMap::LoRom, 0x03});
         QVERIFY(bench_.loadSave(pattern(32 * K)));
-        const DumpRequest request{
-            kCodeGb, 0, gb::kMbc3, out_.filePath("clock.sav"), DumpRequest::Confirm::Auto, 0, 0};
+        const ReadSaveRequest request = save_request(kCodeGb, 0, gb::kMbc3, out_.filePath("clock.sav"), 0, 0);
         // Day 300 (0x12C), 05:06:07, halted so that it holds still.
         SaveClock written;
         const std::uint8_t registers[5] = {7, 6, 5, 0x2C, 0x41};
@@ -483,7 +470,7 @@ private slots:
         plan.select = [&](CartridgeLink &link) { return select(link) && gb::write_clock(link, written); };
         Recorder r;
 
-        const DumpResult result = run_save_backup(r.io(), request, plan);
+        const ReadSaveResult result = run_save_backup(r.io(), request, plan);
 
         QVERIFY2(result.saved(), qPrintable(r.lines.join('\n')));
         QVERIFY(result.clock);
@@ -519,7 +506,7 @@ private slots:
         insert({devsim::Console::GB, "mbc3", 1 << 20, 0x13, devsim::mkrom::SfcMap::LoRom, 0x03});
         QVERIFY(bench_.loadSave(pattern(32 * K)));
         const QString file = out_.filePath("noclock.sav");
-        const WorkerTrace trace = backup({kCodeGb, 0, gb::kMbc3, file, DumpRequest::Confirm::Auto, 0, 0});
+        const WorkerTrace trace = backup(save_request(kCodeGb, 0, gb::kMbc3, file, 0, 0));
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(file_bytes(file), bytes_of(pattern(32 * K)));
         QVERIFY(trace.lines.filter("Clock").isEmpty());
@@ -544,8 +531,8 @@ private slots:
         insert({devsim::Console::SFC, "lorom", 1 << 20});
         const std::vector<std::uint8_t> save = pattern(8 * K);
         QVERIFY(bench_.loadSave(save));
-        const DumpRequest request{
-            kCodeSfc, 0, sfc::kLoRom, out_.filePath("differs.sav"), DumpRequest::Confirm::Auto, 0, 8 * K};
+        const ReadSaveRequest request =
+            save_request(kCodeSfc, 0, sfc::kLoRom, out_.filePath("differs.sav"), 0, 8 * K);
         SavePlan plan = sfc::save_plan(request);
         const ReadRoutine read = plan.readUnit;
         int reads = 0;
@@ -561,7 +548,7 @@ private slots:
         };
         Recorder r;
 
-        const DumpResult result = run_save_backup(r.io(), request, plan);
+        const ReadSaveResult result = run_save_backup(r.io(), request, plan);
 
         QVERIFY(!result.saved());
         // The offsets are data; the log names them.
@@ -584,7 +571,7 @@ private slots:
         QVERIFY(bench_.loadSave(std::vector<std::uint8_t>(8 * K, std::uint8_t(fill))));
         const QString file = out_.filePath("blank.sav");
 
-        const WorkerTrace trace = backup({kCodeGb, 0, gb::kMbc5, file, DumpRequest::Confirm::Auto, 0, 8 * K});
+        const WorkerTrace trace = backup(save_request(kCodeGb, 0, gb::kMbc5, file, 0, 8 * K));
 
         QCOMPARE(trace.outcomes, QList<int>{1});
         QCOMPARE(file_bytes(file), QByteArray(8 * K, char(fill)));

@@ -32,7 +32,7 @@ using devsim::Console;
 struct Board {
     Cart cart;
     int ramSize; // the RAM the board carries
-    DumpRequest request;
+    WriteSaveRequest request;
     // The writes that show the RAM and those that hide it again (none when the board has
     // nothing to hide), and a pattern of the steps that write where the RAM takes writes.
     QStringList shows;
@@ -43,8 +43,8 @@ struct Board {
     int fileSize() const { return kept > 0 ? kept : ramSize; }
 };
 
-DumpRequest request_for(int console, int type, int ramSize) {
-    DumpRequest request;
+WriteSaveRequest request_for(int console, int type, int ramSize) {
+    WriteSaveRequest request;
     request.console = console;
     request.type = type;
     request.ramSize = ramSize;
@@ -129,7 +129,7 @@ QStringList ram_writes(const QStringList &steps) {
 
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(Cart)
-Q_DECLARE_METATYPE(DumpRequest)
+Q_DECLARE_METATYPE(WriteSaveRequest)
 
 class SaveRestoreTest : public QObject {
     Q_OBJECT
@@ -151,8 +151,8 @@ class SaveRestoreTest : public QObject {
         return path;
     }
 
-    WorkerTrace restore(const DumpRequest &request) {
-        std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeRestore();
+    WorkerTrace restore(const WriteSaveRequest &request) {
+        std::unique_ptr<writeRamThread> worker = console_workers(request.console)->makeRestore();
         worker->request = request;
         return run_worker(*worker);
     }
@@ -194,7 +194,7 @@ private slots:
         insert(board, old);
         const QString folder = QTest::currentDataTag();
         QVERIFY(QDir(out_.path()).mkpath(folder));
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile(folder + "/new.sav", wanted);
 
         const WorkerTrace trace = restore(request);
@@ -234,7 +234,7 @@ private slots:
         const Board board = boards().at(3).second;
         const std::vector<std::uint8_t> save = pattern(std::size_t(board.ramSize));
         insert(board, save);
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile("same.sav", save);
         request.output = out_.filePath("same-backup.sav");
 
@@ -306,7 +306,7 @@ private slots:
         const std::vector<std::uint8_t> wanted = pattern(std::size_t(board.fileSize()), 2);
         QByteArray file = head + bytes_of(wanted) + tail;
         file.chop(cut);
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile(QString("format-%1.sav").arg(QTest::currentDataTag()),
                                   std::vector<std::uint8_t>(file.begin(), file.end()));
         request.output = out_.filePath(QString("format-backup-%1.sav").arg(QTest::currentDataTag()));
@@ -351,7 +351,7 @@ private slots:
         file.insert(file.end(), footer.begin(), footer.begin() + footerSize);
         const std::optional<SaveClock> read = gb::footer_clock(file.data(), file.size(), 32 * K);
         QVERIFY(read && read->stamp == clock.stamp);
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile(QString("timer-%1.sav").arg(footerSize), file);
         request.output = out_.filePath(QString("timer-backup-%1.sav").arg(footerSize));
 
@@ -361,9 +361,9 @@ private slots:
         QCOMPARE(bench_.reader().save(), pattern(32 * K, 2));
         QVERIFY(trace.lines.contains("Clock: the registers of the file's footer, run on to now, are set."));
         test::Recorder r;
-        DumpRequest again = board.request;
+        ReadSaveRequest again{board.request};
         again.output = out_.filePath(QString("timer-again-%1.sav").arg(footerSize));
-        const DumpResult backup = run_save_backup(r.io(), again, gb::save_plan(again));
+        const ReadSaveResult backup = run_save_backup(r.io(), again, gb::save_plan(again));
         QVERIFY2(backup.saved() && backup.clock, qPrintable(r.lines.join('\n')));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(backup.clock->registers), 5),
                  QByteArray(reinterpret_cast<const char *>(registers), 5));
@@ -447,7 +447,7 @@ private slots:
         bench_.insert(board.cart.console, test::image_of(board.cart), board.cart.board);
         if (withRam)
             QVERIFY(bench_.loadSave(old));
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile("probe.sav", pattern(std::size_t(board.ramSize), 3));
         request.output = out_.filePath(QString("probe-backup-%1.sav").arg(QTest::currentDataTag()));
         SavePlan plan = console_workers(request.console)->savePlan(request);
@@ -457,10 +457,10 @@ private slots:
             };
         test::Recorder r;
 
-        const DumpResult result = run_save_restore(r.io(), request, plan);
+        const WriteSaveResult result = run_save_restore(r.io(), request, plan);
 
-        QCOMPARE(result.outcome, DumpResult::Outcome::Failed);
-        QCOMPARE(result.ramState, DumpResult::RamState::Untouched);
+        QCOMPARE(result.outcome, RunResult::Outcome::Failed);
+        QCOMPARE(result.ramState, WriteFacts::RamState::Untouched);
         QCOMPARE(r.lines.last(), QString("The reader could not write the save RAM: nothing was changed."));
         if (withRam)
             QCOMPARE(bench_.reader().save(), old);
@@ -484,7 +484,7 @@ private slots:
         const std::vector<std::uint8_t> old = pattern(32 * K);
         const std::vector<std::uint8_t> wanted = pattern(32 * K, 4);
         insert(board, old);
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile("wrong.sav", wanted);
         request.output = out_.filePath(QString("wrong-backup-%1.sav").arg(always));
         SavePlan plan = gb::save_plan(request);
@@ -496,19 +496,19 @@ private slots:
         };
         test::Recorder r;
 
-        const DumpResult result = run_save_restore(r.io(), request, plan);
+        const WriteSaveResult result = run_save_restore(r.io(), request, plan);
 
-        QCOMPARE(result.outcome, DumpResult::Outcome::Failed);
+        QCOMPARE(result.outcome, RunResult::Outcome::Failed);
         QVERIFY(
             r.lines.contains("The read-back of the save RAM differs from the file in 1 byte, at 0x2345."));
         if (always) {
-            QCOMPARE(result.ramState, DumpResult::RamState::Unknown);
+            QCOMPARE(result.ramState, WriteFacts::RamState::Unknown);
             QCOMPARE(
                 r.lines.last(),
                 "The save RAM holds neither the file nor its backup from offset 0x2345; the backup is: " +
                     request.output);
         } else {
-            QCOMPARE(result.ramState, DumpResult::RamState::Restored);
+            QCOMPARE(result.ramState, WriteFacts::RamState::Restored);
             QCOMPARE(bench_.reader().save(), old);
             QCOMPARE(r.lines.last(), "The save RAM holds its backup again: " + request.output);
         }
@@ -530,7 +530,7 @@ private slots:
         QFETCH(int, cancelAt);
         const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
         insert(board, old);
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile("cancel.sav", pattern(std::size_t(board.ramSize), 5));
         request.output = out_.filePath(QString("cancel-backup-%1.sav").arg(cancelAt));
         SavePlan plan = console_workers(request.console)->savePlan(request);
@@ -542,10 +542,10 @@ private slots:
             return writeByte(offset, value);
         };
 
-        const DumpResult result = run_save_restore(r.io(), request, plan);
+        const WriteSaveResult result = run_save_restore(r.io(), request, plan);
 
-        QCOMPARE(result.outcome, DumpResult::Outcome::Canceled);
-        QCOMPARE(result.ramState, DumpResult::RamState::Restored);
+        QCOMPARE(result.outcome, RunResult::Outcome::Canceled);
+        QCOMPARE(result.ramState, WriteFacts::RamState::Restored);
         QVERIFY2(result.bytesWritten > std::uint32_t(cancelAt) &&
                      result.bytesWritten < std::uint32_t(cancelAt) + 0x1000,
                  qPrintable(QString::number(result.bytesWritten, 16)));
@@ -560,7 +560,7 @@ private slots:
     void aReaderGoneIsToldOnce() {
         const Board board = boards().at(3).second;
         insert(board, pattern(std::size_t(board.ramSize)));
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile("gone.sav", pattern(std::size_t(board.ramSize), 6));
         request.output = out_.filePath("gone-backup.sav");
         SavePlan plan = console_workers(request.console)->savePlan(request);
@@ -572,10 +572,10 @@ private slots:
         };
         test::Recorder r;
 
-        const DumpResult result = run_save_restore(r.io(), request, plan);
+        const WriteSaveResult result = run_save_restore(r.io(), request, plan);
         bench_.plugIn();
 
-        QVERIFY2(result.ramState == DumpResult::RamState::Unknown, qPrintable(r.lines.join('\n')));
+        QVERIFY2(result.ramState == WriteFacts::RamState::Unknown, qPrintable(r.lines.join('\n')));
         const QString gone = "The reader stopped answering: was it unplugged?";
         QCOMPARE(r.lines.filter("stopped answering"), QStringList{gone});
         const QStringList after = r.lines.mid(r.lines.indexOf(gone));
@@ -589,7 +589,7 @@ private slots:
     // is taken: refused with a line, and nothing reaches the reader.
     void refusedBeforeTheDeviceIsTaken_data() {
         QTest::addColumn<Cart>("cart");
-        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<WriteSaveRequest>("request");
         QTest::addColumn<int>("fileSize"); // -1: a folder
         QTest::addColumn<QString>("line");
 
@@ -642,7 +642,7 @@ private slots:
 
     void refusedBeforeTheDeviceIsTaken() {
         QFETCH(Cart, cart);
-        QFETCH(DumpRequest, request);
+        QFETCH(WriteSaveRequest, request);
         QFETCH(int, fileSize);
         QFETCH(QString, line);
         bench_.insert(cart.console, test::image_of(cart), cart.board);
@@ -667,7 +667,7 @@ private slots:
     // anything reaches the RAM and before a backup is saved.
     void theCartridgeDecidesTheBoard_data() {
         QTest::addColumn<Cart>("cart");
-        QTest::addColumn<DumpRequest>("request");
+        QTest::addColumn<WriteSaveRequest>("request");
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("readRefused");
         const auto gb = [](int type, std::uint32_t ramCode, const char *board) {
@@ -698,7 +698,7 @@ private slots:
 
     void theCartridgeDecidesTheBoard() {
         QFETCH(Cart, cart);
-        QFETCH(DumpRequest, request);
+        QFETCH(WriteSaveRequest, request);
         QFETCH(QString, line);
         QFETCH(bool, readRefused);
         bench_.insert(cart.console, test::image_of(cart), cart.board);
@@ -716,8 +716,8 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"in.sav"});
 
         bench_.restart();
-        std::unique_ptr<WorkerBase> worker = console_workers(request.console)->makeSave();
-        worker->request = request;
+        std::unique_ptr<saveRamThread> worker = console_workers(request.console)->makeSave();
+        worker->request = ReadSaveRequest{request};
         worker->request.output = folder + "/read.sav";
         const WorkerTrace read = run_worker(*worker);
         QCOMPARE(read.outcomes, QList<int>{readRefused ? 0 : 1});
@@ -729,7 +729,7 @@ private slots:
     // backup of bytes that all read 0xFF warns as a backup does, and the write test finds no RAM.
     void anEmptySlotChangesNothing() {
         bench_.empty();
-        DumpRequest request = request_for(kCodeGb, gb::kMbc5, 8 * K);
+        WriteSaveRequest request = request_for(kCodeGb, gb::kMbc5, 8 * K);
         request.input = writeFile("empty-slot.sav", pattern(8 * K));
 
         const WorkerTrace trace = restore(request);
@@ -751,7 +751,7 @@ private slots:
         const Board board = boards().at(3).second;
         const std::vector<std::uint8_t> old = pattern(std::size_t(board.ramSize));
         insert(board, old);
-        DumpRequest request = board.request;
+        WriteSaveRequest request = board.request;
         request.input = writeFile("taken-input.sav", pattern(std::size_t(board.ramSize), 1));
         request.output = writeFile("taken.sav", {1, 2, 3});
 

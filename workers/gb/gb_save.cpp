@@ -140,8 +140,8 @@ void reach_ram(SavePlan &plan, const Board &row) {
 
 } // namespace
 
-SavePlan save_plan(const DumpRequest &request) {
-    const int mmcType = request.type;
+SavePlan save_plan(const SaveBoard &board) {
+    const int mmcType = board.type;
     const Board &row = asked(mmcType);
     SavePlan plan;
     plan.unit = kRamBank;
@@ -150,7 +150,7 @@ SavePlan save_plan(const DumpRequest &request) {
         plan.stated = row.builtInRam;
         plan.statedBy = SaveSize::Source::Controller;
     }
-    const auto requested = static_cast<std::uint32_t>(std::max(request.ramSize, 0));
+    const auto requested = static_cast<std::uint32_t>(std::max(board.ramSize, 0));
     if (!row.ramBanks && requested > kRamBank) {
         plan.refusal = kNoBanks;
         return plan;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "consoles/gb_boards.h"
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 
 #include <cstddef>
@@ -25,7 +25,7 @@ constexpr std::uint32_t kMbc2Ram = 512;
 // in mode 1 (0x6000 <- 1) and goes back to mode 0 before the RAM is disabled; banked RAM takes
 // its bank at 0x4000. A request for a board with cells built in fixes the size at theirs
 // before the header is read.
-SavePlan save_plan(const DumpRequest &request);
+SavePlan save_plan(const SaveBoard &board);
 
 // The clock's footer that emulators read after the RAM: seconds, minutes, hours, day low and
 // day high as 32-bit little-endian words, twice (the running and the latched registers, the

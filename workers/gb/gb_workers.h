@@ -5,13 +5,13 @@
 
 // Decodes the cartridge header and selects its MBC type, ROM size and RAM size; the Game
 // Boy has no title database.
-class gbcThreadInfo : public pantograb::WorkerBase {
+class gbcThreadInfo : public pantograb::InfoWorker {
     Q_OBJECT
     void run() override;
 };
 
 // Reads romSize bytes bank by bank through the routine of mmcType.
-class gbcThreadDump : public pantograb::WorkerBase {
+class gbcThreadDump : public pantograb::DumpWorker {
     Q_OBJECT
     void run() override;
 };

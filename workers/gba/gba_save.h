@@ -2,11 +2,11 @@
 // protocol never drives: a backup is refused.
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 
 namespace pantograb::gba {
 
-SavePlan save_plan(const DumpRequest &request);
+SavePlan save_plan(const SaveBoard &board);
 
 } // namespace pantograb::gba

@@ -5,13 +5,13 @@
 
 // Reads the header and reports every database row carrying its game code; the last row's
 // ROM size, save size and save type stay selected.
-class gbaThreadInfo : public pantograb::WorkerBase {
+class gbaThreadInfo : public pantograb::InfoWorker {
     Q_OBJECT
     void run() override;
 };
 
 // Reads romSize bytes in 32 KiB units, each from the address it sets first.
-class gbaThreadDump : public pantograb::WorkerBase {
+class gbaThreadDump : public pantograb::DumpWorker {
     Q_OBJECT
     void run() override;
 };

@@ -96,18 +96,18 @@ std::uint32_t SaveRamField::bytes() const {
     return (end - (start & ~1u)) / 2 + 1;
 }
 
-SavePlan save_plan(const DumpRequest &request) {
+SavePlan save_plan(const SaveBoard &board) {
     SavePlan plan;
     plan.writeRefusal = QT_TR_NOOP("The reader has no Mega Drive bus write: a save cannot be written to a "
                                    "Mega Drive cartridge.");
-    if (request.ramType == kEepromSave) {
+    if (board.ramType == kEepromSave) {
         plan.refusal = QT_TR_NOOP("Serial EEPROM saves need signals this reader cannot drive: the save "
                                   "cannot be read.");
         return plan;
     }
     // The panel's ROM size, as Info selects it, refuses before a file is asked for; the header
     // refuses again once the cartridge is read.
-    if (request.romSize > static_cast<int>(kLargestRomWithRam)) {
+    if (board.romSize > static_cast<int>(kLargestRomWithRam)) {
         plan.refusal = kLargeRom;
         return plan;
     }

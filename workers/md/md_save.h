@@ -3,7 +3,7 @@
 // doubled layout in which the even bytes are padding).
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 
 namespace pantograb::md {
@@ -32,6 +32,6 @@ SaveRamField save_ram_field(const std::uint8_t *block);
 // with the extra-memory field decides where the RAM starts and its size; without one, the
 // RAM's size is where it repeats in its first 64 KiB. Serial EEPROM saves, and a ROM over
 // 2 MiB in the request, are refused before the device is taken.
-SavePlan save_plan(const DumpRequest &request);
+SavePlan save_plan(const SaveBoard &board);
 
 } // namespace pantograb::md

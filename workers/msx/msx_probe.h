@@ -17,7 +17,7 @@
 #pragma once
 
 #include "cartridge_link.h"
-#include "dump_result.h"
+#include "results.h"
 
 #include <cstdint>
 #include <optional>

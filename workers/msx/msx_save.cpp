@@ -82,14 +82,14 @@ std::vector<Sector> hide_save(const SaveWiring &wiring) {
     return writes(wiring.hide, 0);
 }
 
-SavePlan save_plan(const DumpRequest &request) {
+SavePlan save_plan(const SaveBoard &board) {
     SavePlan plan;
-    const SaveWiring *wiring = save_wiring(request.type);
+    const SaveWiring *wiring = save_wiring(board.type);
     if (!wiring) {
         plan.refusal = QT_TR_NOOP("The mapper \"%1\" has no save RAM that the reader reaches: choose the "
                                   "mapper of a cartridge with a battery (Game Master 2, an ASCII mapper with "
                                   "SRAM, or the FM-PAC).");
-        plan.refused = QStringList{mapper_name(request.type)};
+        plan.refused = QStringList{mapper_name(board.type)};
         return plan;
     }
     plan.unit = wiring->piece;
@@ -113,10 +113,10 @@ SavePlan save_plan(const DumpRequest &request) {
     };
     if (wiring->mapper == kFmPac)
         fm_pac_files(plan);
-    if (static_cast<std::uint32_t>(std::max(request.ramSize, 0)) > wiring->kept) {
+    if (static_cast<std::uint32_t>(std::max(board.ramSize, 0)) > wiring->kept) {
         plan.writeRefusal = QT_TR_NOOP("The save RAM of the mapper \"%1\" has a size of its own: write its "
                                        "save without a RAM size.");
-        plan.refused = QStringList{mapper_name(request.type)};
+        plan.refused = QStringList{mapper_name(board.type)};
     }
     return plan;
 }

@@ -13,7 +13,7 @@
 // mappers carry no save the reader reaches.
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 
 #include <cstdint>
@@ -21,8 +21,8 @@
 
 namespace pantograb::msx {
 
-// The save plan of the request's mapper (DumpRequest::type).
-SavePlan save_plan(const DumpRequest &request);
+// The save plan of the request's mapper (SaveBoard::type).
+SavePlan save_plan(const SaveBoard &board);
 
 // One board's save RAM as the slot reaches it.
 struct SaveWiring {

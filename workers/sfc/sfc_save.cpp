@@ -71,20 +71,20 @@ bool measure(CartridgeLink &link, SavePlan &plan, std::uint32_t requested) {
 
 } // namespace
 
-SavePlan save_plan(const DumpRequest &request) {
+SavePlan save_plan(const SaveBoard &board) {
     SavePlan plan;
-    if (request.type == kHiRom || request.type == kExHiRom) {
+    if (board.type == kHiRom || board.type == kExHiRom) {
         plan.refusal = QT_TR_NOOP("This reader cannot reach the save RAM of HiROM boards.");
         return plan;
     }
-    if (request.type != kLoRom) {
+    if (board.type != kLoRom) {
         plan.refusal = QT_TR_NOOP("The save RAM of this map mode cannot be read; choose LOROM for a "
                                   "LoROM board.");
         return plan;
     }
     plan.unit = kSaveRamBank;
     plan.select = sfc::select;
-    const auto requested = static_cast<std::uint32_t>(std::max(request.ramSize, 0));
+    const auto requested = static_cast<std::uint32_t>(std::max(board.ramSize, 0));
     plan.measure = [requested](CartridgeLink &link, SavePlan &measured) {
         return measure(link, measured, requested);
     };

@@ -3,7 +3,7 @@
 // A HiROM board decodes it only with the ROM select released, which this reader never does.
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 
 namespace pantograb::sfc {
@@ -13,6 +13,6 @@ constexpr std::uint32_t kSaveRamBank = 0x8000;
 
 // The plan for the request's map mode (`type`) and RAM size: LoROM reads, with the size the
 // header states (0xFFD8, or the Super FX board's), every other map mode is refused.
-SavePlan save_plan(const DumpRequest &request);
+SavePlan save_plan(const SaveBoard &board);
 
 } // namespace pantograb::sfc

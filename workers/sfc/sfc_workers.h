@@ -16,13 +16,13 @@ void report_cartridge(const WorkerIo &io, InfoFindings &found, const std::uint8_
 } // namespace pantograb::sfc
 
 // Identifies the cartridge by its header block and selects ROM size, save-RAM size and map.
-class sfcThreadInfo : public pantograb::WorkerBase {
+class sfcThreadInfo : public pantograb::InfoWorker {
     Q_OBJECT
     void run() override;
 };
 
 // Reads romSize bytes in 32 KiB blocks through the reader of mmcType.
-class sfcThreadDump : public pantograb::WorkerBase {
+class sfcThreadDump : public pantograb::DumpWorker {
     Q_OBJECT
     void run() override;
 };

@@ -19,7 +19,7 @@ Sector show_ram_bank(std::uint32_t bank) {
 
 } // namespace
 
-SavePlan save_plan(const DumpRequest &) {
+SavePlan save_plan(const SaveBoard &) {
     SavePlan plan;
     plan.unit = kBank;
     plan.busExtent = kSaveRamArea;

@@ -42,19 +42,18 @@ private:
 };
 
 // The lines every report opens with: the program, the date, the console and the reader.
-void add_opening(ReportLines &report, const DumpResult &result, const QDateTime &when) {
-    const ConsoleEntry *console = console_by_code(result.request.console);
+void add_opening(ReportLines &report, int code, const RunResult &result, const QDateTime &when) {
+    const ConsoleEntry *console = console_by_code(code);
     report.add("Program", QStringLiteral("Pantograb"));
     report.add("Version", QStringLiteral(PANTOGRAB_VERSION));
     report.add("Date", when.toUTC().toString(Qt::ISODate));
-    report.add("Console",
-               console ? QString::fromUtf8(console->name) : QString::number(result.request.console));
+    report.add("Console", console ? QString::fromUtf8(console->name) : QString::number(code));
     report.add("Reader", result.readerLabel.isEmpty() ? kNone : result.readerLabel);
     report.add("Firmware", result.firmware.isEmpty() ? kNone : result.firmware);
 }
 
 // The file's name, size and sums, as far as the result has them.
-void add_file(ReportLines &report, const DumpResult &result) {
+void add_file(ReportLines &report, const RunResult &result) {
     report.add("File", QFileInfo(result.savedAs).fileName());
     report.add("Size", QString::number(result.size));
     report.add("CRC-32", QStringLiteral("%1").arg(result.crc32, 8, 16, QLatin1Char('0')));
@@ -65,7 +64,7 @@ void add_file(ReportLines &report, const DumpResult &result) {
         report.add("SHA-256", QString::fromLatin1(result.sha256.toHex()));
 }
 
-void add_read_time(ReportLines &report, const DumpResult &result) {
+void add_read_time(ReportLines &report, const RunResult &result) {
     report.add("Read time",
                result.readNs > 0 ? QStringLiteral("%1 s").arg(result.readSeconds(), 0, 'f', 2) : kNone);
     report.add("Rate",
@@ -91,7 +90,7 @@ const char *source_text(SaveSize::Source source) {
 }
 
 // Saves `text` as the report beside the result's file.
-QString write_text(const WorkerIo &io, const DumpResult &result, const QString &text) {
+QString write_text(const WorkerIo &io, const RunResult &result, const QString &text) {
     const QByteArray bytes = text.toUtf8();
     WorkerIo uncancelled = io;
     uncancelled.cancel = nullptr;
@@ -117,7 +116,7 @@ QString report_text(const DumpResult &result, const QDateTime &when) {
     // The settings of a dump; an image verified from disk has none.
     const bool dumped = request.romSize > 0;
     ReportLines report;
-    add_opening(report, result, when);
+    add_opening(report, request.console, result, when);
     const auto table = [console](SettingsList list) {
         return console ? console->options.tables[static_cast<int>(list)] : nullptr;
     };
@@ -166,12 +165,12 @@ QString write_report(const WorkerIo &io, const DumpResult &result) {
     return write_text(io, result, report_text(result, QDateTime::currentDateTimeUtc()));
 }
 
-QString save_report_text(const DumpResult &result, const QDateTime &when) {
-    const DumpRequest &request = result.request;
+QString save_report_text(const ReadSaveResult &result, const QDateTime &when) {
+    const ReadSaveRequest &request = result.request;
     const ConsoleEntry *console = console_by_code(request.console);
     const SaveSize &size = result.saveSize;
     ReportLines report;
-    add_opening(report, result, when);
+    add_opening(report, request.console, result, when);
     report.add("Contents", QStringLiteral("save RAM"));
     // The list that names the board: the cartridge type, or the Mega Drive's RAM type.
     const SettingsList boardList = request.console == kCodeMd ? SettingsList::RamType : SettingsList::MmcType;
@@ -201,7 +200,7 @@ QString save_report_text(const DumpResult &result, const QDateTime &when) {
     return report.text();
 }
 
-QString write_save_report(const WorkerIo &io, const DumpResult &result) {
+QString write_save_report(const WorkerIo &io, const ReadSaveResult &result) {
     return write_text(io, result, save_report_text(result, QDateTime::currentDateTimeUtc()));
 }
 

@@ -3,7 +3,7 @@
 // the keys are English and never translated, so that tools can read them.
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "worker_io.h"
 
 #include <QDateTime>
@@ -28,9 +28,9 @@ QString write_report(const WorkerIo &io, const DumpResult &result);
 
 // The report of a saved save-RAM backup, made at `when`: the console, the board, the RAM's
 // size and where it came from, the two reads, the sums and the clock the file carries.
-QString save_report_text(const DumpResult &result, const QDateTime &when);
+QString save_report_text(const ReadSaveResult &result, const QDateTime &when);
 // Saves it beside the backup, as write_report does.
-QString write_save_report(const WorkerIo &io, const DumpResult &result);
+QString write_save_report(const WorkerIo &io, const ReadSaveResult &result);
 
 // A clock's registers as the log and the report show them: "day 300, 05:06:07, registers 07
 // 06 05 2c 01" and ", halted" or ", day counter overflowed" where the day-high register says so.

@@ -35,7 +35,7 @@ struct Disputed {
 };
 
 // A run's stages share what the run holds: its worker, its result so far, and the image.
-struct DumpRun : FileRun {
+struct DumpRun : Holds<DumpResult>, FileRun {
     AlignedBuffer image;
     // The image's pages, had on a thread of their own ahead of the reads; after `image`, so
     // that it ends before the image goes.
@@ -53,7 +53,10 @@ struct DumpRun : FileRun {
     // the write ends before the image goes.
     std::future<WrittenSave> early;
 
-    using FileRun::FileRun;
+    DumpRun(const WorkerIo &io, const DumpRequest &request)
+        : FileRun(io, result, request.output) {
+        result.request = request;
+    }
 
     // A save that cannot succeed fails before the device is taken and the cartridge read; so
     // does a request without a ROM size.
@@ -232,7 +235,7 @@ struct DumpRun : FileRun {
         if (saved != SaveResult::Saved)
             return false;
         takeChecks(result, take());
-        result.outcome = DumpResult::Outcome::Saved;
+        result.outcome = RunResult::Outcome::Saved;
         return true;
     }
 
@@ -432,7 +435,7 @@ Verdict verdict_of(const DumpResult &result) {
 }
 
 DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFor &planFor) {
-    DumpRun run(io, request, DumpResult::Contents::Rom);
+    DumpRun run(io, request);
     if (!run.checkRequest())
         return run.result;
     DeviceRun device(io.cancel, io.recorder);

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "cartridge_link.h"
-#include "dump_result.h"
+#include "results.h"
 #include "worker_io.h"
 
 #include <QString>

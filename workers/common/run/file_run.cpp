@@ -7,23 +7,17 @@
 
 namespace pantograb {
 
-FileRun::FileRun(const WorkerIo &io, const DumpRequest &request, DumpResult::Contents contents)
-    : io(io) {
-    result.request = request;
-    result.contents = contents;
-}
-
-bool FileRun::fail(QStringList reason, DumpResult::Outcome outcome) {
+bool FileRun::fail(QStringList reason, RunResult::Outcome outcome) {
     for (const QString &line : reason)
         io.log(line);
-    result.reason = std::move(reason);
-    result.outcome = outcome;
+    shared.reason = std::move(reason);
+    shared.outcome = outcome;
     io.progress(1, 1);
     return false;
 }
 
 bool FileRun::cancel(const char *line) {
-    return fail({io.tr(line)}, DumpResult::Outcome::Canceled);
+    return fail({io.tr(line)}, RunResult::Outcome::Canceled);
 }
 
 bool FileRun::checkOutput(const QString &path) {
@@ -38,8 +32,8 @@ bool FileRun::open(const DeviceCheck &check) {
             say_no_reader(io);
         return fail({});
     }
-    result.readerLabel = QString::fromUtf8(volume_label().c_str());
-    result.firmware = QString::fromUtf8(device_info().c_str());
+    shared.readerLabel = QString::fromUtf8(volume_label().c_str());
+    shared.firmware = QString::fromUtf8(device_info().c_str());
     return !check || check(io) || fail({});
 }
 
@@ -81,8 +75,8 @@ SaveResult FileRun::took(SaveResult saved, const SaveNote &note, const QString &
                          const char *cancelLine) {
     switch (saved) {
     case SaveResult::Saved:
-        result.savedAs = note.file;
-        result.reportProblem = note.companionProblem;
+        shared.savedAs = note.file;
+        shared.reportProblem = note.companionProblem;
         break;
     case SaveResult::Withheld:
         break;
@@ -90,7 +84,7 @@ SaveResult FileRun::took(SaveResult saved, const SaveNote &note, const QString &
         cancel(cancelLine);
         break;
     case SaveResult::Failed:
-        fail({io.tr("Save file error.") + result.request.output, reason});
+        fail({io.tr("Save file error.") + output, reason});
         break;
     }
     return saved;
@@ -102,19 +96,19 @@ void FileRun::finish(const QStringList &lines) {
     io.progress(1, 1);
 }
 
-QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result) {
+QStringList saved_file_lines(const WorkerIo &io, const RunResult &result) {
     return {io.tr("Save file success.") + result.savedAs,
             io.tr("File CRC: 0x") + QString::number(result.crc32, 16)};
 }
 
-QString read_time_line(const WorkerIo &io, const DumpResult &result) {
+QString read_time_line(const WorkerIo &io, const RunResult &result) {
     return io.tr("Read %1 bytes in %2 s (%3 MB/s).")
         .arg(result.size)
         .arg(result.readSeconds(), 0, 'f', 2)
         .arg(result.rate() / 1e6, 0, 'f', 2);
 }
 
-QStringList report_problem_lines(const WorkerIo &io, const DumpResult &result) {
+QStringList report_problem_lines(const WorkerIo &io, const RunResult &result) {
     if (result.reportProblem.isEmpty())
         return {};
     return {io.tr("Warning: the report could not be written: %1").arg(result.reportProblem)};

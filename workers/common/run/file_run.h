@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cartridge_link.h"
-#include "dump_result.h"
+#include "results.h"
 #include "safe_save.h"
 #include "worker_io.h"
 
@@ -32,17 +32,27 @@ struct UnitPass {
     bool stoppable = true;
 };
 
+// The typed result a run fills: a run derives from it before FileRun, so that it exists
+// before FileRun takes the shared part of it.
+template <class Result> struct Holds { Result result{}; };
+
 struct FileRun {
     enum class PassEnd { Done, Unreadable, Canceled };
 
     const WorkerIo &io;
-    DumpResult result;
+    // What every run to a file learns: the shared part of the run's own result.
+    RunResult &shared;
+    // The file or folder the request asked for, for the line of a failed save.
+    const QString output;
 
-    FileRun(const WorkerIo &io, const DumpRequest &request, DumpResult::Contents contents);
+    FileRun(const WorkerIo &io, RunResult &shared, QString output)
+        : io(io)
+        , shared(shared)
+        , output(std::move(output)) {}
 
     // Ends the run without a file: logs the reason lines, records them and `outcome` in the
     // result, and ends the progress bar. Returns false.
-    bool fail(QStringList reason, DumpResult::Outcome outcome = DumpResult::Outcome::Failed);
+    bool fail(QStringList reason, RunResult::Outcome outcome = RunResult::Outcome::Failed);
     // Ends a run that was canceled, with its own line `line` (marked with QT_TR_NOOP).
     bool cancel(const char *line);
 
@@ -79,9 +89,9 @@ private:
 
 // The lines every saved file starts with: "Save file success." with the path and "File CRC:
 // 0x"; and the read time that ends them, "Read N bytes in T s (R MB/s).".
-QStringList saved_file_lines(const WorkerIo &io, const DumpResult &result);
-QString read_time_line(const WorkerIo &io, const DumpResult &result);
+QStringList saved_file_lines(const WorkerIo &io, const RunResult &result);
+QString read_time_line(const WorkerIo &io, const RunResult &result);
 // The warning that the report beside the file could not be written; none when it was.
-QStringList report_problem_lines(const WorkerIo &io, const DumpResult &result);
+QStringList report_problem_lines(const WorkerIo &io, const RunResult &result);
 
 } // namespace pantograb

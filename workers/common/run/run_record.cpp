@@ -2,7 +2,7 @@
 
 #include "commands.h"
 #include "device_link.h"
-#include "worker_base.h"
+#include "save_workers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstring>
+#include <type_traits>
 
 namespace pantograb {
 
@@ -128,28 +129,16 @@ std::string payload_fields(const CommandSpec &command, const std::uint8_t *secto
     return fields.done();
 }
 
-const char *outcome_name(DumpResult::Outcome outcome) {
+const char *outcome_name(RunResult::Outcome outcome) {
     switch (outcome) {
-    case DumpResult::Outcome::Saved:
+    case RunResult::Outcome::Saved:
         return "saved";
-    case DumpResult::Outcome::Canceled:
+    case RunResult::Outcome::Canceled:
         return "canceled";
-    case DumpResult::Outcome::Failed:
+    case RunResult::Outcome::Failed:
         break;
     }
     return "failed";
-}
-
-const char *contents_name(DumpResult::Contents contents) {
-    switch (contents) {
-    case DumpResult::Contents::SaveRam:
-        return "save-ram";
-    case DumpResult::Contents::SaveRamWrite:
-        return "save-ram-write";
-    case DumpResult::Contents::Rom:
-        break;
-    }
-    return "rom";
 }
 
 const char *standing_name(Verification::Standing standing) {
@@ -347,6 +336,18 @@ void RunRecord::logged(const LogEvent &event) {
 }
 
 void RunRecord::ended(const DumpResult &result) {
+    ended(result, "rom", result.saved() ? standing_name(result.verification.standing()) : nullptr);
+}
+
+void RunRecord::ended(const ReadSaveResult &result) {
+    ended(result, "save-ram", nullptr);
+}
+
+void RunRecord::ended(const WriteSaveResult &result) {
+    ended(result, "save-ram-write", nullptr);
+}
+
+void RunRecord::ended(const RunResult &result, const char *contents, const char *verdict) {
     std::lock_guard<std::mutex> hold(mutex_);
     std::string reasons = "[";
     for (const QString &why : result.reason)
@@ -355,15 +356,15 @@ void RunRecord::ended(const DumpResult &result) {
     Json json;
     json.text("ev", "result")
         .text("outcome", outcome_name(result.outcome))
-        .text("contents", contents_name(result.contents))
+        .text("contents", contents)
         .raw("reason", reasons)
         .text("file", file_name_only(result.savedAs))
         .number("size", result.size)
         .text("crc32", hex32(result.crc32))
         .text("sha1", result.sha1.toHex().toStdString())
         .number("reads", result.reads);
-    if (result.saved() && result.contents == DumpResult::Contents::Rom)
-        json.text("verdict", standing_name(result.verification.standing()));
+    if (verdict)
+        json.text("verdict", verdict);
     line(json.done());
 }
 
@@ -409,13 +410,21 @@ RecordedRun::RecordedRun(WorkerBase &worker, RunRecord &record)
     connections_ << QObject::connect(
         &worker, &WorkerBase::logged, &worker, [r](const LogEvent &event) { r->logged(event); },
         Qt::DirectConnection);
-    connections_ << QObject::connect(
-        &worker, &WorkerBase::ended, &worker, [r](const DumpResult &result) { r->ended(result); },
-        Qt::DirectConnection);
-    connections_ << QObject::connect(
-        &worker, &WorkerBase::found, &worker,
-        [r](const InfoResult &result) { r->found(result, !remembered_device().empty()); },
-        Qt::DirectConnection);
+    const auto hear = [this, r](auto *job) {
+        using Result = std::decay_t<decltype(job->result())>;
+        if (job)
+            connections_ << QObject::connect(
+                job, &std::remove_pointer_t<decltype(job)>::ended, job,
+                [r](const Result &result) { r->ended(result); }, Qt::DirectConnection);
+    };
+    hear(qobject_cast<DumpWorker *>(&worker));
+    hear(qobject_cast<saveRamThread *>(&worker));
+    hear(qobject_cast<writeRamThread *>(&worker));
+    if (auto *info = qobject_cast<InfoWorker *>(&worker))
+        connections_ << QObject::connect(
+            info, &InfoWorker::found, info,
+            [r](const InfoResult &result) { r->found(result, !remembered_device().empty()); },
+            Qt::DirectConnection);
 }
 
 RecordedRun::~RecordedRun() {

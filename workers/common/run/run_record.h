@@ -13,9 +13,9 @@
 #pragma once
 
 #include "device_recorder.h"
-#include "dump_result.h"
 #include "info_findings.h"
 #include "log_text.h"
+#include "results.h"
 
 #include <QObject>
 #include <QString>
@@ -67,9 +67,11 @@ public:
 
     void deviceEvent(const DeviceEvent &event) override;
     void logged(const LogEvent &event);
-    // A Dump or Save-RAM run's result; an Info run's findings (and whether it found the reader);
-    // what find printed.
+    // A Dump, ReadSave or WriteSave run's result; an Info run's findings (and whether it found
+    // the reader); what find printed.
     void ended(const DumpResult &result);
+    void ended(const ReadSaveResult &result);
+    void ended(const WriteSaveResult &result);
     void found(const InfoResult &result, bool readerFound);
     void foundDrive(bool found, const QString &root);
 
@@ -78,6 +80,9 @@ public:
 
 private:
     enum class Flush { Now, Soon };
+
+    // The result line: what every run learned, what it read or wrote, and a dump's verdict.
+    void ended(const RunResult &result, const char *contents, const char *verdict);
     void line(const std::string &json, Flush flush = Flush::Now);
     void writeHeader(const std::string &label, const std::string &firmware);
     void read(const DeviceEvent &event);

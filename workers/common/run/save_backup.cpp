@@ -16,9 +16,11 @@ namespace {
 constexpr const char *kCanceled = QT_TR_NOOP("Save RAM backup canceled; no file was written.");
 
 // What a run holds between its stages.
-struct SaveRun : SaveReads {
-    SaveRun(const WorkerIo &io, const DumpRequest &request, SavePlan plan)
-        : SaveReads(io, request, DumpResult::Contents::SaveRam, std::move(plan)) {}
+struct SaveRun : Holds<ReadSaveResult>, SaveReads {
+    SaveRun(const WorkerIo &io, const ReadSaveRequest &request, SavePlan plan)
+        : SaveReads(io, result, result, request, request.output, std::move(plan)) {
+        result.request = request;
+    }
 
     // A refusal, an output that cannot take the file or a save without a size end the run
     // before the device is taken; a plan that asks the cartridge first learns its size then.
@@ -35,7 +37,7 @@ struct SaveRun : SaveReads {
     bool saveFile() {
         if (!saveReads(SaveTarget(result.request.output), kCanceled))
             return false;
-        result.outcome = DumpResult::Outcome::Saved;
+        result.outcome = RunResult::Outcome::Saved;
         if (result.request.report)
             result.reportProblem = write_save_report(io, result);
         return true;
@@ -44,7 +46,7 @@ struct SaveRun : SaveReads {
 
 // The lines of a saved backup: its size, the file, its sums, the warnings, the clock and the
 // read time.
-QStringList save_lines(const WorkerIo &io, const DumpResult &result) {
+QStringList save_lines(const WorkerIo &io, const ReadSaveResult &result) {
     QStringList lines = save_size_lines(io, result.saveSize);
     lines << saved_file_lines(io, result) << sha1_log_line(result.sha1);
     lines << blank_save_lines(io, result);
@@ -81,7 +83,7 @@ QString shared_tr(const char *text) {
     return QCoreApplication::translate(WorkerIo::kSharedContext, text);
 }
 
-DumpResult run_save_backup(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {
+ReadSaveResult run_save_backup(const WorkerIo &io, const ReadSaveRequest &request, SavePlan plan) {
     SaveRun run(io, request, std::move(plan));
     if (!run.checkRequest())
         return run.result;

@@ -1,6 +1,6 @@
 // A save backup: the battery-backed RAM of a cartridge read twice, the two reads compared,
 // and the bytes saved as an image is. It shares the dump's output check, device claim,
-// save and file lines, and returns a DumpResult; what differs per console is a SavePlan,
+// save and file lines, and returns a ReadSaveResult; what differs per console is a SavePlan,
 // which also says how the RAM is written (save_restore.h).
 //
 // Nothing is written to the cartridge but the register writes of the plan, and a plan whose
@@ -9,7 +9,7 @@
 #pragma once
 
 #include "cartridge_link.h"
-#include "dump_result.h"
+#include "results.h"
 #include "worker_io.h"
 
 #include <QStringList>
@@ -130,6 +130,6 @@ QString shared_tr(const char *text);
 
 // One whole save backup; it holds the device for its length. Logs as it goes, emits the
 // outcome (no verdict: a save has no list of known dumps), and returns what it learned.
-DumpResult run_save_backup(const WorkerIo &io, const DumpRequest &request, SavePlan plan);
+ReadSaveResult run_save_backup(const WorkerIo &io, const ReadSaveRequest &request, SavePlan plan);
 
 } // namespace pantograb

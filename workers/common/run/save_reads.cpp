@@ -52,7 +52,7 @@ bool SaveReads::readTwice(const char *canceledLine) {
         return cancel(canceledLine);
     if (!reason.isEmpty())
         return fail(reason);
-    result.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
+    shared.readNs = std::max<qint64>(reading.nsecsElapsed(), 1);
     return true;
 }
 
@@ -77,7 +77,7 @@ void SaveReads::prepare(CartridgeLink &link, QStringList &reason) {
 void SaveReads::readClock(CartridgeLink &link, QStringList &reason) {
     SaveClock clock;
     if (plan.readClock(link, clock)) {
-        result.clock = clock;
+        ram.clock = clock;
         return;
     }
     reason << (link.failed() ? link.failure() : io.tr("The two reads of the cartridge's clock differ."))
@@ -102,30 +102,29 @@ UnitPass SaveReads::passInto(std::uint8_t *destination, std::uint32_t barStart) 
 
 bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
                           const std::function<bool()> &keep) {
-    result.saveSize = decide_save_size(plan, requested(), save(), plan.size);
-    const std::uint32_t ram = result.saveSize.saved;
+    ram.saveSize = decide_save_size(plan, requested(), save(), plan.size);
+    const std::uint32_t kept = ram.saveSize.saved;
     std::vector<std::uint8_t> file;
     if (takes_header(plan, target.fileName))
         file.assign(plan.fileHeader.begin(), plan.fileHeader.end());
-    file.insert(file.end(), save(), save() + ram);
-    if (result.clock && plan.clockFooter) {
-        const std::vector<std::uint8_t> footer = plan.clockFooter(*result.clock);
+    file.insert(file.end(), save(), save() + kept);
+    if (ram.clock && plan.clockFooter) {
+        const std::vector<std::uint8_t> footer = plan.clockFooter(*ram.clock);
         file.insert(file.end(), footer.begin(), footer.end());
     }
     if (FileRun::save(target, file.data(), file.size(), canceledLine, keep) != SaveResult::Saved)
         return false;
     const ImageDigest sums = digest_image(file.data(), file.size(), {});
-    result.size = static_cast<std::uint32_t>(file.size());
-    result.crc32 = sums.crc;
-    result.sha1 = sums.sha1;
-    result.verification.sha1 = sums.sha1;
-    result.reads = 2;
-    const int blank = same_byte(save(), ram);
-    result.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
+    shared.size = static_cast<std::uint32_t>(file.size());
+    shared.crc32 = sums.crc;
+    shared.sha1 = sums.sha1;
+    shared.reads = 2;
+    const int blank = same_byte(save(), kept);
+    ram.blankByte = blank == 0x00 || blank == 0xFF ? blank : -1;
     return true;
 }
 
-QStringList blank_save_lines(const WorkerIo &io, const DumpResult &result) {
+QStringList blank_save_lines(const WorkerIo &io, const SaveFacts &result) {
     if (result.blankByte < 0)
         return {};
     return {io.tr("Warning: every byte of the save is 0x%1: the cartridge holds no save, or the reader did "
@@ -134,22 +133,22 @@ QStringList blank_save_lines(const WorkerIo &io, const DumpResult &result) {
 }
 
 int SaveReads::countDifferences(const std::uint8_t *a, const std::uint8_t *b, std::uint8_t bits) {
-    result.differingBytes = 0;
-    result.differingOffsets.clear();
+    ram.differingBytes = 0;
+    ram.differingOffsets.clear();
     for (std::uint32_t i = 0; i < plan.size; ++i) {
         if (((a[i] ^ b[i]) & bits) == 0)
             continue;
-        if (++result.differingBytes <= kNamedOffsets)
-            result.differingOffsets.push_back(i);
+        if (++ram.differingBytes <= kNamedOffsets)
+            ram.differingOffsets.push_back(i);
     }
-    return static_cast<int>(result.differingBytes);
+    return static_cast<int>(ram.differingBytes);
 }
 
 QString SaveReads::differingText() const {
     QStringList named;
-    for (const std::uint32_t offset : result.differingOffsets)
+    for (const std::uint32_t offset : ram.differingOffsets)
         named << QStringLiteral("0x") + QString::number(offset, 16);
-    if (result.differingBytes > kNamedOffsets)
+    if (ram.differingBytes > kNamedOffsets)
         named << QStringLiteral("...");
     return named.join(QStringLiteral(", "));
 }
@@ -157,10 +156,10 @@ QString SaveReads::differingText() const {
 bool SaveReads::compare() {
     if (countDifferences(reads[0].data(), reads[1].data(), 0xFF) == 0)
         return true;
-    return fail({result.differingBytes == 1
+    return fail({ram.differingBytes == 1
                      ? io.tr("The two reads of the save RAM differ in 1 byte, at %1.").arg(differingText())
                      : io.tr("The two reads of the save RAM differ in %1 bytes, at %2.")
-                           .arg(result.differingBytes)
+                           .arg(ram.differingBytes)
                            .arg(differingText()),
                  io.tr("No file was written.")});
 }

@@ -15,13 +15,20 @@
 namespace pantograb {
 
 struct SaveReads : FileRun {
+    // What the reads learn of the save RAM: the part of the run's own result that says so.
+    SaveFacts &ram;
+    // The request's RAM size (0 when none was asked for).
+    const std::uint32_t requestedSize;
     SavePlan plan;
     AlignedBuffer reads[2];
     // The bar covers `barParts` times the RAM's size; the two reads are its first two parts.
     std::uint32_t barParts = 2;
 
-    SaveReads(const WorkerIo &io, const DumpRequest &request, DumpResult::Contents contents, SavePlan plan)
-        : FileRun(io, request, contents)
+    SaveReads(const WorkerIo &io, RunResult &shared, SaveFacts &ram, const SaveBoard &board, QString output,
+              SavePlan plan)
+        : FileRun(io, shared, std::move(output))
+        , ram(ram)
+        , requestedSize(static_cast<std::uint32_t>(std::max(board.ramSize, 0)))
         , plan(std::move(plan)) {}
 
     int barMax() const { return static_cast<int>(barParts * plan.size); }
@@ -29,10 +36,7 @@ struct SaveReads : FileRun {
     // The line of the plan's refusal, with what it refuses.
     QString refusalLine() const { return refusal_line(plan, plan.refusal); }
 
-    // The request's RAM size (0 when none was asked for).
-    std::uint32_t requested() const {
-        return static_cast<std::uint32_t>(std::max(result.request.ramSize, 0));
-    }
+    std::uint32_t requested() const { return requestedSize; }
 
     // Why the plan's size cannot be read, or empty when it can: the one size check, made
     // before the device is taken and again after a measure step changed the plan.
@@ -72,6 +76,6 @@ private:
 };
 
 // The warning of a save whose bytes are all 0x00 or all 0xFF: none when they are not.
-QStringList blank_save_lines(const WorkerIo &io, const DumpResult &result);
+QStringList blank_save_lines(const WorkerIo &io, const SaveFacts &result);
 
 } // namespace pantograb

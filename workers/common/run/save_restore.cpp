@@ -119,7 +119,7 @@ std::vector<std::uint32_t> sizes_before_the_device(const SavePlan &plan, std::ui
 }
 
 // What a restore holds between its stages.
-struct RestoreRun : SaveReads {
+struct RestoreRun : Holds<WriteSaveResult>, SaveReads {
     QString backupPath;
     // The file's bytes over the RAM's area (a smaller file again and again).
     std::vector<std::uint8_t> target;
@@ -141,8 +141,9 @@ struct RestoreRun : SaveReads {
     // The first offset of the batch a write is sending.
     std::uint32_t sending = 0;
 
-    RestoreRun(const WorkerIo &io, const DumpRequest &request, SavePlan plan)
-        : SaveReads(io, request, DumpResult::Contents::SaveRamWrite, std::move(plan)) {
+    RestoreRun(const WorkerIo &io, const WriteSaveRequest &request, SavePlan plan)
+        : SaveReads(io, result, result, request, request.output, std::move(plan)) {
+        result.request = request;
         barParts = 5; // two reads, the write, two read-backs
         this->plan.writing = true;
     }
@@ -159,7 +160,7 @@ struct RestoreRun : SaveReads {
     Step writeBytes(CartridgeLink &link, const std::uint8_t *want,
                     const std::function<bool(std::uint32_t)> &needed, bool stoppable);
     Step readBackTwice(CartridgeLink &link, const std::uint8_t *want, bool stoppable);
-    bool putBackupBack(CartridgeLink &link, QStringList why, DumpResult::Outcome outcome);
+    bool putBackupBack(CartridgeLink &link, QStringList why, RunResult::Outcome outcome);
     bool setClock(CartridgeLink &link);
 
     Step sendFailed(const CartridgeLink &link) {
@@ -194,7 +195,7 @@ struct RestoreRun : SaveReads {
         result.reason << line;
     }
     // Ends the run with the RAM in `state` (holding neither from `from`).
-    bool end(DumpResult::RamState state, QStringList lines, DumpResult::Outcome outcome,
+    bool end(WriteFacts::RamState state, QStringList lines, RunResult::Outcome outcome,
              std::uint32_t from = 0) {
         result.ramState = state;
         result.neitherFrom = from;
@@ -208,16 +209,16 @@ struct RestoreRun : SaveReads {
     // The note's last word, from the result.
     void noteEnd() {
         switch (result.ramState) {
-        case DumpResult::RamState::Untouched:
+        case WriteFacts::RamState::Untouched:
             note.ended(RamPhase::Untouched);
             break;
-        case DumpResult::RamState::Written:
+        case WriteFacts::RamState::Written:
             note.ended(RamPhase::Written);
             break;
-        case DumpResult::RamState::Restored:
+        case WriteFacts::RamState::Restored:
             note.ended(RamPhase::Restored);
             break;
-        case DumpResult::RamState::Unknown:
+        case WriteFacts::RamState::Unknown:
             note.ended(RamPhase::Neither, result.neitherFrom);
             break;
         }
@@ -305,29 +306,29 @@ void RestoreRun::writeStages() {
             done = end(result.ramState,
                        lines << io.tr("The save RAM holds the file; the old save is in its backup: %1")
                                     .arg(QDir::toNativeSeparators(backupPath)),
-                       DumpResult::Outcome::Failed);
+                       RunResult::Outcome::Failed);
         else
             for (const QString &line : lines)
                 also(line);
     }
     if (!done)
         return;
-    result.outcome = DumpResult::Outcome::Saved;
+    result.outcome = RunResult::Outcome::Saved;
     finish({});
 }
 
 bool RestoreRun::stages(CartridgeLink &link) {
     // The select commands and what the backup's reads sent after them (MBC1's banking mode).
     if ((plan.select && !plan.select(link)) || (plan.measure && !plan.measure(link, plan)))
-        return end(DumpResult::RamState::Untouched,
+        return end(WriteFacts::RamState::Untouched,
                    {link.failure(), io.tr("Nothing was written to the cartridge.")},
-                   DumpResult::Outcome::Failed);
+                   RunResult::Outcome::Failed);
     io.enter(WriteStage::Probe);
     if (!probe(link))
         return false;
     if (io.cancelRequested())
-        return end(DumpResult::RamState::Untouched, {io.tr(kCanceledUntouched)},
-                   DumpResult::Outcome::Canceled);
+        return end(WriteFacts::RamState::Untouched, {io.tr(kCanceledUntouched)},
+                   RunResult::Outcome::Canceled);
     io.enter(WriteStage::Write);
     const std::uint8_t *backup = save();
     const auto changed = [this, backup](std::uint32_t at) { return differs(target.data(), backup, at); };
@@ -338,7 +339,7 @@ bool RestoreRun::stages(CartridgeLink &link) {
         step = readBackTwice(link, target.data(), true);
     }
     if (step == Step::Canceled)
-        return putBackupBack(link, {}, DumpResult::Outcome::Canceled);
+        return putBackupBack(link, {}, RunResult::Outcome::Canceled);
     if (step == Step::Failed) {
         const QString why =
             !trouble.isEmpty() ? trouble
@@ -348,9 +349,9 @@ bool RestoreRun::stages(CartridgeLink &link) {
                 : io.tr("The read-back of the save RAM differs from the file in %1 bytes, at %2.")
                       .arg(result.differingBytes)
                       .arg(differingText());
-        return putBackupBack(link, {why}, DumpResult::Outcome::Failed);
+        return putBackupBack(link, {why}, RunResult::Outcome::Failed);
     }
-    result.ramState = DumpResult::RamState::Written;
+    result.ramState = WriteFacts::RamState::Written;
     note.set(RamPhase::Proven);
     if (result.bytesWritten == 0)
         io.say("The save RAM held the file already: nothing was written; both read-backs equal the file.");
@@ -371,10 +372,10 @@ bool RestoreRun::setClock(CartridgeLink &link) {
         const QString why = link.failed()
                                 ? link.failure()
                                 : io.tr("The clock's registers did not read back as they were written.");
-        return end(DumpResult::RamState::Written,
+        return end(WriteFacts::RamState::Written,
                    {why, io.tr("The save RAM holds the file, but its clock was not set."),
                     io.tr("The old save is in its backup: %1").arg(QDir::toNativeSeparators(backupPath))},
-                   DumpResult::Outcome::Failed);
+                   RunResult::Outcome::Failed);
     }
     result.clock = fileClock;
     io.log(io.tr("Clock: the registers of the file's footer, run on to now, are set."));
@@ -393,9 +394,9 @@ bool read_first(CartridgeLink &link, const SavePlan &plan, AlignedBuffer &into, 
 bool RestoreRun::probe(CartridgeLink &link) {
     check = AlignedBuffer(plan.size, plan.unit);
     if (!check)
-        return end(DumpResult::RamState::Untouched,
+        return end(WriteFacts::RamState::Untouched,
                    {io.tr("Not enough memory for an image of %1 bytes.").arg(plan.size)},
-                   DumpResult::Outcome::Failed);
+                   RunResult::Outcome::Failed);
     const std::uint8_t first = save()[0];
     const auto flipped = static_cast<std::uint8_t>(~first);
     // Each write shows bank 0 first: the read between them may leave the RAM otherwise.
@@ -420,7 +421,7 @@ bool RestoreRun::probe(CartridgeLink &link) {
         if (link.failed())
             lines << link.failure();
         lines << io.tr("The reader could not write the save RAM: nothing was changed.");
-        return end(DumpResult::RamState::Untouched, lines, DumpResult::Outcome::Failed);
+        return end(WriteFacts::RamState::Untouched, lines, RunResult::Outcome::Failed);
     }
     QStringList lines;
     if (link.failed())
@@ -430,7 +431,7 @@ bool RestoreRun::probe(CartridgeLink &link) {
                         : io.tr("The reader could not write the save RAM, and its first byte may have "
                                 "changed."))
           << neither(0);
-    return end(DumpResult::RamState::Unknown, lines, DumpResult::Outcome::Failed);
+    return end(WriteFacts::RamState::Unknown, lines, RunResult::Outcome::Failed);
 }
 
 // Writes the bytes of `want` at the offsets `needed` names, from the first on, many commands
@@ -506,11 +507,11 @@ Step RestoreRun::readBackTwice(CartridgeLink &link, const std::uint8_t *want, bo
 
 // After a cancel or a write that did not read back as the file: the backup written again
 // wherever the RAM may differ from it now, and read back twice.
-bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult::Outcome outcome) {
+bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, RunResult::Outcome outcome) {
     // The note first: whoever sees the stage must find the note saying it.
     note.set(RamPhase::PutBack);
     io.enter(WriteStage::Restore);
-    if (outcome == DumpResult::Outcome::Canceled)
+    if (outcome == RunResult::Outcome::Canceled)
         why << io.tr("Write canceled.");
     const std::uint8_t *backup = save();
     const std::uint8_t *seen[2] = {reads[1].data(), check.data()};
@@ -521,7 +522,7 @@ bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult:
     const Step wrote = writeBytes(link, backup, needed, false);
     if (wrote == Step::Done && readBackTwice(link, backup, false) == Step::Done) {
         why << io.tr("The save RAM holds its backup again: %1").arg(QDir::toNativeSeparators(backupPath));
-        return end(DumpResult::RamState::Restored, why, outcome);
+        return end(WriteFacts::RamState::Restored, why, outcome);
     }
     // Where the RAM may first differ from the backup: the batch that failed, or the first
     // byte a read-back showed wrong.
@@ -532,19 +533,19 @@ bool RestoreRun::putBackupBack(CartridgeLink &link, QStringList why, DumpResult:
     if (!trouble.isEmpty() && !why.contains(trouble))
         why << trouble;
     why << neither(from);
-    return end(DumpResult::RamState::Unknown, why, outcome, from);
+    return end(WriteFacts::RamState::Unknown, why, outcome, from);
 }
 
 } // namespace
 
-DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, SavePlan plan) {
+WriteSaveResult run_save_restore(const WorkerIo &io, const WriteSaveRequest &request, SavePlan plan) {
     RestoreRun run(io, request, std::move(plan));
     if (run.checkRequest()) {
         DeviceRun device(io.cancel, io.recorder);
         io.enter(WriteStage::Backup);
         if (run.readTwice(kCanceledUntouched) && run.fitFile() && run.compare() && run.saveBackup())
             run.writeStages();
-        else if (run.result.outcome == DumpResult::Outcome::Failed &&
+        else if (run.result.outcome == RunResult::Outcome::Failed &&
                  !run.result.reason.contains(io.tr("Nothing was written to the cartridge.")))
             run.also(io.tr("Nothing was written to the cartridge."));
     }
@@ -584,7 +585,7 @@ QString write_refusal(const SavePlan &plan) {
     return refusal ? refusal_line(plan, refusal) : QString();
 }
 
-QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const DumpRequest &request) {
+QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const WriteSaveRequest &request) {
     const QString &input = request.input;
     const QFileInfo file(input);
     if (input.isEmpty())

@@ -18,13 +18,13 @@
 //      read back, and the log says whether the RAM holds the backup again or neither.
 // A cancel during stages 4 and 5 writes the backup back and ends as canceled. The plan's
 // finish step hides the RAM again at the end of every run that showed it. Every ending states
-// what the RAM holds (DumpResult::ramState); while the run goes on, restore_note.h keeps it for
+// what the RAM holds (WriteSaveResult::ramState); while the run goes on, restore_note.h keeps it for
 // an ending that cannot wait.
 //
 // Thread use: the worker's own thread, inside run(); the check functions on any thread.
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 #include "worker_io.h"
 
@@ -42,7 +42,7 @@ constexpr std::size_t kSectorsPerWrite = 128;
 
 // One whole save restore of `request.input`; it holds the device for its length. Logs as it
 // goes and returns what it learned, with the state it left the RAM in.
-DumpResult run_save_restore(const WorkerIo &io, const DumpRequest &request, SavePlan plan);
+WriteSaveResult run_save_restore(const WorkerIo &io, const WriteSaveRequest &request, SavePlan plan);
 
 // Where the backup of a restore of `input` goes when no name is given: beside it, as
 // "<stem>.backup-YYYYMMDDTHHMMSSZ.sav" for `when` (UTC).
@@ -77,6 +77,6 @@ QString write_refusal(const SavePlan &plan);
 // Why `request.input` cannot be a save of the RAM `plan` reaches, as far as can be told before
 // the cartridge is asked: it does not exist, is not a regular file, cannot be read, or has a
 // size that no RAM the request (or the console) allows takes. Empty when it may be.
-QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const DumpRequest &request);
+QString save_file_problem(const WorkerIo &io, const SavePlan &plan, const WriteSaveRequest &request);
 
 } // namespace pantograb

@@ -5,7 +5,7 @@
 // what it asks and warns where the bytes repeat.
 #pragma once
 
-#include "dump_result.h"
+#include "results.h"
 #include "save_backup.h"
 #include "worker_io.h"
 

@@ -2,7 +2,7 @@
 
 namespace pantograb {
 
-WorkerIo WorkerBase::io() {
+WorkerIo WorkerBase::io(const VerifyRules &verify) {
     WorkerIo io;
     io.context = metaObject()->className();
     static const int registered = qRegisterMetaType<LogEvent>() + qRegisterMetaType<WriteStage>();
@@ -20,7 +20,7 @@ WorkerIo WorkerBase::io() {
     return io;
 }
 
-void WorkerBase::runInfo(const InfoPlan &plan) {
+void InfoWorker::runInfo(const InfoPlan &plan) {
     static const int registered = qRegisterMetaType<InfoResult>();
     Q_UNUSED(registered)
     InfoFindings findings;
@@ -34,14 +34,6 @@ void WorkerBase::runInfo(const InfoPlan &plan) {
     }
     run_info(io(), findings, plan);
     emit found(findings.result());
-}
-
-void WorkerBase::finish(DumpResult result) {
-    static const int registered = qRegisterMetaType<DumpResult>();
-    Q_UNUSED(registered)
-    result_ = std::move(result);
-    emit ended(result_);
-    emit error(result_.saved() ? 1 : 0);
 }
 
 } // namespace pantograb

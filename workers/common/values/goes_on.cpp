@@ -1,4 +1,4 @@
-#include "dump_result.h"
+#include "results.h"
 
 #include "worker_io.h"
 

@@ -1,12 +1,13 @@
-// What a Dump or Save-RAM run is asked to do, and what it learned: the window and the command
-// line build a DumpRequest, which the worker holds; the run returns a DumpResult, from which
-// the log lines, the window's verdict line, the report and the command line's exit status are
-// made.
+// What each job learned, one type per job: a run returns it, and the log lines, the window's
+// verdict line, the report, the record and the command line's exit status are made from it.
+// What every run to a file learns is RunResult; a job's result adds its own facts to it.
 #pragma once
 
+#include "requests.h"
 #include "verify.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -15,27 +16,6 @@
 #include <vector>
 
 namespace pantograb {
-
-struct DumpRequest {
-    // When the cartridge is read a second time and the two reads compared: `Auto` when the
-    // first read is not verified by its SHA-1, `Always`, or `Never`. A blank image (every byte
-    // the same) is read once whatever this says.
-    enum class Confirm { Auto, Always, Never };
-
-    int console = 0; // the console code
-    int romSize = 0; // bytes, as chosen in the panel or given on the command line
-    int type = 0;    // the cartridge-type value, for the consoles whose row takes one
-    // The image file, or a folder in which the run names it (DumpResult::savedAs).
-    QString output;
-    Confirm confirm = Confirm::Auto;
-    // A save backup: the panel's RAM type and RAM size (bytes).
-    int ramType = 0;
-    int ramSize = 0;
-    bool report = true; // a report is saved beside the image
-    // A save restore: the save file written to the cartridge. Its backup goes to `output`, or
-    // when that is empty beside the input as "<stem>.backup-<UTC date and time>.sav".
-    QString input{};
-};
 
 // Image bytes [first, last] whose reads disagreed, and the reads it took until two agreed
 // (0 when none did).
@@ -79,17 +59,10 @@ struct RomGoesOn {
     int type = -1;          // the cartridge type that size goes with; -1 when none was found
 };
 
-struct DumpResult {
+// What a Dump, ReadSave or WriteSave run learns whatever it did.
+struct RunResult {
     enum class Outcome { Saved, Failed, Canceled };
-    // What the run read: a cartridge's ROM, or its save RAM (no verdict; its own report); or what it
-    // wrote: a save put back into the save RAM, after a backup of it (`savedAs`).
-    enum class Contents { Rom, SaveRam, SaveRamWrite };
-    // What a save restore left in the save RAM: the RAM untouched, the file written, the backup
-    // written back, or neither of the two (the backup file holds the save as it was).
-    enum class RamState { Untouched, Written, Restored, Unknown };
 
-    DumpRequest request; // what was asked, as it was asked
-    Contents contents = Contents::Rom;
     Outcome outcome = Outcome::Failed;
     // The lines that said why a run failed or stopped; empty after a save.
     QStringList reason;
@@ -98,9 +71,9 @@ struct DumpResult {
     QString readerLabel;
     QString firmware;
 
-    // The saved image: its file (the request's output, or the name chosen in its folder; a
-    // save restore: its backup), and
-    // why its report could not be written (empty when it was, or none was asked for).
+    // The saved file: its path (the request's output, or the name chosen in its folder; a
+    // WriteSave: its backup), and why its report could not be written (empty when it was, or
+    // none was asked for).
     QString savedAs;
     QString reportProblem;
     std::uint32_t size = 0;
@@ -108,39 +81,64 @@ struct DumpResult {
     QByteArray md5;    // 16 bytes
     QByteArray sha1;   // 20 bytes
     QByteArray sha256; // 32 bytes
-    // Verdict, matched entry, header checks, warnings and the decoded header fields.
-    Verification verification;
     qint64 readNs = 0; // the first read, from the select commands to the last unit
-    // Times the whole cartridge was read (1, or 2 when the second read compared it), and the
-    // units whose reads disagreed, in image order.
+    // Times the whole cartridge or RAM was read (1, or 2 when a second read compared it).
     int reads = 0;
-    std::vector<UnstableRange> unstable;
-    // Set when the cartridge goes on past the bytes read: the ROM size is too small.
-    std::optional<RomGoesOn> goesOn;
-
-    // Save RAM: the byte every byte of the save holds (no save, or the RAM was not reached), or
-    // -1; and when the two reads disagreed (a save restore: a read-back and the file), how many
-    // bytes differ and the first of them.
-    int blankByte = -1;
-    std::uint32_t differingBytes = 0;
-    std::vector<std::uint32_t> differingOffsets;
-    // Save RAM: the size the file holds and its source; the clock the file carries after the
-    // RAM, when the cartridge has one.
-    SaveSize saveSize;
-    std::optional<SaveClock> clock;
-
-    // A save restore: the state the RAM was left in, the bytes the write changed, and whether
-    // the file carried the clock footer (left out: the cartridge's clock keeps its own time).
-    RamState ramState = RamState::Untouched;
-    // With Unknown: the first offset at which the RAM may hold neither the file nor the backup.
-    std::uint32_t neitherFrom = 0;
-    std::uint32_t bytesWritten = 0;
-    bool clockFooter = false;
 
     bool saved() const { return outcome == Outcome::Saved; }
     double readSeconds() const { return double(readNs) / 1e9; }
     // Bytes per second over the reads.
     double rate() const { return readNs > 0 ? double(size) / readSeconds() : 0.0; }
+};
+
+// A Dump's own facts.
+struct DumpFacts {
+    // Verdict, matched entry, header checks, warnings and the decoded header fields.
+    Verification verification;
+    // The units whose reads disagreed, in image order.
+    std::vector<UnstableRange> unstable;
+    // Set when the cartridge goes on past the bytes read: the ROM size is too small.
+    std::optional<RomGoesOn> goesOn;
+};
+
+// What a read of the save RAM learned (a ReadSave's file, a WriteSave's backup).
+struct SaveFacts {
+    // The byte every byte of the save holds (no save, or the RAM was not reached), or -1; and
+    // when the two reads disagreed (a WriteSave: a read-back and the file), how many bytes
+    // differ and the first of them.
+    int blankByte = -1;
+    std::uint32_t differingBytes = 0;
+    std::vector<std::uint32_t> differingOffsets;
+    // The size the file holds and its source; the clock the file carries after the RAM, when
+    // the cartridge has one.
+    SaveSize saveSize;
+    std::optional<SaveClock> clock;
+};
+
+// What a WriteSave left in the save RAM.
+struct WriteFacts {
+    // The RAM untouched, the file written, the backup written back, or neither of the two (the
+    // backup file holds the save as it was).
+    enum class RamState { Untouched, Written, Restored, Unknown };
+    RamState ramState = RamState::Untouched;
+    // With Unknown: the first offset at which the RAM may hold neither the file nor the backup.
+    std::uint32_t neitherFrom = 0;
+    // The bytes the write changed, and whether the file carried the clock footer (left out:
+    // the cartridge's clock keeps its own time).
+    std::uint32_t bytesWritten = 0;
+    bool clockFooter = false;
+};
+
+struct DumpResult : RunResult, DumpFacts {
+    DumpRequest request{}; // what was asked, as it was asked
+};
+
+struct ReadSaveResult : RunResult, SaveFacts {
+    ReadSaveRequest request{};
+};
+
+struct WriteSaveResult : RunResult, SaveFacts, WriteFacts {
+    WriteSaveRequest request{};
 };
 
 // The warning of a cartridge that goes on past the bytes read ("Warning: ..."), translated; and
@@ -149,3 +147,7 @@ QString goes_on_line(const DumpResult &result);
 QString goes_on_text(const DumpResult &result);
 
 } // namespace pantograb
+
+Q_DECLARE_METATYPE(pantograb::DumpResult)
+Q_DECLARE_METATYPE(pantograb::ReadSaveResult)
+Q_DECLARE_METATYPE(pantograb::WriteSaveResult)
