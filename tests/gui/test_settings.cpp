@@ -160,6 +160,8 @@ private slots:
         QTest::newRow("MD RAM 8 K, the last row") << 19 << ramSize << 8192 << "8 K";
         QTest::newRow("SMS unsorted table") << 18 << rom << 32768 << "32 Kbytes";
         QTest::newRow("MSX last mapper") << 20 << mmc << 17 << "Korean 126-in-1";
+        QTest::newRow("MSX name with a trailing space") << 20 << mmc << 7 << "Ascii/8kb with 8kb SRAM ";
+        QTest::newRow("MSX disk ROM") << 20 << mmc << 15 << "Disk ROM (Philips/Sony)M";
         QTest::newRow("GBA EEP") << 3 << ramType << 3 << "EEP";
         QTest::newRow("GB MBC5") << 2 << mmc << 4 << "MBC5";
         QTest::newRow("not-used list keeps its row") << 18 << ramSize << 512 << "";

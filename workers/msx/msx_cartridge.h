@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cartridge_link.h"
+#include "consoles/msx_boards.h"
 #include "msx_titles.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ constexpr std::uint32_t kKeyBlock = 0x2000;
 // it read all 0xFF: page 1 (0x4000), page 2 (0x8000), and 0x6000, which names the built-in
 // entry.
 constexpr std::uint32_t kInfoBlock = 3 * kKeyBlock;
-constexpr std::uint32_t kBankSize = 0x4000;
 // ROMs up to this size fit pages 1 and 2 and are read without a mapper.
 constexpr std::uint32_t kLargestPlainRom = 0x8000;
 
@@ -40,7 +40,8 @@ bool read_plain(CartridgeLink &link, std::uint8_t *destination, std::uint32_t of
 // Without a mapper, a larger ROM is taken as it lies in the slot from 0x0000.
 bool read_slot(CartridgeLink &link, std::uint8_t *destination, std::uint32_t offset, std::uint32_t length);
 
-// The 16 KiB bank routine of a mapper type (1 to 17); empty for any other value.
+// The 16 KiB bank routine of a mapper type, as its board's row reads its banks (1 to 17);
+// empty for any other value.
 ReadRoutine mapper_reader(int mapper);
 
 } // namespace pantograb::msx

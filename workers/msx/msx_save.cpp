@@ -9,34 +9,6 @@ namespace pantograb::msx {
 
 namespace {
 
-// A value of the 0x7000 register that is past every ASCII 8K ROM with save RAM (128 KiB to
-// 1 MiB): the RAM select is the bit just above the ROM's bank bits, one of bits 4-7, and bank
-// bits 0 leave the first RAM bank on boards that bank it.
-constexpr std::uint8_t kPastAscii8Rom = 0xF0;
-
-const SaveWiring kWirings[] = {
-    {kGameMaster2, 0x2000, 0x2000, 0x1000, 0xB000, {{0xA000, 0x10}, {0, 0}}, 0x20, {{0xA000, 0x03}, {0, 0}}},
-    {kAscii8Sram,
-     0x2000,
-     0x2000,
-     0x2000,
-     0x8000,
-     {{0x7000, kPastAscii8Rom}, {0, 0}},
-     0,
-     {{0x7000, 0x00}, {0, 0}}},
-    {kAscii16Sram, 0x800, 0x800, 0x800, 0x8000, {{0x7000, 0x10}, {0, 0}}, 0, {{0x7000, 0x00}, {0, 0}}},
-    // 0x5FFE and 0x5FFF read back the key while the RAM shows: the RAM's last two bytes never
-    // show, and the file holds the 0x1FFE bytes that do.
-    {kFmPac,
-     0x2000,
-     0x1FFE,
-     0x2000,
-     0x4000,
-     {{0x5FFE, 0x4D}, {0x5FFF, 0x69}},
-     0,
-     {{0x5FFE, 0x00}, {0x5FFF, 0x00}}},
-};
-
 std::vector<Sector> writes(const SaveWiring::Write (&list)[2], std::uint8_t plus) {
     std::vector<Sector> sectors;
     for (const SaveWiring::Write &w : list)
@@ -68,10 +40,8 @@ QString mapper_name(int mapper) {
 } // namespace
 
 const SaveWiring *save_wiring(int mapper) {
-    for (const SaveWiring &wiring : kWirings)
-        if (wiring.mapper == mapper)
-            return &wiring;
-    return nullptr;
+    const Board *row = board(mapper);
+    return row && row->saves() ? &row->save : nullptr;
 }
 
 std::vector<Sector> show_save(const SaveWiring &wiring, std::uint32_t piece) {
@@ -111,7 +81,7 @@ SavePlan save_plan(const SaveBoard &board) {
     plan.writeByte = [wiring](std::uint32_t offset, std::uint8_t value) {
         return msx_bus_write(static_cast<std::uint16_t>(wiring->window + offset % wiring->piece), value);
     };
-    if (wiring->mapper == kFmPac)
+    if (board.type == kFmPac)
         fm_pac_files(plan);
     if (static_cast<std::uint32_t>(std::max(board.ramSize, 0)) > wiring->kept) {
         plan.writeRefusal = QT_TR_NOOP("The save RAM of the mapper \"%1\" has a size of its own: write its "
