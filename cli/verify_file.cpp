@@ -114,41 +114,55 @@ QString read_image(const QString &path, QByteArray &bytes) {
 
 } // namespace
 
-int verify_file(const QString &path, int console, const VerifyRules &consoleRules, bool report) {
+VerifyResult run_verify(const VerifyRequest &request, const VerifyRules &consoleRules) {
+    VerifyResult result;
+    result.request = request;
     VerifyRules rules = consoleRules;
-    rules.romSizes = rom_size_values(console);
+    rules.romSizes = rom_size_values(request.console);
     QByteArray bytes;
-    const QString problem = read_image(path, bytes);
-    if (!problem.isEmpty())
-        return unreadable(path, problem);
+    result.unreadable = read_image(request.file, bytes);
+    if (!result.unreadable.isEmpty())
+        return result;
 
     const auto *image = reinterpret_cast<const std::uint8_t *>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());
     const ImageDigest digest = digest_image(image, size, prefix_sizes(rules, size));
-    const Verification verification = verify_image(image, size, digest, rules);
-    print(QStringLiteral("File CRC: 0x") + QString::number(digest.crc, 16));
-    // A list's game names may hold anything; the built-in table's lines show as they are.
-    for (const QString &line : verification_lines(verification))
-        print(shown_line(line));
-    if (report) {
-        DumpResult result;
-        result.request.console = console;
-        result.request.output = path;
-        result.savedAs = path;
-        result.outcome = DumpResult::Outcome::Saved;
-        result.size = static_cast<std::uint32_t>(size);
-        result.crc32 = digest.crc;
-        result.md5 = digest.md5;
-        result.sha1 = digest.sha1;
-        result.sha256 = digest.sha256;
-        result.verification = verification;
-        const QString problem = write_report(WorkerIo(), result);
-        if (!problem.isEmpty())
-            print(QCoreApplication::translate("Workers", "Warning: the report could not be written: %1")
-                      .arg(problem));
+    result.size = static_cast<std::uint32_t>(size);
+    result.crc32 = digest.crc;
+    result.md5 = digest.md5;
+    result.sha1 = digest.sha1;
+    result.sha256 = digest.sha256;
+    result.verification = verify_image(image, size, digest, rules);
+    if (request.report) {
+        // The dump's report, of an image that no reader read here.
+        DumpResult image;
+        image.request.console = request.console;
+        image.request.output = request.file;
+        image.savedAs = request.file;
+        image.outcome = RunResult::Outcome::Saved;
+        image.size = result.size;
+        image.crc32 = result.crc32;
+        image.md5 = result.md5;
+        image.sha1 = result.sha1;
+        image.sha256 = result.sha256;
+        image.verification = result.verification;
+        result.reportProblem = write_report(WorkerIo(), image);
     }
+    return result;
+}
+
+int show_verify(const VerifyResult &result) {
+    if (!result.unreadable.isEmpty())
+        return unreadable(result.request.file, result.unreadable);
+    print(QStringLiteral("File CRC: 0x") + QString::number(result.crc32, 16));
+    // A list's game names may hold anything; the built-in table's lines show as they are.
+    for (const QString &line : verification_lines(result.verification))
+        print(shown_line(line));
+    if (!result.reportProblem.isEmpty())
+        print(QCoreApplication::translate("Workers", "Warning: the report could not be written: %1")
+                  .arg(result.reportProblem));
     std::fflush(stdout);
-    return verification.passed() ? 0 : 1;
+    return result.verification.passed() ? 0 : 1;
 }
 
 } // namespace pantograb::cli

@@ -9,18 +9,16 @@ namespace pantograb::cli {
 namespace {
 
 bool parse(const VerbInput &input, VerifyArguments &arguments, QString &error) {
-    arguments.console = input.console;
-    arguments.imageFile = input.file;
-    arguments.writeReport = input.given.has(Option::Report);
+    arguments.request = {input.console->code, input.file, input.given.has(Option::Report)};
     return read_dat_files(input.given, arguments.datFiles, error);
 }
 
 // Needs no reader.
 int run(const VerifyArguments &arguments) {
     load_lists(arguments.datFiles);
-    VerifyRules rules = console_workers(arguments.console->code)->verify;
+    VerifyRules rules = console_workers(arguments.request.console)->verify;
     rules.lists = &loaded_known_lists();
-    return verify_file(arguments.imageFile, arguments.console->code, rules, arguments.writeReport);
+    return show_verify(run_verify(arguments.request, rules));
 }
 
 } // namespace

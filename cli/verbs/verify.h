@@ -6,10 +6,8 @@
 namespace pantograb::cli {
 
 struct VerifyArguments {
-    const ConsoleEntry *console = nullptr;
-    QString imageFile;
-    // The report is saved beside the image.
-    bool writeReport = false;
+    // The console, the image file, and whether its report is saved beside it.
+    VerifyRequest request;
     // The known-dump lists named with --dat, loaded after the folder's.
     QStringList datFiles;
 };

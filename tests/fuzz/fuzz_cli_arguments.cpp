@@ -16,7 +16,7 @@ bool has_console(const std::any &arguments) {
     if (const auto *info = std::any_cast<InfoArguments>(&arguments))
         return info->console;
     if (const auto *verify = std::any_cast<VerifyArguments>(&arguments))
-        return verify->console;
+        return pantograb::console_by_code(verify->request.console);
     if (const auto *dump = std::any_cast<DumpArguments>(&arguments))
         return pantograb::console_by_code(dump->request.console);
     if (const auto *save = std::any_cast<ReadSaveArguments>(&arguments))

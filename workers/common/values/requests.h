@@ -1,7 +1,7 @@
 // What each job is asked to do, one type per job: the window and the command line build a
 // request, the job's worker holds it, and the run copies it into its result as it was asked.
-// An Info run needs nothing but its console, which its worker class is; a verification of a
-// file needs no worker (the command line's verify verb).
+// An Info run needs nothing but its console, which its worker class is; a Verify needs no reader
+// and no worker (the command line's verify verb runs it).
 #pragma once
 
 #include <QString>
@@ -46,6 +46,13 @@ struct ReadSaveRequest : SaveBoard {
 struct WriteSaveRequest : SaveBoard {
     QString input{};
     QString output{};
+};
+
+// A Verify: an image already on disk checked as a dump checks the image it saved.
+struct VerifyRequest {
+    int console = 0;
+    QString file{};
+    bool report = false; // the image's report is saved beside it
 };
 
 } // namespace pantograb

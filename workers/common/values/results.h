@@ -141,6 +141,19 @@ struct WriteSaveResult : RunResult, SaveFacts, WriteFacts {
     WriteSaveRequest request{};
 };
 
+// What a Verify learned of the image: its sums and verification, or why it could not be read.
+struct VerifyResult {
+    VerifyRequest request{};
+    // Why the file is no image or could not be read (nothing else is set then); empty when it was.
+    QString unreadable{};
+    std::uint32_t size = 0;
+    std::uint32_t crc32 = 0;
+    QByteArray md5{}, sha1{}, sha256{};
+    Verification verification{};
+    // Why the report could not be written (empty when it was, or none was asked for).
+    QString reportProblem{};
+};
+
 // The warning of a cartridge that goes on past the bytes read ("Warning: ..."), translated; and
 // in English without "Warning: " for the report. Empty when the result holds no such fact.
 QString goes_on_line(const DumpResult &result);
