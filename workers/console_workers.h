@@ -23,7 +23,7 @@ struct ConsoleWorkers {
 
     // A Dump worker that verifies what it saves with `verify`.
     std::unique_ptr<DumpWorker> makeDump() const;
-    // A Save-RAM worker with the console's save plan; for a console whose save the reader
+    // A ReadSave worker with the console's save plan; for a console whose save the reader
     // cannot reach, the plan refuses.
     std::unique_ptr<saveRamThread> makeSave() const;
     // A worker that writes a save file back into the RAM with the same plan.

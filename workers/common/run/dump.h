@@ -82,7 +82,7 @@ struct DumpPlan {
 using PlanFor = std::function<DumpPlan(std::uint32_t romSize)>;
 
 // One whole Dump run; it holds the device for its length. Logs as it goes and returns what it
-// learned; the worker hands the result on (WorkerBase::finish).
+// learned; the worker hands the result on (end_job, worker_base.h).
 DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const PlanFor &planFor);
 // The same with a plan that does not depend on the size.
 DumpResult run_dump(const WorkerIo &io, const DumpRequest &request, const DumpPlan &plan);

@@ -1,6 +1,6 @@
 // What the shared run code needs from a worker: its signals, its translation context, its
 // cancel flag and, for a dump, how the saved image is verified. A run's outcome is not among
-// them: the run returns it, and the worker hands it on (WorkerBase::finish).
+// them: the run returns it, and the worker hands it on (end_job, worker_base.h).
 //
 // Thread use: built and used on the worker's own thread, inside run().
 #pragma once
