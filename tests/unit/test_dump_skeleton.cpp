@@ -15,8 +15,6 @@
 
 using namespace pantograb;
 
-Q_DECLARE_METATYPE(SaveResult)
-
 namespace {
 
 struct Recorder {
@@ -258,28 +256,30 @@ private slots:
     }
 
     // A cancel that arrives while the image is written still keeps the old file: the rename
-    // is the last step, and it is not taken. Nor is it when the copy is withheld (the image
-    // is read a second time first).
+    // is the last step, and it is not taken. Nor is it when the written copy is dropped without
+    // a name (the image is read a second time, and written again).
     void aCancelBeforeTheRenameKeepsTheOldFile_data() {
-        QTest::addColumn<bool>("cancel");
-        QTest::addColumn<SaveResult>("result");
-        QTest::newRow("cancel") << true << SaveResult::Canceled;
-        QTest::newRow("withheld") << false << SaveResult::Withheld;
+        QTest::addColumn<bool>("cancel"); // else the written copy is dropped unnamed
+        QTest::newRow("cancel") << true;
+        QTest::newRow("dropped unnamed") << false;
     }
 
     void aCancelBeforeTheRenameKeepsTheOldFile() {
         QFETCH(bool, cancel);
-        QFETCH(SaveResult, result);
         const QString target = out_.filePath("late.md");
         put_file(target, "an earlier dump");
         Recorder r;
         r.cancel = cancel ? 1 : 0;
         QString reason;
         const QByteArray image(0x1000, 'x');
-        QCOMPARE(save_image(r.io(), SaveTarget{target},
-                            reinterpret_cast<const std::uint8_t *>(image.constData()),
-                            static_cast<std::size_t>(image.size()), reason, [] { return false; }),
-                 result);
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(image.constData());
+        const auto size = static_cast<std::size_t>(image.size());
+        if (cancel) {
+            QCOMPARE(save_image(r.io(), SaveTarget{target}, bytes, size, reason), SaveResult::Canceled);
+        } else {
+            const WrittenSave written = write_save(r.io(), SaveTarget{target}, bytes, size);
+            QVERIFY(written.ready());
+        }
         QCOMPARE(file_bytes(target), QByteArray("an earlier dump"));
         QCOMPARE(QDir(out_.path()).entryList({"late.md*"}, QDir::Files), QStringList{"late.md"});
     }

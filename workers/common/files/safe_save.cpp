@@ -77,21 +77,9 @@ QString output_problem(const WorkerIo &io, const QString &fileName) {
 }
 
 SaveResult save_image(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
-                      std::size_t length, QString &reason, const std::function<bool()> &keep,
-                      const Companion *companion, SaveNote *note) {
-    // The path may have changed during the reads; opening the save asks the folder again. A
-    // numbered name is taken by creating it, and needs no asking.
-    if (!target.numbered) {
-        reason = target_problem(io, target.fileName, target.followLink);
-        if (!reason.isEmpty())
-            return SaveResult::Failed;
-    }
-    QString companionProblem;
-    companion = usable_companion(io, target, companion, companionProblem);
-    const SaveResult saved = save_file_safely(io, target, data, length, reason, keep, companion, note);
-    if (note && !companionProblem.isEmpty())
-        note->companionProblem = companionProblem;
-    return saved;
+                      std::size_t length, QString &reason, const Companion *companion, SaveNote *note) {
+    WrittenSave written = write_save(io, target, data, length);
+    return name_save(io, written, target, reason, companion, note);
 }
 
 namespace {
@@ -229,24 +217,6 @@ SaveResult name_parts(const WorkerIo &io, const SaveTarget &target, WrittenParts
 
 } // namespace
 
-SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
-                            std::size_t length, QString &reason, const std::function<bool()> &keep,
-                            const Companion *companion, SaveNote *note) {
-    stage.store(kWriting);
-    SaveNote unused;
-    SaveNote &said = note ? *note : unused;
-    said = SaveNote();
-    WrittenParts parts;
-    if (!write_parts(io, target, parts, data, length, reason))
-        return SaveResult::Failed;
-    // The last moment at which a cancel or `keep` keeps the old file.
-    if (io.cancelRequested())
-        return SaveResult::Canceled;
-    if (keep && !keep())
-        return SaveResult::Withheld;
-    return name_parts(io, target, parts, companion, said, reason);
-}
-
 WrittenSave::WrittenSave() = default;
 WrittenSave::~WrittenSave() = default;
 WrittenSave::WrittenSave(WrittenSave &&) noexcept = default;
@@ -255,6 +225,8 @@ WrittenSave &WrittenSave::operator=(WrittenSave &&) noexcept = default;
 WrittenSave write_save(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
                        std::size_t length) {
     WrittenSave written;
+    // The path may have changed during the reads; opening the save asks the folder again. A
+    // numbered name is taken by creating it, and needs no asking.
     if (!target.numbered) {
         written.reason = target_problem(io, target.fileName, target.followLink);
         if (!written.reason.isEmpty())
@@ -276,6 +248,7 @@ SaveResult name_save(const WorkerIo &io, WrittenSave &written, const SaveTarget 
         reason = written.reason;
         return SaveResult::Failed;
     }
+    // The last moment at which a cancel keeps the old file.
     if (io.cancelRequested())
         return SaveResult::Canceled;
     QString companionProblem;

@@ -29,7 +29,7 @@
 
 namespace pantograb {
 
-enum class SaveResult { Saved, Failed, Canceled, Withheld };
+enum class SaveResult { Saved, Failed, Canceled };
 
 // Where a save puts its file.
 struct SaveTarget {
@@ -51,8 +51,8 @@ struct SaveTarget {
 };
 
 // A small file saved beside the file and named right after it (the report): its path and its
-// bytes, made from the path the file takes. bytes() is asked once the file is complete and
-// `keep` said yes.
+// bytes, made from the path the file takes. bytes() is asked once the file is complete and is
+// to be named.
 struct Companion {
     std::function<QString(const QString &file)> name;
     std::function<QByteArray(const QString &file)> bytes;
@@ -64,22 +64,12 @@ struct SaveNote {
     QString companionProblem; // why the companion was not saved; empty when it was
 };
 
-// Writes `length` bytes, waits until they are on the disk, and gives them their name
-// (replacing an existing file, whose permissions the new one takes), with the companion
-// right after. A failure, or a cancel request before the file gets its name, leaves an
-// existing file as it was and no other file; `reason` says why a save failed. `keep`, when
-// given, is asked before the companion is made and the file gets its name: false drops the
-// written copy the same way (Withheld). A companion that cannot be saved leaves what stands
-// at its name, and the file is saved without it (note.companionProblem says why).
-SaveResult save_file_safely(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
-                            std::size_t length, QString &reason, const std::function<bool()> &keep = {},
-                            const Companion *companion = nullptr, SaveNote *note = nullptr);
-
 struct WrittenParts;
 
 // A file written into its target's folder and brought to the disk, that has no name yet
-// (write_save). name_save gives it its name; dropped without one, it leaves nothing behind.
-// A run writes its image this way beside work that decides whether the image is kept.
+// (write_save). name_save gives it its name; dropped without one, it leaves nothing behind and
+// an existing file at the target as it was. A run writes its image this way beside work that
+// decides whether the image is kept.
 class WrittenSave {
 public:
     WrittenSave();
@@ -105,9 +95,14 @@ private:
 WrittenSave write_save(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
                        std::size_t length);
 
-// Gives a written file its name at `target` (whose folder it was written in), with the
-// companion right after, as save_image does once its file is on the disk: Failed with the
-// write's reason when it was not written, Canceled when a cancel was asked for.
+// Gives a written file its name at `target` (whose folder it was written in), replacing an
+// existing file, whose permissions the new one takes, with the companion right after: Failed
+// with the write's reason when it was not written, Canceled when a cancel was asked for. A
+// failure or a cancel before the file gets its name leaves an existing file as it was and no
+// other file; `reason` says why it failed. The companion's name is asked first: what is not a
+// regular file there (a symbolic link, a FIFO, a folder) is left as it is, and the file is named
+// without its companion, as it is when the companion cannot be saved (note->companionProblem
+// says why).
 SaveResult name_save(const WorkerIo &io, WrittenSave &written, const SaveTarget &target, QString &reason,
                      const Companion *companion = nullptr, SaveNote *note = nullptr);
 
@@ -120,13 +115,10 @@ QString folder_problem(const WorkerIo &io, const QString &fileName);
 // folder must take a new file.
 QString output_problem(const WorkerIo &io, const QString &fileName);
 
-// Asks the target again (the path may have changed during the reads), then saves the image
-// with save_file_safely. The companion's name is asked too: what is not a regular file there
-// (a symbolic link, a FIFO, a folder) is left as it is, and the image is saved without its
-// companion (note->companionProblem says why).
+// Writes the image as write_save does and names it as name_save does.
 SaveResult save_image(const WorkerIo &io, const SaveTarget &target, const std::uint8_t *data,
-                      std::size_t length, QString &reason, const std::function<bool()> &keep = {},
-                      const Companion *companion = nullptr, SaveNote *note = nullptr);
+                      std::size_t length, QString &reason, const Companion *companion = nullptr,
+                      SaveNote *note = nullptr);
 
 // Removes the named temporary file of a save under way, if there is one. Async-signal-safe:
 // for the handler that ends the program.

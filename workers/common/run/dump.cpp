@@ -229,9 +229,8 @@ struct DumpRun : Holds<DumpResult>, FileRun {
                                    return report_bytes(saved);
                                }};
         const Companion *companion = result.request.report ? &report : nullptr;
-        const SaveResult saved = written
-                                     ? name(*written, target, kCanceled, companion)
-                                     : save(target, image.data(), result.size, kCanceled, nullptr, companion);
+        const SaveResult saved = written ? name(*written, target, kCanceled, companion)
+                                         : save(target, image.data(), result.size, kCanceled, companion);
         if (saved != SaveResult::Saved)
             return false;
         takeChecks(result, take());

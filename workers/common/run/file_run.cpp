@@ -55,30 +55,15 @@ FileRun::PassEnd FileRun::readPass(CartridgeLink &link, const UnitPass &pass, QS
     return PassEnd::Done;
 }
 
-SaveResult FileRun::save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
-                         const char *cancelLine, const std::function<bool()> &keep,
-                         const Companion *companion) {
-    QString reason;
-    SaveNote note;
-    return took(save_image(io, target, data, length, reason, keep, companion, &note), note, reason,
-                cancelLine);
-}
-
 SaveResult FileRun::name(WrittenSave &written, const SaveTarget &target, const char *cancelLine,
                          const Companion *companion) {
     QString reason;
     SaveNote note;
-    return took(name_save(io, written, target, reason, companion, &note), note, reason, cancelLine);
-}
-
-SaveResult FileRun::took(SaveResult saved, const SaveNote &note, const QString &reason,
-                         const char *cancelLine) {
+    const SaveResult saved = name_save(io, written, target, reason, companion, &note);
     switch (saved) {
     case SaveResult::Saved:
         shared.savedAs = note.file;
         shared.reportProblem = note.companionProblem;
-        break;
-    case SaveResult::Withheld:
         break;
     case SaveResult::Canceled:
         cancel(cancelLine);
@@ -88,6 +73,12 @@ SaveResult FileRun::took(SaveResult saved, const SaveNote &note, const QString &
         break;
     }
     return saved;
+}
+
+SaveResult FileRun::save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
+                         const char *cancelLine, const Companion *companion) {
+    WrittenSave written = write_save(io, target, data, length);
+    return name(written, target, cancelLine, companion);
 }
 
 void FileRun::finish(const QStringList &lines) {

@@ -67,24 +67,21 @@ struct FileRun {
     // written."; nothing is logged, so that the caller can first hide what it showed.
     PassEnd readPass(CartridgeLink &link, const UnitPass &pass, QStringList &reason) const;
 
-    // Saves `length` bytes at `target` (save_image), with `companion` named right after it when
-    // given: Saved and Withheld come back; a cancel ends the run with `cancelLine`, a failure
-    // with "Save file error.". The path the file took becomes savedAs, and why the companion was
-    // not saved reportProblem.
-    SaveResult save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
-                    const char *cancelLine, const std::function<bool()> &keep = {},
-                    const Companion *companion = nullptr);
-
-    // Gives a file written with write_save its name at `target`, as save() would.
+    // Gives a file written with write_save its name at `target` (name_save), with `companion`
+    // named right after it when given: a cancel ends the run with `cancelLine`, a failure with
+    // "Save file error.". The path the file took becomes savedAs, and why the companion was not
+    // saved reportProblem.
     SaveResult name(WrittenSave &written, const SaveTarget &target, const char *cancelLine,
                     const Companion *companion = nullptr);
+
+    // Writes `length` bytes for `target` (write_save) and names them as name() does.
+    SaveResult save(const SaveTarget &target, const std::uint8_t *data, std::size_t length,
+                    const char *cancelLine, const Companion *companion = nullptr);
 
     // Logs the lines of the saved file and ends the progress bar.
     void finish(const QStringList &lines);
 
 private:
-    // What save() and name() do with the result of a save.
-    SaveResult took(SaveResult saved, const SaveNote &note, const QString &reason, const char *cancelLine);
 };
 
 // The lines every saved file starts with: "Save file success." with the path and "File CRC:

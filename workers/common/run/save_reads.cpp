@@ -100,8 +100,7 @@ UnitPass SaveReads::passInto(std::uint8_t *destination, std::uint32_t barStart) 
             barMax()};
 }
 
-bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
-                          const std::function<bool()> &keep) {
+bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine) {
     ram.saveSize = decide_save_size(plan, requested(), save(), plan.size);
     const std::uint32_t kept = ram.saveSize.saved;
     std::vector<std::uint8_t> file;
@@ -112,7 +111,7 @@ bool SaveReads::saveReads(const SaveTarget &target, const char *canceledLine,
         const std::vector<std::uint8_t> footer = plan.clockFooter(*ram.clock);
         file.insert(file.end(), footer.begin(), footer.end());
     }
-    if (FileRun::save(target, file.data(), file.size(), canceledLine, keep) != SaveResult::Saved)
+    if (FileRun::save(target, file.data(), file.size(), canceledLine) != SaveResult::Saved)
         return false;
     const ImageDigest sums = digest_image(file.data(), file.size(), {});
     shared.size = static_cast<std::uint32_t>(file.size());

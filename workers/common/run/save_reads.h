@@ -55,8 +55,7 @@ struct SaveReads : FileRun {
     // Saves the reads at `target`: the RAM's bytes as decide_save_size keeps them, then the
     // clock's footer when the cartridge has a clock; records the file's size and its source,
     // sums and blank byte. A cancel or a failure ends the run (FileRun::save).
-    bool saveReads(const SaveTarget &target, const char *canceledLine,
-                   const std::function<bool()> &keep = {});
+    bool saveReads(const SaveTarget &target, const char *canceledLine);
 
     // Records in the result the bytes of the RAM in which `a` and `b` differ in the bits
     // `bits`, and returns how many; differingText() names the first of them ("0x10, 0x1fff").
