@@ -1,5 +1,6 @@
 // A console's list of boards as the panel's option table: one row per board, its index, its
-// value and its name, in the table's order, ended by the row that is never shown. Made when the
+// value and its name, in the table's order, ended by the row that is never shown; and the row
+// of a value. Made when the
 // program is built, from the board table, so that a board is named in one place.
 #pragma once
 
@@ -22,6 +23,15 @@ constexpr std::array<OptionEntry, N + 1> board_options(const Board (&boards)[N])
     }
     rows[N] = {-1, 0, "END"};
     return rows;
+}
+
+// The board of the list value `value`, or nullptr.
+template <class Board, std::size_t N>
+constexpr const Board *board_with_value(const Board (&boards)[N], int value) {
+    for (const Board &row : boards)
+        if (row.value == value)
+            return &row;
+    return nullptr;
 }
 
 } // namespace pantograb

@@ -2,13 +2,6 @@
 
 namespace pantograb::gb {
 
-const Board *board(int value) {
-    for (const Board &row : kBoards)
-        if (row.value == value)
-            return &row;
-    return nullptr;
-}
-
 const Board *board_of_type(std::uint8_t type) {
     for (const Board &row : kBoards)
         if (row.names(type))

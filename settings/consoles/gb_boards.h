@@ -117,7 +117,9 @@ inline constexpr Board kBoards[] = {
 inline constexpr auto kBoardOptions = board_options(kBoards);
 
 // The row of a list value, or nullptr.
-const Board *board(int value);
+inline const Board *board(int value) {
+    return board_with_value(kBoards, value);
+}
 // The row the header's cartridge type names, or nullptr for a type no row knows.
 const Board *board_of_type(std::uint8_t type);
 

@@ -167,7 +167,9 @@ static_assert(values_are_indexes(), "an MSX board's value is its row's index");
 inline constexpr auto kBoardOptions = board_options(kBoards);
 
 // The row of a list value, or nullptr.
-const Board *board(int value);
+inline const Board *board(int value) {
+    return board_with_value(kBoards, value);
+}
 
 } // namespace pantograb::msx
 
