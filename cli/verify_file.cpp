@@ -119,50 +119,42 @@ VerifyResult run_verify(const VerifyRequest &request, const VerifyRules &console
     result.request = request;
     VerifyRules rules = consoleRules;
     rules.romSizes = rom_size_values(request.console);
-    QByteArray bytes;
-    result.unreadable = read_image(request.file, bytes);
+    QByteArray file;
+    result.unreadable = read_image(request.file, file);
     if (!result.unreadable.isEmpty())
         return result;
 
-    const auto *image = reinterpret_cast<const std::uint8_t *>(bytes.constData());
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const ImageDigest digest = digest_image(image, size, prefix_sizes(rules, size));
-    result.size = static_cast<std::uint32_t>(size);
-    result.crc32 = digest.crc;
-    result.md5 = digest.md5;
-    result.sha1 = digest.sha1;
-    result.sha256 = digest.sha256;
-    result.verification = verify_image(image, size, digest, rules);
-    if (request.report) {
-        // The dump's report, of an image that no reader read here.
-        DumpResult image;
-        image.request.console = request.console;
-        image.request.output = request.file;
-        image.savedAs = request.file;
-        image.outcome = RunResult::Outcome::Saved;
-        image.size = result.size;
-        image.crc32 = result.crc32;
-        image.md5 = result.md5;
-        image.sha1 = result.sha1;
-        image.sha256 = result.sha256;
-        image.verification = result.verification;
-        result.reportProblem = write_report(WorkerIo(), image);
-    }
+    const auto *data = reinterpret_cast<const std::uint8_t *>(file.constData());
+    const auto size = static_cast<std::size_t>(file.size());
+    const ImageDigest digest = digest_image(data, size, prefix_sizes(rules, size));
+    DumpResult &image = result.image;
+    image.request.console = request.console;
+    image.request.output = request.file;
+    image.savedAs = request.file;
+    image.size = static_cast<std::uint32_t>(size);
+    image.crc32 = digest.crc;
+    image.md5 = digest.md5;
+    image.sha1 = digest.sha1;
+    image.sha256 = digest.sha256;
+    image.verification = verify_image(data, size, digest, rules);
+    if (request.report)
+        image.reportProblem = write_report(WorkerIo(), image);
     return result;
 }
 
 int show_verify(const VerifyResult &result) {
     if (!result.unreadable.isEmpty())
         return unreadable(result.request.file, result.unreadable);
-    print(QStringLiteral("File CRC: 0x") + QString::number(result.crc32, 16));
+    const DumpResult &image = result.image;
+    print(QStringLiteral("File CRC: 0x") + QString::number(image.crc32, 16));
     // A list's game names may hold anything; the built-in table's lines show as they are.
-    for (const QString &line : verification_lines(result.verification))
+    for (const QString &line : verification_lines(image.verification))
         print(shown_line(line));
-    if (!result.reportProblem.isEmpty())
+    if (!image.reportProblem.isEmpty())
         print(QCoreApplication::translate("Workers", "Warning: the report could not be written: %1")
-                  .arg(result.reportProblem));
+                  .arg(image.reportProblem));
     std::fflush(stdout);
-    return result.verification.passed() ? 0 : 1;
+    return image.verification.passed() ? 0 : 1;
 }
 
 } // namespace pantograb::cli

@@ -141,17 +141,15 @@ struct WriteSaveResult : RunResult, SaveFacts, WriteFacts {
     WriteSaveRequest request{};
 };
 
-// What a Verify learned of the image: its sums and verification, or why it could not be read.
+// What a Verify learned of the image: why it could not be read, or what a dump that saved it
+// would hold of it (its file, size and sums, its verification, and why its report could not be
+// written), without a reader or ROM settings.
 struct VerifyResult {
     VerifyRequest request{};
-    // Why the file is no image or could not be read (nothing else is set then); empty when it was.
+    // Why the file is no image or could not be read (`image` holds nothing then); empty when it
+    // was read.
     QString unreadable{};
-    std::uint32_t size = 0;
-    std::uint32_t crc32 = 0;
-    QByteArray md5{}, sha1{}, sha256{};
-    Verification verification{};
-    // Why the report could not be written (empty when it was, or none was asked for).
-    QString reportProblem{};
+    DumpResult image{};
 };
 
 // The warning of a cartridge that goes on past the bytes read ("Warning: ..."), translated; and
