@@ -380,7 +380,7 @@ void TabGui::push_info() {
         return;
     r->info->tabGui = this;
     verdictLine->clearVerdict();
-    recordNextRun(*r->info, "info", panelBoard(*r), QString());
+    recordNextRun(*r->info, Job::Info, panelBoard(*r), QString());
     r->info->start(QThread::NormalPriority);
     ++infoRuns_;
     updateCancel();
@@ -405,7 +405,7 @@ void TabGui::push_read_rom() {
                         r->console->takesType ? settings->model()->mmcTypeValue() : 0, path};
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
-    recordNextRun(*r->dump, "dump", panelBoard(*r), path);
+    recordNextRun(*r->dump, Job::Dump, panelBoard(*r), path);
     r->dump->start(QThread::NormalPriority);
     info(tr("Reading data from ROM to file:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }
@@ -462,7 +462,7 @@ void TabGui::push_read_ram() {
     r->save->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
-    recordNextRun(*r->save, "read-save", request, request.output);
+    recordNextRun(*r->save, Job::ReadSave, request, request.output);
     r->save->start(QThread::NormalPriority);
     info(tr("Reading the save RAM to file:") + QStringLiteral("\n") + pantograb::shown_line(request.output));
 }
@@ -534,7 +534,7 @@ void TabGui::push_write_ram() {
     r->restore->request = request;
     setButtonsEnabled(false);
     verdictLine->clearVerdict();
-    recordNextRun(*r->restore, "write-save", request, request.output, request.input);
+    recordNextRun(*r->restore, Job::WriteSave, request, request.output, request.input);
     r->restore->start(QThread::NormalPriority);
     info(tr("Writing the save file to the save RAM:") + QStringLiteral("\n") + pantograb::shown_line(path));
 }

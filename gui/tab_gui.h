@@ -103,6 +103,9 @@ public:
     static QString barText(const QString &label, const QString &figures);
     static QStringList barLabels();
 
+    // The jobs a run of the tab does; a record names each by its command-line verb.
+    enum class Job { Info, Dump, ReadSave, WriteSave };
+
     // The workers of a console code, or nullptr for a code outside the six.
     pantograb::InfoWorker *infoWorker(int code) const;
     pantograb::DumpWorker *dumpWorker(int code) const;
@@ -172,11 +175,11 @@ private:
     // Refuses a Write-SRAM run with `line`.
     void refuseWrite(const QString &line);
     // The record option (tab_gui_record.cpp): makes the box; records the run `worker` is about to
-    // start when the box is checked (`verb` as the command line names it, with the panel's
-    // choices and its files; the record goes beside `output`, or without one into the user's data
-    // folder); ends the record with the run.
+    // start when the box is checked (its job, with the panel's choices and its files; the record
+    // goes beside `output`, or without one into the user's data folder); ends the record with
+    // the run.
     void createRecordOption();
-    void recordNextRun(pantograb::WorkerBase &worker, const char *verb, const pantograb::SaveBoard &panel,
+    void recordNextRun(pantograb::WorkerBase &worker, Job job, const pantograb::SaveBoard &panel,
                        const QString &output, const QString &input = QString());
     void endRecord();
 

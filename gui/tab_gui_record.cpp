@@ -27,30 +27,44 @@ QString info_record_path(const pantograb::ConsoleEntry &console) {
                              QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmssZ")));
 }
 
+// The command line's verb of a job.
+const char *verb_of(TabGui::Job job) {
+    switch (job) {
+    case TabGui::Job::Info:
+        return "info";
+    case TabGui::Job::Dump:
+        return "dump";
+    case TabGui::Job::ReadSave:
+        return "read-save";
+    case TabGui::Job::WriteSave:
+        break;
+    }
+    return "write-save";
+}
+
 // The panel's choices and the run's files under the command line's option names.
-pantograb::RecordSetup window_setup(const char *verb, const pantograb::ConsoleEntry &console,
+pantograb::RecordSetup window_setup(TabGui::Job job, const pantograb::ConsoleEntry &console,
                                     const pantograb::SaveBoard &request, const QString &output,
                                     const QString &input) {
     pantograb::RecordSetup setup;
     setup.program = QStringLiteral("pantograb");
-    setup.verb = QLatin1String(verb);
+    setup.verb = QLatin1String(verb_of(job));
     setup.console = QLatin1String(console.cliName);
-    const QString name = setup.verb;
     const auto option = [&setup](const char *key, const QString &value) {
         setup.options.push_back({QLatin1String(key), value});
     };
-    if (name == QLatin1String("dump")) {
+    if (job == TabGui::Job::Dump) {
         option("rom-size", QString::number(request.romSize));
         if (console.takesType)
             option("type", QString::number(request.type));
-    } else if (name != QLatin1String("info")) {
+    } else if (job != TabGui::Job::Info) {
         option("ram-size", QString::number(request.ramSize));
         option("type",
                QString::number(console.saveTypeList == pantograb::SettingsList::RamType ? request.ramType
                                                                                         : request.type));
     }
     if (!output.isEmpty())
-        option(name == QLatin1String("write-save") ? "backup" : "output", pantograb::file_name_only(output));
+        option(job == TabGui::Job::WriteSave ? "backup" : "output", pantograb::file_name_only(output));
     if (!input.isEmpty())
         option("input", pantograb::file_name_only(input));
     setup.paths = QStringList{output, input};
@@ -77,13 +91,13 @@ void TabGui::createRecordOption() {
     buttonColumn->addWidget(recordDataCheck);
 }
 
-void TabGui::recordNextRun(pantograb::WorkerBase &worker, const char *verb, const pantograb::SaveBoard &panel,
+void TabGui::recordNextRun(pantograb::WorkerBase &worker, Job job, const pantograb::SaveBoard &panel,
                            const QString &output, const QString &input) {
     const pantograb::ConsoleEntry *console = pantograb::console_by_code(panel.console);
     if (!recordCheck->isChecked() || !console || record_)
         return;
     const QString &path = output;
-    pantograb::RecordSetup setup = window_setup(verb, *console, panel, output, input);
+    pantograb::RecordSetup setup = window_setup(job, *console, panel, output, input);
     setup.withData = recordDataCheck->isChecked();
     recordCheck->setChecked(false);
     setup.path = path.isEmpty() ? info_record_path(*console) : path + QStringLiteral(".record.jsonl");
