@@ -137,11 +137,10 @@ void TabGui::createWorkers() {
         const pantograb::ConsoleWorkers *workers = pantograb::console_workers(console.code);
         Route r{&console, workers->makeInfo(), workers->makeDump(), workers->makeSave(),
                 workers->makeRestore()};
-        for (pantograb::WorkerBase *worker : {static_cast<pantograb::WorkerBase *>(r.info.get()),
-                                              static_cast<pantograb::WorkerBase *>(r.dump.get()),
-                                              static_cast<pantograb::WorkerBase *>(r.save.get()),
-                                              static_cast<pantograb::WorkerBase *>(r.restore.get())})
-            connectRun(worker);
+        connectRun(r.info.get());
+        connectRun(r.dump.get());
+        connectRun(r.save.get());
+        connectRun(r.restore.get());
         // The outcome and the verdict come from what the run learned; the worker's `error`
         // repeats the outcome for whatever else listens. An Info run shows its findings in the
         // panel instead.
